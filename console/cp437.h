@@ -1,0 +1,22 @@
+#pragma once
+// The screen's character set: code page 437 bytes and their Unicode glyphs.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace con {
+
+extern const std::array<char32_t, 256> cp437_to_unicode;
+
+// Plain-ASCII stand-in for a code, for terminals without UTF-8 (box drawing
+// becomes = | + -, the superscript two ^, greater-or-equal >).
+char cp437_to_ascii(uint8_t code);
+
+// The code whose glyph is `cp`, for characters typed on a UTF-8 keyboard.
+std::optional<uint8_t> unicode_to_cp437(char32_t cp);
+
+// Appends the UTF-8 encoding of `cp`.
+void append_utf8(std::string& out, char32_t cp);
+
+}  // namespace con

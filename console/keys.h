@@ -1,0 +1,43 @@
+#pragma once
+// Key codes of the two-byte keyboard model: ordinary keys are their byte;
+// function and cursor keys are a 0 byte followed by a scan code.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace con {
+
+namespace key {
+constexpr uint8_t backspace = 8;
+constexpr uint8_t enter = 13;
+constexpr uint8_t esc = 27;
+}  // namespace key
+
+namespace scan {
+constexpr uint8_t f1 = 59;  // F1..F10 are 59..68
+constexpr uint8_t f10 = 68;
+constexpr uint8_t home = 71;
+constexpr uint8_t up = 72;
+constexpr uint8_t pgup = 73;
+constexpr uint8_t left = 75;
+constexpr uint8_t right = 77;
+constexpr uint8_t end = 79;
+constexpr uint8_t down = 80;
+constexpr uint8_t pgdn = 81;
+constexpr uint8_t ins = 82;
+constexpr uint8_t del = 83;
+constexpr uint8_t ctrl_f10 = 103;
+constexpr uint8_t fn(int n) { return static_cast<uint8_t>(f1 + n - 1); }
+}  // namespace scan
+
+// The two bytes of an extended key.
+inline std::string extended(uint8_t scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
+
+// Turns a readable key script into key bytes: plain characters stand for
+// themselves, and names in angle brackets for the other keys: <Enter>,
+// <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
+// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<".
+// An unknown name is kept as typed text.
+std::string key_script(std::string_view script);
+
+}  // namespace con

@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file reading and safe saving of the programs' project files.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace con {
+
+// Reads a whole file. Only regular files are read (a FIFO or a device would
+// block or misbehave); nullopt when the file cannot be read.
+std::optional<std::string> read_regular_file(const std::string& path);
+
+// Splits file bytes into lines. Lines end in LF, CR LF or a mixture (one CR
+// before the LF is dropped); a byte 0x1A ends the text; a last line without
+// a newline is kept. Lines may be of any length.
+std::vector<std::string_view> split_lines(std::string_view bytes);
+
+// Writes `bytes` to `path` so that the old file survives any failure: the
+// text goes to a temporary file in the same folder, every write is checked,
+// the file is flushed to the disk and then renamed over the target, and the
+// folder is synced. On failure the temporary is removed, the old file is
+// left as it was and false is returned.
+bool save_file_atomically(const std::string& path, std::string_view bytes);
+
+}  // namespace con

@@ -1,0 +1,83 @@
+#include "console/keydecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/keys.h"
+
+using namespace con;
+
+namespace {
+
+// Decodes all of `bytes` as a terminal delivers them, treating the end of
+// the input as the end of the Esc delay.
+std::string decode_all(const KeyDecoder& decoder, std::string bytes) {
+  std::string out;
+  while (!bytes.empty()) {
+    size_t used = decoder.decode(bytes, false, out);
+    if (used == 0) used = decoder.decode(bytes, true, out);
+    bytes.erase(0, used);
+  }
+  return out;
+}
+
+TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"printable", "aZ9 .", "aZ9 ."},
+      {"enter as CR or LF", "\r\n", "\r\r"},
+      {"backspace as BS or DEL", std::string("\x08\x7f"), "\b\b"},
+      {"lone esc", "\x1b", "\x1b"},
+      {"F1 xterm", "\x1bOP", extended(59)},
+      {"F1 linux console", "\x1b[[A", extended(59)},
+      {"F1 rxvt", "\x1b[11~", extended(59)},
+      {"F5 linux console", "\x1b[[E", extended(63)},
+      {"F5..F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+       extended(63) + extended(64) + extended(65) + extended(66) + extended(67) + extended(68)},
+      {"ctrl-F10 xterm", "\x1b[21;5~", extended(103)},
+      {"ctrl-F10 rxvt", "\x1b[21^", extended(103)},
+      {"arrows normal and application mode", "\x1b[A\x1bOB\x1b[C\x1bOD",
+       extended(72) + extended(80) + extended(77) + extended(75)},
+      {"home and end variants", "\x1b[H\x1bOH\x1b[1~\x1b[7~\x1b[F\x1bOF\x1b[4~\x1b[8~",
+       extended(71) + extended(71) + extended(71) + extended(71) + extended(79) + extended(79) +
+           extended(79) + extended(79)},
+      {"ins del pgup pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+       extended(82) + extended(83) + extended(73) + extended(81)},
+      {"alt+digit as F-keys", "\x1b" "1\x1b" "9\x1b" "0", extended(59) + extended(67) + extended(68)},
+      {"esc d as ctrl-F10", "\x1b" "d", extended(103)},
+      {"esc then a letter", "\x1by", "\x1by"},
+      {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy", "xy"},
+      {"ctrl-space is no key", std::string("\0a", 2), "a"},
+      {"utf-8 superscript two", "\xC2\xB2", "\xFD"},
+      {"utf-8 without a screen glyph", "\xE4\xB8\x80z", "z"},
+      {"stray continuation byte", "\x80q", "q"},
+  };
+  const KeyDecoder decoder;
+  for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, WaitsForTheRestOfASplitSequence) {
+  const KeyDecoder decoder;
+  std::string out;
+  EXPECT_EQ(decoder.decode("\x1b", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\x1b[", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\x1b[2", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\x1b[21", false, out), 0u);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(decoder.decode("\x1b[21~", false, out), 5u);
+  EXPECT_EQ(out, extended(68));
+}
+
+TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {
+  KeyDecoder decoder;
+  decoder.add_sequence("\x1b[24;5~", scan::ctrl_f10);
+  decoder.add_sequence("\x1bOP", scan::fn(2));
+  EXPECT_EQ(decode_all(decoder, "\x1b[24;5~\x1bOP"), extended(103) + extended(60));
+}
+
+}  // namespace

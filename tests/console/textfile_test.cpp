@@ -1,0 +1,85 @@
+#include "console/textfile.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace con;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb\nc", {"a", "b", "c"}},
+      {"\n\n", {"", ""}},
+      {"a\r\r\n", {"a\r"}},
+      {"a\nb\x1a" "c\n", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    const auto got = split_lines(c.bytes);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.lines) << c.bytes;
+  }
+}
+
+TEST(ReadRegularFile, ReadsFilesAndRefusesOthers) {
+  { std::ofstream("plain.txt", std::ios::binary) << std::string("x\0y", 3); }
+  EXPECT_EQ(read_regular_file("plain.txt"), std::string("x\0y", 3));
+  EXPECT_EQ(read_regular_file("missing.txt"), std::nullopt);
+  EXPECT_EQ(read_regular_file("."), std::nullopt);
+  ::unlink("pipe.VRL");
+  ASSERT_EQ(::mkfifo("pipe.VRL", 0600), 0);
+  EXPECT_EQ(read_regular_file("pipe.VRL"), std::nullopt);  // and it did not block
+  ::unlink("pipe.VRL");
+}
+
+TEST(SafeSave, ReplacesTheFileWhole) {
+  { std::ofstream("proj.VRL") << "old contents"; }
+  ASSERT_TRUE(save_file_atomically("proj.VRL", "new\r\ncontents\r\n"));
+  EXPECT_EQ(slurp("proj.VRL"), "new\r\ncontents\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
+}
+
+TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  { std::ofstream("keep.KST") << "the old report"; }
+  // A file size limit makes the write fail half-way, like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = save_file_atomically("keep.KST", std::string(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(slurp("keep.KST"), "the old report");
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
+}
+
+TEST(SafeSave, AnUnwritableTargetIsAFailure) {
+  std::filesystem::create_directories("adir");
+  EXPECT_FALSE(save_file_atomically("adir", "text"));
+  EXPECT_TRUE(std::filesystem::is_directory("adir"));
+  EXPECT_FALSE(save_file_atomically("no/such/folder/x.VRL", "text"));
+}
+
+}  // namespace

@@ -69,10 +69,15 @@ void append_capability(const char* name) {
   restore.sequence_len += len;
 }
 
-void prepare_restore(std::FILE* out, std::FILE* in) {
+// The terminal modes as the shell left them: read before the terminal is
+// taken over, which changes them.
+void save_terminal_modes(std::FILE* in) {
   restore = Restore{};
   restore.tty_fd = ::fileno(in);
   restore.have_termios = ::tcgetattr(restore.tty_fd, &restore.termios_before) == 0;
+}
+
+void prepare_restore(std::FILE* out) {
   restore.out_fd = ::fileno(out);
   for (const char* cap : {"sgr0", "cnorm", "rmcup"}) append_capability(cap);
   for (int sig : handled_signals) std::signal(sig, give_terminal_back_and_die);
@@ -96,6 +101,7 @@ void TerminalBackend::start() {
   if (started_) return;
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  save_terminal_modes(in_);
   term_ = newterm(term_type_.empty() ? nullptr : term_type_.c_str(), out_, in_);
   if (term_ == nullptr) {
     std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", std::getenv("TERM") ? std::getenv("TERM") : "");
@@ -117,7 +123,7 @@ void TerminalBackend::start() {
   blink_attr_ = capability("blink") != nullptr ? A_BLINK : A_REVERSE;
   wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(colour_pair(7, 0))) | ' ');
   learn_terminal_keys();
-  prepare_restore(out_, in_);
+  prepare_restore(out_);
   sent_valid_ = false;
   size_ok_ = large_enough();
   erase();

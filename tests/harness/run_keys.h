@@ -34,3 +34,27 @@ inline KeyRun run_with_keys(std::string_view keys, const std::function<void()>& 
 }
 
 }  // namespace testing_support
+
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramRun : KeyRun {
+  int status = -1;  // what the program returned; -1 while it still waited for keys
+};
+
+// Runs a program's main routine with the arguments after the program name.
+inline ProgramRun run_program(int (*program)(int, char**), std::vector<std::string> args,
+                              std::string_view keys) {
+  args.insert(args.begin(), "program");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ProgramRun run;
+  static_cast<KeyRun&>(run) = run_with_keys(keys, [&] {
+    run.status = program(static_cast<int>(args.size()), argv.data());
+  });
+  return run;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,146 @@
+#include "envelope/kestro.h"
+
+#include <cstdio>
+
+#include "console/keys.h"
+#include "console/platform.h"
+#include "console/stringio.h"
+#include "envelope/model.h"
+
+namespace envelope {
+
+using con::envelope_io::ScrPutS;
+using con::envelope_io::scrn_clreol;
+
+int16_t cursor_row = 1, cursor_col = 1;
+int16_t grid_column = 0;
+int16_t cell_offset = 0;
+int16_t key_char = 0;
+int16_t scan_code = 0;
+int16_t data_entered = 0;
+int16_t results_stale = 0;
+
+namespace {
+
+bool show_titles = true;
+
+void read_option_letters(const char* letters) {
+  for (const char* p = letters; *p != '\0'; ++p) {
+    switch (*p) {
+      case 'a':
+        orveca_edition = 1;
+        fenestration_89 = 1;
+        break;
+      case 'c':
+        show_titles = false;
+        break;
+      case 'd':
+        debug_on = 1;
+        break;
+      default:
+        break;  // other letters are ignored
+    }
+  }
+}
+
+// Option letters follow a dash; parsing stops at the first argument without
+// one. Long options ("--help") belong to the command line, not to the letters.
+void parse_options(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') break;
+    if (arg[1] == '-') continue;
+    read_option_letters(arg + 1);
+  }
+}
+
+void clear_row_25() {
+  con::_settextposition(25, 1);
+  scrn_clreol();
+}
+
+void end_program() {
+  con::_clearscreen();
+  if (debug_file != nullptr) {
+    std::fclose(debug_file);
+    debug_file = nullptr;
+  }
+  program_running = 0;
+}
+
+void quit_sequence() {
+  const con::rccoord at = con::_gettextposition();
+  clear_row_25();
+  ScrPutS("Do you want to quit? (Y/N) ", 25, 1, 14, 0);
+  if (con::yesno() == 1) {
+    // The save-first question comes with the project file; until then the
+    // program does not end over unsaved data.
+    if (data_entered == 0) {
+      end_program();
+      return;
+    }
+  }
+  clear_row_25();
+  con::_settextposition(at.row, at.col);
+}
+
+void read_cursor() {
+  const con::rccoord at = con::_gettextposition();
+  cursor_row = at.row;
+  cursor_col = at.col;
+  grid_column = static_cast<int16_t>((cursor_col + 5) / 7 - 1);
+  cell_offset = static_cast<int16_t>((cursor_col + 5) % 7);
+}
+
+void dispatch() {
+  if (key_char == con::key::esc) quit_sequence();
+}
+
+void common_end_step() {
+  if (results_stale == 1) {
+    results_shown = 0;
+    results_stale = 0;
+  }
+}
+
+}  // namespace
+
+void start_up(int argc, char** argv) {
+  show_titles = true;
+  orveca_edition = 0;
+  debug_on = 0;
+  con::_setvideomode();
+  con::_settextwindow(1, 1, 25, 80);
+  con::_settextcolor(15);
+  results_stale = 0;
+  parse_options(argc, argv);
+  if (debug_on != 0) {
+    debug_file = std::fopen("debug", "w");
+    if (debug_file == nullptr) debug_on = 0;  // no file, no dump
+  }
+  if (orveca_edition != 0) fenestration_89 = 1;
+  con::_settextcolor(7);
+  init_project();
+  con::_settextposition(1, 9);
+  data_entered = 0;
+}
+
+void main_loop() {
+  while (program_running != 0) {
+    read_cursor();
+    key_char = static_cast<int16_t>(con::getch());
+    // Only a 0 byte has a scan code behind it; any other waiting key is
+    // the next key press and is left for the next turn.
+    scan_code = (key_char == 0 && con::kbhit()) ? static_cast<int16_t>(con::getch()) : 0;
+    dispatch();
+    common_end_step();
+  }
+}
+
+int kestro_main(int argc, char** argv) {
+  start_up(argc, argv);
+  main_loop();
+  return 0;
+}
+
+}  // namespace envelope

@@ -1,0 +1,20 @@
+// KESTRO, the envelope compliance calculator.
+#include "console/cli.h"
+#include "envelope/kestro.h"
+
+namespace {
+
+const con::ProgramInfo kestro_info{
+    "kestro", "kestro 1.0",
+    "Option letters (after one dash, e.g. -acd):\n"
+    "  -a   ORVECA edition\n"
+    "  -c   do not show the title screens\n"
+    "  -d   write the load component dump to the file \"debug\"\n"
+    "Parsing stops at the first argument without a dash.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto status = con::handle_long_options(argc, argv, kestro_info)) return *status;
+  return con::run_on_terminal(envelope::kestro_main, argc, argv);
+}

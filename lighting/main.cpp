@@ -1,0 +1,23 @@
+// VORLAN, the lighting compliance calculator.
+#include "console/cli.h"
+#include "lighting/edition.h"
+#include "lighting/vorlan.h"
+
+namespace {
+
+const con::ProgramInfo vorlan_info{
+    "vorlan",
+    lighting::orveca ? "vorlan (ORVECA edition) 1.0" : "vorlan (ZAN edition) 1.0",
+    "Option letters (after one dash, e.g. -cd):\n"
+    "  -8   write the space type codes of ZAN 1989 to SPCODE89.FIL\n"
+    "  -9   write the space type codes of ZAN 1993 to SPCODE93.FIL\n"
+    "  -c   do not show the title screens\n"
+    "  -d   create the file \"debug\"\n"
+    "Parsing stops at the first argument without a dash.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto status = con::handle_long_options(argc, argv, vorlan_info)) return *status;
+  return con::run_on_terminal(lighting::vorlan_main, argc, argv);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Cursor movement over the lighting screens, and the project Clear.
+namespace lighting {
+
+// Empties the project, shows the MAIN SCREEN and puts the cursor on row 2,
+// column 2 (the first building type field).
+void clear_the_screen();
+
+}  // namespace lighting

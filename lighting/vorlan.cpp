@@ -1,0 +1,159 @@
+#include "lighting/vorlan.h"
+
+#include <cstring>
+
+#include "console/keys.h"
+#include "console/platform.h"
+#include "console/stringio.h"
+#include "lighting/initdata.h"
+#include "lighting/model.h"
+#include "lighting/scrndata.h"
+#include "lighting/scrnmove.h"
+#include "lighting/vrlscrns.h"
+
+namespace lighting {
+
+using con::lighting_io::ScrPutS;
+using con::lighting_io::scrn_clreol;
+
+uint8_t ch1 = 0;
+uint8_t ch2 = 0;
+uint16_t finished = 0;
+int16_t set_debug = 0;
+std::FILE* debug1 = nullptr;
+con::rccoord cursor{};
+uint16_t x = 1;
+uint16_t y = 1;
+
+namespace {
+
+bool show_titles = true;
+
+void read_option_letters(const char* letters) {
+  for (const char* p = letters; *p != '\0'; ++p) {
+    switch (*p) {
+      case '8':
+      case '9':
+        // The code lists are written once the code-set tables are in.
+        break;
+      case 'c':
+        show_titles = false;
+        break;
+      case 'd':
+        set_debug = 1;
+        break;
+      default:
+        break;  // other letters are ignored
+    }
+  }
+}
+
+// Option letters follow a dash; parsing stops at the first argument without
+// one. Long options ("--help") belong to the command line, not to the letters.
+void parse_options(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') break;
+    if (arg[1] == '-') continue;
+    read_option_letters(arg + 1);
+  }
+}
+
+void ask_on_row_25(const char* question) {
+  con::_settextposition(25, 1);
+  scrn_clreol();
+  ScrPutS(question, 25, 1, 14, 0);
+}
+
+void quit_question() {
+  ask_on_row_25("Do you want to quit? (Y/N)> ");
+  if (con::yesno() == 1) {
+    finished = 1;
+  } else {
+    redraw();
+  }
+}
+
+void remember_cursor() {
+  cursor = con::_gettextposition();
+  y = static_cast<uint16_t>(cursor.row);
+  x = static_cast<uint16_t>(cursor.col);
+}
+
+}  // namespace
+
+void start_up(int argc, char** argv) {
+  show_titles = true;
+  set_debug = 0;
+  incl_orveca = 1;
+  if (orveca != 0) temp_yr_flag = 2;
+  con::_setvideomode();
+  parse_options(argc, argv);
+  if (set_debug != 0) debug1 = std::fopen("debug", "w");
+  clear_the_screen();
+  clear = 1;
+  con::_settextcolor(7);
+  finished = 0;
+  remember_cursor();
+}
+
+void identify_keybrd_char_1(uint8_t chval) {
+  previous_screen = 0;
+  con::_settextcolor(11);
+  if (ch1 == con::key::esc) quit_question();
+  (void)chval;
+}
+
+void identify_keybrd_char_2(uint8_t chval) {
+  con::_settextcolor(11);
+  (void)chval;
+}
+
+void main_loop() {
+  while (finished == 0) {
+    ch1 = static_cast<uint8_t>(con::getch());
+    ch2 = 0;
+    if (ch1 == 0) {
+      // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
+      if (!con::kbhit()) continue;
+      ch2 = static_cast<uint8_t>(con::getch());
+    }
+    if (screen_switch == 1) {
+      identify_keybrd_char_1(ch2);
+    } else {
+      identify_keybrd_char_2(ch2);
+    }
+    remember_cursor();
+  }
+}
+
+bool end_of_run() {
+  clear_bottom();
+  if (clear == 0 && VRLENT == 1) {
+    ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", 25, 1, 14, 0);
+    const int16_t answer = con::yesno();
+    // Saving comes with the file dialogues; until then Y keeps the user in
+    // the program rather than losing the changes.
+    if (answer != 0) {
+      redraw();
+      finished = 0;
+      return false;
+    }
+  }
+  con::_clearscreen();
+  if (debug1 != nullptr) {
+    std::fclose(debug1);
+    debug1 = nullptr;
+  }
+  return true;
+}
+
+int vorlan_main(int argc, char** argv) {
+  start_up(argc, argv);
+  do {
+    main_loop();
+  } while (!end_of_run());
+  return 0;
+}
+
+}  // namespace lighting

@@ -1,0 +1,69 @@
+#!/bin/sh
+# Runs a program in a real terminal (a detached tmux window of 80x25) and
+# checks what the user sees: the first screen, the quit question on row 25,
+# the end of the program with the shell usable again, the notice of a window
+# that is too small, and the terminal given back after SIGTERM.
+# Usage: terminal_run.sh PROGRAM "QUIT QUESTION"
+set -u
+program=$1
+question=$2
+sock="e2e-$$"
+tm() { tmux -L "$sock" "$@"; }
+fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t e2e; tm kill-server 2>/dev/null; exit 1; }
+
+# Waits up to five seconds for the pane to show TEXT (grep -F).
+wait_for() {
+  i=0
+  while [ $i -lt 50 ]; do
+    tm capture-pane -p -t e2e | grep -F -q -- "$1" && return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  return 1
+}
+
+wait_for_shell() { wait_for "E2E-READY" ; }
+
+start_shell() {
+  tm kill-server 2>/dev/null
+  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 "env PS1='E2E-READY\$ ' TERM=tmux-256color sh -i" || fail "tmux did not start"
+  tm set-option -g status off >/dev/null
+  wait_for_shell || fail "no shell prompt"
+}
+
+# 1. start, Esc, quit question on row 25, y, shell back.
+start_shell
+tm send-keys -t e2e "clear; $program -c" Enter
+sleep 0.5
+tm send-keys -t e2e Escape
+wait_for "$question" || fail "quit question not shown"
+row25=$(tm capture-pane -p -t e2e | sed -n 25p)
+case "$row25" in "$question"*) ;; *) fail "question not on row 25: '$row25'";; esac
+tm send-keys -t e2e y
+sleep 0.5
+tm send-keys -t e2e "echo back-in-shell" Enter
+wait_for "back-in-shell" || fail "shell not usable after quitting"
+[ "$(tm display -p -t e2e '#{pane_current_command}')" = "sh" ] || fail "program still running"
+
+# 2. too small a window shows the notice, the right size brings the screen back.
+tm send-keys -t e2e "clear; $program -c" Enter
+sleep 0.5
+tm send-keys -t e2e Escape
+wait_for "$question" || fail "quit question not shown (second run)"
+tm resize-window -t e2e -x 60 -y 20
+wait_for "Terminal must be at least 80x25 (now 60 x 20)" || fail "no size notice"
+tm resize-window -t e2e -x 80 -y 25
+wait_for "$question" || fail "screen not redrawn after resize"
+tm send-keys -t e2e y
+sleep 0.5
+
+# 3. SIGTERM gives the terminal back.
+tm send-keys -t e2e "clear; $program -c" Enter
+sleep 0.5
+pkill -TERM -f "^$program -c" || fail "program not found for SIGTERM"
+sleep 0.5
+tm send-keys -t e2e "echo after-signal" Enter
+wait_for "after-signal" || fail "terminal not usable after SIGTERM"
+
+tm kill-server 2>/dev/null
+echo "PASS"

@@ -1,15 +1,16 @@
 #include "lighting/scrndata.h"
 
 #include "console/platform.h"
+#include "lighting/model.h"
+#include "lighting/vrlscrns.h"
 
 namespace lighting {
 
 void redraw() {
-  const con::rccoord at = con::_gettextposition();
   const int16_t colour = con::_gettextcolor();
   con::_displaycursor(0);
   con::_clearscreen();
-  con::_settextposition(at.row, at.col);
+  if (screen_switch == 1) tem_plate_1_boundaries();
   con::_settextcolor(colour);
   con::_displaycursor(1);
 }

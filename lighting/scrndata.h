@@ -2,7 +2,7 @@
 // Display of the lighting screens' values.
 namespace lighting {
 
-// Draws the screen in front again and puts the cursor back where it was.
+// Draws the screen in front again, with the cursor on its first field.
 void redraw();
 
 }  // namespace lighting

@@ -12,7 +12,6 @@ void clear_the_screen() {
   init_flags_swtchs(screen_switch, error);
   init_scrn_1();
   redraw();
-  con::_settextposition(2, 2);
 }
 
 }  // namespace lighting

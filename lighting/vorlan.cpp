@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/platform.h"
 #include "console/stringio.h"
+#include "lighting/codelist.h"
 #include "lighting/initdata.h"
 #include "lighting/model.h"
 #include "lighting/scrndata.h"
@@ -33,8 +34,10 @@ void read_option_letters(const char* letters) {
   for (const char* p = letters; *p != '\0'; ++p) {
     switch (*p) {
       case '8':
+        dump_codes(8);
+        break;
       case '9':
-        // The code lists are written once the code-set tables are in.
+        dump_codes(code_list_1993);
         break;
       case 'c':
         show_titles = false;

@@ -3,7 +3,20 @@
 #include "console/platform.h"
 #include "console/stringio.h"
 
+#include "lighting/vorlan.h"
+
 namespace lighting {
+
+uint16_t first_row = 2;
+uint16_t first_column = 2;
+
+void tem_plate_1_boundaries() {
+  first_row = 2;
+  first_column = 2;
+  x = 2;
+  y = 2;
+  con::_settextposition(static_cast<int16_t>(y), static_cast<int16_t>(x));
+}
 
 void clear_bottom() {
   const con::rccoord at = con::_gettextposition();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "lighting/model.h"
 #include "tests/harness/run_keys.h"
@@ -44,6 +45,16 @@ TEST(VorlanOptions, DebugFileAndWhereParsingStops) {
     EXPECT_EQ(std::filesystem::exists("debug"), c.debug_created) << c.args.size();
   }
   std::filesystem::remove("debug");
+}
+
+TEST(VorlanOptions, CodeListsAreWrittenDuringOptionParsing) {
+  for (const char* name : {"SPCODE89.FIL", "SPCODE93.FIL"}) std::filesystem::remove(name);
+  const auto run = run_program(vorlan_main, {"-8", "-9", "-c"}, "<Esc>y");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_GT(std::filesystem::file_size("SPCODE89.FIL"), 1000u);
+  EXPECT_GT(std::filesystem::file_size("SPCODE93.FIL"), 1000u);
+  std::ifstream f89("SPCODE89.FIL"), f93("SPCODE93.FIL");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(f89), {}), std::string(std::istreambuf_iterator<char>(f93), {}));
 }
 
 TEST(VorlanQuit, EscAsksOnRow25AndNoKeepsRunning) {

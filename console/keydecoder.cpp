@@ -41,6 +41,15 @@ size_t utf8_length(uint8_t lead) {
   return 0;
 }
 
+// Terminals that send Alt as the eighth bit (xterm's default) turn Alt+0 ..
+// Alt+9 into U+00B0 .. U+00B9; like Esc with a digit they stand for F10, F1 .. F9.
+bool put_alt_digit(char32_t cp, std::string& out) {
+  if (cp < 0xB0 || cp > 0xB9) return false;
+  const int digit = static_cast<int>(cp - 0xB0);
+  put_extended(out, digit == 0 ? scan::f10 : scan::fn(digit));
+  return true;
+}
+
 // A character typed on a UTF-8 keyboard becomes its screen code when the
 // screen's character set has it; otherwise it stands for no key.
 size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
@@ -53,6 +62,7 @@ size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
     if ((b & 0xC0) != 0x80) return i;
     cp = (cp << 6) | (b & 0x3F);
   }
+  if (put_alt_digit(cp, out)) return len;
   if (const auto code = unicode_to_cp437(cp)) out += static_cast<char>(*code);
   return len;
 }

@@ -53,7 +53,8 @@ TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
       {"esc then a letter", "\x1by", "\x1by"},
       {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy", "xy"},
       {"ctrl-space is no key", std::string("\0a", 2), "a"},
-      {"utf-8 superscript two", "\xC2\xB2", "\xFD"},
+      {"utf-8 pi", "\xCF\x80", "\xE3"},
+      {"alt+digit sent as the eighth bit", "\xC2\xB1\xC2\xB0", extended(59) + extended(68)},
       {"utf-8 without a screen glyph", "\xE4\xB8\x80z", "z"},
       {"stray continuation byte", "\x80q", "q"},
   };

@@ -18,29 +18,65 @@ constexpr const char* key_notes =
     "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n";
 
 void print_help(const ProgramInfo& info) {
-  std::printf("Usage: %s [-OPTIONS]\n\n%s\n%s\n", info.name, info.options, key_notes);
-  std::printf("  --help     show this text\n  --version  show the version\n");
+  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] --report FILE...\n\n%s\n%s\n", info.name, info.name,
+              info.options, key_notes);
+  std::printf(
+      "Batch report (no screen):\n"
+      "  --report FILE...  for each %s file: load it as Load\n"
+      "                    does, evaluate it as Save does, and print the\n"
+      "                    report Save would write.\n"
+      "                    Exit status 0 when every verdict passes, 1 when any\n"
+      "                    fails, 2 when a file cannot be read or is no project.\n\n"
+      "  --help     show this text\n"
+      "  --version  show the version\n",
+      info.project);
+}
+
+// The report with LF line ends, whatever the file uses.
+std::string with_lf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
 }
 
 }  // namespace
 
-std::optional<int> handle_long_options(int argc, char** argv, const ProgramInfo& info) {
+CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
+  CommandLine line;
+  line.option_argc = argc;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0) {
       print_help(info);
-      return 0;
+      line.exit_status = 0;
+      return line;
     }
     if (std::strcmp(arg, "--version") == 0) {
       std::printf("%s\n", info.version);
-      return 0;
+      line.exit_status = 0;
+      return line;
+    }
+    if (std::strcmp(arg, "--report") == 0) {
+      line.report = true;
+      line.option_argc = i;
+      line.files.assign(argv + i + 1, argv + argc);
+      if (line.files.empty()) {
+        std::fprintf(stderr, "%s: --report needs at least one file (try --help)\n", info.name);
+        line.exit_status = 2;
+      }
+      return line;
     }
     if (std::strncmp(arg, "--", 2) == 0) {
       std::fprintf(stderr, "%s: unknown option %s (try --help)\n", info.name, arg);
-      return 2;
+      line.exit_status = 2;
+      return line;
     }
   }
-  return std::nullopt;
+  return line;
 }
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
@@ -49,6 +85,29 @@ int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   const int status = program(argc, argv);
   end_video();
   attach(nullptr);
+  return status;
+}
+
+int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
+                const char* program_name) {
+  int status = 0;
+  for (const std::string& file : files) {
+    const FileReport report = one(file);
+    switch (report.outcome) {
+      case FileReport::Outcome::unreadable:
+        std::fprintf(stderr, "%s: %s: %s\n", program_name, file.c_str(), report.reason.c_str());
+        status = 2;
+        continue;
+      case FileReport::Outcome::fails:
+        if (status == 0) status = 1;
+        break;
+      case FileReport::Outcome::passes:
+        break;
+    }
+    const std::string text = with_lf(report.text);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
+  std::fflush(stdout);
   return status;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // What both programs do on their command line before the screen is taken
-// over: the long options of this build, and running on the real terminal.
+// over: the long options of this build, the batch report mode, and running
+// on the real terminal.
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace con {
 
@@ -9,14 +13,35 @@ struct ProgramInfo {
   const char* name;     // as typed on the command line
   const char* version;  // the line --version prints
   const char* options;  // the option-letter part of --help
+  const char* project;  // the project files, e.g. "lighting project (.VRL)"
 };
 
-// Handles --help and --version. Returns the exit status when the command
-// line asked for one of them (or for an unknown long option), nullopt when
-// the program should run.
-std::optional<int> handle_long_options(int argc, char** argv, const ProgramInfo& info);
+// What the command line asks for.
+struct CommandLine {
+  std::optional<int> exit_status;   // --help, --version or a usage error: exit with it
+  bool report = false;              // --report FILE...
+  std::vector<std::string> files;   // the files of --report
+  int option_argc = 0;              // the arguments before --report (with the program name)
+};
+
+CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
 
 // Runs `program` on the terminal and gives the terminal back afterwards.
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv);
+
+// One file of the batch report mode, as the program loaded and evaluated it.
+struct FileReport {
+  enum class Outcome { passes, fails, unreadable };
+  Outcome outcome = Outcome::unreadable;
+  std::string text;    // the report Save would write
+  std::string reason;  // one line, for an unreadable file
+};
+
+// Prints the report of every file to standard output (LF line ends), one
+// after another, and a reason on standard error for each file that could not
+// be read. Returns 0 when every verdict passes, 1 when any fails, 2 when a
+// file could not be read or is no project file.
+int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
+                const char* program_name);
 
 }  // namespace con

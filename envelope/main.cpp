@@ -10,11 +10,13 @@ const con::ProgramInfo kestro_info{
     "  -a   ORVECA edition\n"
     "  -c   do not show the title screens\n"
     "  -d   write the load component dump to the file \"debug\"\n"
-    "Parsing stops at the first argument without a dash.\n"};
+    "Parsing stops at the first argument without a dash.\n",
+    "envelope project (.KST)"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = con::handle_long_options(argc, argv, kestro_info)) return *status;
+  const con::CommandLine line = con::read_command_line(argc, argv, kestro_info);
+  if (line.exit_status) return *line.exit_status;
   return con::run_on_terminal(envelope::kestro_main, argc, argv);
 }

@@ -13,11 +13,13 @@ const con::ProgramInfo vorlan_info{
     "  -9   write the space type codes of ZAN 1993 to SPCODE93.FIL\n"
     "  -c   do not show the title screens\n"
     "  -d   create the file \"debug\"\n"
-    "Parsing stops at the first argument without a dash.\n"};
+    "Parsing stops at the first argument without a dash.\n",
+    "lighting project (.VRL)"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = con::handle_long_options(argc, argv, vorlan_info)) return *status;
+  const con::CommandLine line = con::read_command_line(argc, argv, vorlan_info);
+  if (line.exit_status) return *line.exit_status;
   return con::run_on_terminal(lighting::vorlan_main, argc, argv);
 }

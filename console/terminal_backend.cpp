@@ -28,6 +28,7 @@ namespace {
 constexpr short dos_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 constexpr int read_resized = -2;
+constexpr int blink_half_period_ms = 500;
 constexpr int ctrl_l = 12;
 
 // What the signal handler needs to give the terminal back: prepared while
@@ -105,7 +106,7 @@ void TerminalBackend::start() {
   term_ = newterm(term_type_.empty() ? nullptr : term_type_.c_str(), out_, in_);
   if (term_ == nullptr) {
     std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", std::getenv("TERM") ? std::getenv("TERM") : "");
-    std::exit(2);
+    std::exit(1);
   }
   set_term(term_);
   started_ = true;
@@ -120,7 +121,6 @@ void TerminalBackend::start() {
     start_color();
     bright_colours_ = COLORS >= 16;
   }
-  blink_attr_ = capability("blink") != nullptr ? A_BLINK : A_REVERSE;
   wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(colour_pair(7, 0))) | ' ');
   learn_terminal_keys();
   prepare_restore(out_);
@@ -184,12 +184,11 @@ short TerminalBackend::colour_pair(int fg, int bg) {
 }
 
 void TerminalBackend::put_cell(int row, int col, const Cell& cell) {
+  const uint8_t ch = cell.attr.blink() && blink_hidden_ ? ' ' : cell.ch;
   const wchar_t glyph[2] = {
-      static_cast<wchar_t>(utf8_ ? cp437_to_unicode[cell.ch] : static_cast<char32_t>(cp437_to_ascii(cell.ch))),
-      L'\0'};
+      static_cast<wchar_t>(utf8_ ? cp437_to_unicode[ch] : static_cast<char32_t>(cp437_to_ascii(ch))), L'\0'};
   attr_t attrs = A_NORMAL;
   if (!bright_colours_ && cell.attr.fg() >= 8) attrs |= A_BOLD;
-  if (cell.attr.blink()) attrs |= blink_attr_;
   cchar_t cc;
   setcchar(&cc, glyph, attrs, colour_pair(cell.attr.fg(), cell.attr.bg()), nullptr);
   // The last cell of the bottom row reports an error though it is drawn.
@@ -200,10 +199,22 @@ void TerminalBackend::repaint_all(const Screen& grid) {
   sent_valid_ = false;
   erase();
   clearok(curscr, TRUE);
-  show(grid);
+  render(grid, false);
 }
 
 void TerminalBackend::show(const Screen& grid) {
+  // What the program draws is shown at once, blinking cells included.
+  const bool blink_changed = blink_hidden_;
+  blink_hidden_ = false;
+  render(grid, blink_changed);
+}
+
+void TerminalBackend::toggle_blink(const Screen& grid) {
+  blink_hidden_ = !blink_hidden_;
+  render(grid, true);
+}
+
+void TerminalBackend::render(const Screen& grid, bool blink_changed) {
   if (!started_) return;
   if (!large_enough()) {
     show_size_notice();
@@ -214,9 +225,15 @@ void TerminalBackend::show(const Screen& grid) {
     repaint_all(grid);
     return;
   }
-  for (int row = 1; row <= screen_rows; ++row)
-    for (int col = 1; col <= screen_cols; ++col)
-      if (!sent_valid_ || !(grid.at(row, col) == sent_.at(row, col))) put_cell(row, col, grid.at(row, col));
+  any_blink_ = false;
+  for (int row = 1; row <= screen_rows; ++row) {
+    for (int col = 1; col <= screen_cols; ++col) {
+      const Cell& cell = grid.at(row, col);
+      any_blink_ = any_blink_ || cell.attr.blink();
+      if (!sent_valid_ || !(cell == sent_.at(row, col)) || (blink_changed && cell.attr.blink()))
+        put_cell(row, col, cell);
+    }
+  }
   sent_ = grid;
   sent_valid_ = true;
   curs_set(grid.cursor_visible ? 1 : 0);
@@ -246,9 +263,11 @@ int TerminalBackend::read_byte(int timeout_ms, const Screen& grid) {
 bool TerminalBackend::read_key(std::string& out, bool wait, const Screen& grid) {
   for (;;) {
     if (input_.empty()) {
-      const int c = read_byte(wait ? -1 : 0, grid);
+      const int timeout = !wait ? 0 : any_blink_ ? blink_half_period_ms : -1;
+      const int c = read_byte(timeout, grid);
       if (c < 0) {
         if (!wait) return false;
+        if (c != read_resized && any_blink_) toggle_blink(grid);
         continue;
       }
       input_ += static_cast<char>(c);

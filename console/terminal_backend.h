@@ -1,7 +1,9 @@
 #pragma once
 // Shows the screen grid on a real terminal through ncursesw and reads its
 // keys: code page 437 drawn as Unicode glyphs, the 16 text colours on black,
-// blink (or a visible stand-in), only changed cells sent.
+// only changed cells sent. Blinking is done here rather than left to the
+// terminal (many ignore it): while a key is awaited, blinking cells are
+// hidden and shown again every half second.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -30,6 +32,8 @@ class TerminalBackend : public Backend {
   bool large_enough() const;
   void show_size_notice();
   void repaint_all(const Screen& grid);
+  void render(const Screen& grid, bool blink_changed);
+  void toggle_blink(const Screen& grid);
   void put_cell(int row, int col, const Cell& cell);
   short colour_pair(int fg, int bg);
   int read_byte(int timeout_ms, const Screen& grid);
@@ -43,7 +47,8 @@ class TerminalBackend : public Backend {
   bool started_ = false;
   bool utf8_ = true;
   bool bright_colours_ = true;
-  unsigned blink_attr_ = 0;
+  bool blink_hidden_ = false;  // blinking cells are in their hidden half
+  bool any_blink_ = false;     // the screen shown has blinking cells
   bool size_ok_ = true;
   Screen sent_;
   bool sent_valid_ = false;

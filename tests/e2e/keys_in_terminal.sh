@@ -45,7 +45,19 @@ check "C-Space x" "120"
 
 pane=$(tm capture-pane -p -t k)
 echo "$pane" | sed -n 4p | grep -F -q "ft² ≥ ▀ ∙ ╔═╗" || fail "glyphs: $(echo "$pane" | sed -n 4p)"
-tm capture-pane -p -e -t k | sed -n 3p | grep -q "$(printf '\033')\[[0-9;]*5[;m]" || fail "WARNING: not blinking"
+# The blinking label is hidden and shown again every half second.
+shown=0
+hidden=0
+i=0
+while [ $i -lt 30 ]; do
+  case "$(tm capture-pane -p -t k | sed -n 3p)" in
+    WARNING:*) shown=1 ;;
+    *) hidden=1 ;;
+  esac
+  sleep 0.1
+  i=$((i + 1))
+done
+[ $shown -eq 1 ] && [ $hidden -eq 1 ] || fail "WARNING: does not blink (shown=$shown hidden=$hidden)"
 tm send-keys -t k q
 sleep 0.3
 tm kill-server 2>/dev/null

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "console/platform.h"
 #include "console/terminal_backend.h"
 
@@ -80,6 +82,10 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
 }
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", argc > 0 ? argv[0] : "program");
+    return 1;
+  }
   TerminalBackend terminal;
   attach(&terminal);
   const int status = program(argc, argv);

@@ -1,0 +1,24 @@
+// Reading the numbers held as typed texts: the 96 cells of the wall grid and
+// the numeric fields of the Other Requirements screen. A number is a plain
+// decimal: leading blanks, digits, at most one decimal point. Reading stops
+// at the first other character ("12a" reads 12); a text with no digits in
+// front reads 0. There is no sign, exponent, hex form, inf or nan, since only
+// digits and "." can be typed, and the "C" form of the decimal point is used
+// whatever the locale.
+#pragma once
+
+#include <cstdint>
+
+namespace envelope {
+
+// True for an empty text or one of blanks only.
+bool is_blank_text(const char* text);
+
+// The decimal number in front of `text`; 0 when there is none.
+double text_value(const char* text);
+
+// The whole number in front of `text` (reading stops at a "."), at most
+// 32767; 0 when there is none.
+int16_t text_integer(const char* text);
+
+}  // namespace envelope

@@ -1,0 +1,27 @@
+// The compliance report of the envelope project. The same text is the
+// project file: Save writes it, Load reads the inputs back out of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace envelope {
+
+// Right-justifies a grid cell text within its five characters: a text that
+// starts with a blank, or holds five non-blank characters, stays as it is;
+// otherwise its first n characters (n = its non-blank characters) move to
+// the last n places and blanks fill the places before them.
+void right_justify_cell(char* cell);
+
+// "<" for -1, "=" for 0, ">" for 1.
+char mark_char(int16_t state);
+
+// The whole report with "\n" line ends. Runs the input checks and, when they
+// pass, the calculation without display, right-justifies the 96 grid texts
+// in the model and brings the other requirements up to date.
+std::string report_text();
+
+// The report as Save writes it to disk: report_text with CR LF line ends.
+std::string report_file_bytes();
+
+}  // namespace envelope

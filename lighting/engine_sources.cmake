@@ -1,0 +1,20 @@
+# Sources of the lighting engine: model, code-set tables, calculations, file format.
+set(LIGHTING_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/initdata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/building_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/space_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exterior_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/codeset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controlcodes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calcrecs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/credit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/codelist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fieldtext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filenames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/writfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readfile21.cpp
+)

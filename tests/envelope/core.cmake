@@ -1,0 +1,19 @@
+# tests of the envelope model, climate table, loads, criteria, report and reader
+add_project_test(envelope_core_tests
+  ${CMAKE_CURRENT_LIST_DIR}/climate_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tables_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loads_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/criteria_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reader_test.cpp
+)
+target_link_libraries(envelope_core_tests PRIVATE envelope_engine)
+
+# A fuzz target for the project reader (clang's libFuzzer).
+if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
+  add_executable(envelope_fuzz_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_reader.cpp)
+  target_compile_options(envelope_fuzz_reader PRIVATE -fsanitize=fuzzer)
+  target_link_options(envelope_fuzz_reader PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(envelope_fuzz_reader PRIVATE envelope_engine)
+  target_include_directories(envelope_fuzz_reader PRIVATE ${PROJECT_SOURCE_DIR})
+endif()

@@ -1,0 +1,23 @@
+// libFuzzer target: any bytes given to the project file reader either load
+// or are refused, never crash, overrun or hang; a loaded project saves.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "lighting/initdata.h"
+#include "lighting/model.h"
+#include "lighting/readfile.h"
+#include "lighting/writfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace lighting;
+  init_data_records(data_record, record_pointer, area_record, area_pointer);
+  init_flags_swtchs(screen_switch, error);
+  init_scrn_1();
+  const load_report report = load_project_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (report.taken_in == 1) {
+    const std::string text = save_text();
+    load_project_text(text);
+  }
+  return 0;
+}

@@ -81,6 +81,15 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
   return line;
 }
 
+void for_each_option_letter(int argc, char** argv, const std::function<void(char)>& letter) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') break;
+    if (arg[1] == '-') continue;
+    for (const char* p = arg + 1; *p != '\0'; ++p) letter(*p);
+  }
+}
+
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", argc > 0 ? argv[0] : "program");

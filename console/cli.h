@@ -26,6 +26,11 @@ struct CommandLine {
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
 
+// Calls `letter` for each option letter of the command line: every argument
+// that begins with one dash carries letters ("-cd" is "-c -d"); parsing stops
+// at the first argument without a dash; long options ("--help") are skipped.
+void for_each_option_letter(int argc, char** argv, const std::function<void(char)>& letter);
+
 // Runs `program` on the terminal and gives the terminal back afterwards.
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv);
 

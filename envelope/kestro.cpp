@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console/cli.h"
 #include "console/keys.h"
 #include "console/platform.h"
 #include "console/stringio.h"
@@ -24,33 +25,20 @@ namespace {
 
 bool show_titles = true;
 
-void read_option_letters(const char* letters) {
-  for (const char* p = letters; *p != '\0'; ++p) {
-    switch (*p) {
-      case 'a':
-        orveca_edition = 1;
-        fenestration_89 = 1;
-        break;
-      case 'c':
-        show_titles = false;
-        break;
-      case 'd':
-        debug_on = 1;
-        break;
-      default:
-        break;  // other letters are ignored
-    }
-  }
-}
-
-// Option letters follow a dash; parsing stops at the first argument without
-// one. Long options ("--help") belong to the command line, not to the letters.
-void parse_options(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (arg[0] != '-') break;
-    if (arg[1] == '-') continue;
-    read_option_letters(arg + 1);
+void read_option_letter(char letter) {
+  switch (letter) {
+    case 'a':
+      orveca_edition = 1;
+      fenestration_89 = 1;
+      break;
+    case 'c':
+      show_titles = false;
+      break;
+    case 'd':
+      debug_on = 1;
+      break;
+    default:
+      break;  // other letters are ignored
   }
 }
 
@@ -113,7 +101,7 @@ void start_up(int argc, char** argv) {
   con::_settextwindow(1, 1, 25, 80);
   con::_settextcolor(15);
   results_stale = 0;
-  parse_options(argc, argv);
+  con::for_each_option_letter(argc, argv, read_option_letter);
   if (debug_on != 0) {
     debug_file = std::fopen("debug", "w");
     if (debug_file == nullptr) debug_on = 0;  // no file, no dump

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/cli.h"
 #include "console/keys.h"
 #include "console/platform.h"
 #include "console/stringio.h"
@@ -30,35 +31,22 @@ namespace {
 
 bool show_titles = true;
 
-void read_option_letters(const char* letters) {
-  for (const char* p = letters; *p != '\0'; ++p) {
-    switch (*p) {
-      case '8':
-        dump_codes(8);
-        break;
-      case '9':
-        dump_codes(code_list_1993);
-        break;
-      case 'c':
-        show_titles = false;
-        break;
-      case 'd':
-        set_debug = 1;
-        break;
-      default:
-        break;  // other letters are ignored
-    }
-  }
-}
-
-// Option letters follow a dash; parsing stops at the first argument without
-// one. Long options ("--help") belong to the command line, not to the letters.
-void parse_options(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (arg[0] != '-') break;
-    if (arg[1] == '-') continue;
-    read_option_letters(arg + 1);
+void read_option_letter(char letter) {
+  switch (letter) {
+    case '8':
+      dump_codes(8);
+      break;
+    case '9':
+      dump_codes(code_list_1993);
+      break;
+    case 'c':
+      show_titles = false;
+      break;
+    case 'd':
+      set_debug = 1;
+      break;
+    default:
+      break;  // other letters are ignored
   }
 }
 
@@ -91,7 +79,7 @@ void start_up(int argc, char** argv) {
   incl_orveca = 1;
   if (orveca != 0) temp_yr_flag = 2;
   con::_setvideomode();
-  parse_options(argc, argv);
+  con::for_each_option_letter(argc, argv, read_option_letter);
   if (set_debug != 0) debug1 = std::fopen("debug", "w");
   clear_the_screen();
   clear = 1;

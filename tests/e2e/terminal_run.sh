@@ -31,19 +31,21 @@ start_shell() {
   wait_for_shell || fail "no shell prompt"
 }
 
-# 1. start, Esc, quit question on row 25, y, shell back.
+# 1. start (with and without -c), Esc, quit question on row 25, y, shell back.
 start_shell
-tm send-keys -t e2e "clear; $program -c" Enter
-sleep 0.5
-tm send-keys -t e2e Escape
-wait_for "$question" || fail "quit question not shown"
-row25=$(tm capture-pane -p -t e2e | sed -n 25p)
-case "$row25" in "$question"*) ;; *) fail "question not on row 25: '$row25'";; esac
-tm send-keys -t e2e y
-sleep 0.5
-tm send-keys -t e2e "echo back-in-shell" Enter
-wait_for "back-in-shell" || fail "shell not usable after quitting"
-[ "$(tm display -p -t e2e '#{pane_current_command}')" = "sh" ] || fail "program still running"
+for options in "-c" ""; do
+  tm send-keys -t e2e "clear; $program $options" Enter
+  sleep 0.5
+  tm send-keys -t e2e Escape
+  wait_for "$question" || fail "quit question not shown ($options)"
+  row25=$(tm capture-pane -p -t e2e | sed -n 25p)
+  case "$row25" in "$question"*) ;; *) fail "question not on row 25: '$row25'";; esac
+  tm send-keys -t e2e y
+  sleep 0.5
+  tm send-keys -t e2e "clear; echo back-in-shell" Enter
+  wait_for "back-in-shell" || fail "shell not usable after quitting ($options)"
+  [ "$(tm display -p -t e2e '#{pane_current_command}')" = "sh" ] || fail "program still running ($options)"
+done
 
 # 2. too small a window shows the notice, the right size brings the screen back.
 tm send-keys -t e2e "clear; $program -c" Enter

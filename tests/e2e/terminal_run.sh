@@ -2,7 +2,7 @@
 # Runs a program in a real terminal (a detached tmux window of 80x25) and
 # checks what the user sees: the first screen, the quit question on row 25,
 # the end of the program with the shell usable again, the notice of a window
-# that is too small, and the terminal given back after SIGTERM.
+# that is too small, and the terminal given back after SIGTERM, SIGINT, SIGHUP.
 # Usage: terminal_run.sh PROGRAM "QUIT QUESTION"
 set -u
 program=$1
@@ -59,13 +59,15 @@ wait_for "$question" || fail "screen not redrawn after resize"
 tm send-keys -t e2e y
 sleep 0.5
 
-# 3. SIGTERM gives the terminal back.
-tm send-keys -t e2e "clear; $program -c" Enter
-sleep 0.5
-pkill -TERM -f "^$program -c" || fail "program not found for SIGTERM"
-sleep 0.5
-tm send-keys -t e2e "echo after-signal" Enter
-wait_for "after-signal" || fail "terminal not usable after SIGTERM"
+# 3. SIGTERM, SIGINT and SIGHUP give the terminal back.
+for sig in TERM INT HUP; do
+  tm send-keys -t e2e "clear; $program -c" Enter
+  sleep 0.5
+  pkill -$sig -f "^$program -c" || fail "program not found for SIG$sig"
+  sleep 0.5
+  tm send-keys -t e2e "clear; echo after-SIG$sig" Enter
+  wait_for "after-SIG$sig" || fail "terminal not usable after SIG$sig"
+done
 
 tm kill-server 2>/dev/null
 echo "PASS"

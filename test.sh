@@ -19,10 +19,13 @@ if command -v clang++ >/dev/null 2>&1; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz_targets
   for fuzzer in $(find build-fuzz/tests -type f -name 'fuzz_*' -perm -u+x); do
-    corpus="build-fuzz/corpus/$(basename "$fuzzer")"
-    mkdir -p "$corpus"
-    echo "== $fuzzer"
-    "$fuzzer" -max_total_time=30 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -3
+    name=$(basename "$fuzzer")
+    corpus="build-fuzz/corpus/$name"
+    mkdir -p "$corpus" "tests/fuzz_seeds/$name"
+    echo "== $name"
+    "$fuzzer" -max_total_time=30 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "tests/fuzz_seeds/$name" \
+      > "build-fuzz/$name.log" 2>&1 || { tail -40 "build-fuzz/$name.log"; exit 1; }
+    tail -3 "build-fuzz/$name.log"
   done
 fi
 echo "All tests passed."

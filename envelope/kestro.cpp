@@ -93,6 +93,8 @@ void common_end_step() {
 
 }  // namespace
 
+void read_options(int argc, char** argv) { con::for_each_option_letter(argc, argv, read_option_letter); }
+
 void start_up(int argc, char** argv) {
   show_titles = true;
   orveca_edition = 0;
@@ -101,7 +103,7 @@ void start_up(int argc, char** argv) {
   con::_settextwindow(1, 1, 25, 80);
   con::_settextcolor(15);
   results_stale = 0;
-  con::for_each_option_letter(argc, argv, read_option_letter);
+  read_options(argc, argv);
   if (debug_on != 0) {
     debug_file = std::fopen("debug", "w");
     if (debug_file == nullptr) debug_on = 0;  // no file, no dump

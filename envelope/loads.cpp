@@ -178,9 +178,17 @@ void component_pass(int16_t o) {
                  ea_heat, ea_cool, gains_heat, gains_cool, overall_u},
                 terms);
     const int col = cardinal - 1;
+    // The rows of a component are adjacent: each sum runs in table order.
     double sums[component_count] = {};
-    for (const component_row& row : component_table)
-        sums[row.component] += row.coefficient[col] * terms[row.term];
+    double sum = 0;
+    for (int i = 0; i < component_row_count; ++i) {
+        const component_row& row = component_table[i];
+        sum += row.coefficient[col] * terms[row.term];
+        if (i + 1 == component_row_count || component_table[i + 1].component != row.component) {
+            sums[row.component] = sum;
+            sum = 0;
+        }
+    }
 
     const mass_correction cmc = cooling_mass_correction(o);
     const mass_correction hmc = heating_mass_correction(o);

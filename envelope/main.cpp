@@ -1,6 +1,8 @@
 // KESTRO, the envelope compliance calculator.
 #include "console/cli.h"
+#include "envelope/batch.h"
 #include "envelope/kestro.h"
+#include "envelope/model.h"
 
 namespace {
 
@@ -18,5 +20,12 @@ const con::ProgramInfo kestro_info{
 int main(int argc, char** argv) {
   const con::CommandLine line = con::read_command_line(argc, argv, kestro_info);
   if (line.exit_status) return *line.exit_status;
+  if (line.report) {
+    // Only the edition matters here: no titles, no "debug" file.
+    envelope::read_options(line.option_argc, argv);
+    envelope::debug_on = 0;
+    envelope::init_project();
+    return con::run_reports(line.files, envelope::report_file, kestro_info.name);
+  }
   return con::run_on_terminal(envelope::kestro_main, argc, argv);
 }

@@ -46,7 +46,8 @@ enum load_result : int16_t {
 int16_t load_project_file(const std::string& path);
 
 // Writes the report (CR LF line ends) to `path` through a temporary file, so
-// that a failure leaves the old file whole. 0 saved, 1 failed.
+// that a failure leaves the old file whole; an existing file that may not be
+// written is refused. 0 saved, 1 failed.
 int16_t save_project_file(const std::string& path);
 
 // The names of a typed file name: cut before its first "." or blank (a name

@@ -9,11 +9,8 @@ add_project_test(envelope_core_tests
 )
 target_link_libraries(envelope_core_tests PRIVATE envelope_engine)
 
-# A fuzz target for the project reader (clang's libFuzzer).
-if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
-  add_executable(envelope_fuzz_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_reader.cpp)
-  target_compile_options(envelope_fuzz_reader PRIVATE -fsanitize=fuzzer)
-  target_link_options(envelope_fuzz_reader PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(envelope_fuzz_reader PRIVATE envelope_engine)
-  target_include_directories(envelope_fuzz_reader PRIVATE ${PROJECT_SOURCE_DIR})
+# A fuzz target for the project reader (clang's libFuzzer), seeded with a report.
+add_fuzz_target(fuzz_envelope_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_reader.cpp)
+if(FUZZ)
+  target_link_libraries(fuzz_envelope_reader PRIVATE envelope_engine)
 endif()

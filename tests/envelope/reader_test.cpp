@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -269,6 +270,13 @@ TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
     EXPECT_EQ(save_project_file("TAKEN.KST"), 1);
     EXPECT_TRUE(fs::is_directory("TAKEN.KST"));
     EXPECT_EQ(file_bytes("KEEP.KST"), "old project");
+    write_file("LOCKED.KST", "locked project");
+    fs::permissions("LOCKED.KST", fs::perms::owner_read);
+    if (::geteuid() != 0) {  // the superuser may write any file
+        EXPECT_EQ(save_project_file("LOCKED.KST"), 1);
+        EXPECT_EQ(file_bytes("LOCKED.KST"), "locked project");
+    }
+    fs::remove("LOCKED.KST");
     fs::remove_all("DIR.KST");
     fs::remove_all("TAKEN.KST");
     fs::remove("PIPE.KST");

@@ -37,6 +37,20 @@ std::string folder_of(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// Gives the new file the permissions (and, where allowed, the owner) of the
+// file it replaces, or those a plain create would give a new file.
+bool keep_permissions(int fd, const std::string& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    // A user may not give a file away: then the new file stays the saver's.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return false;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
 void sync_folder(const std::string& folder) {
   Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
@@ -79,18 +93,19 @@ std::vector<std::string_view> split_lines(std::string_view bytes) {
 }
 
 bool save_file_atomically(const std::string& path, std::string_view bytes) {
-  const std::string folder = folder_of(path);
+  // Through a symbolic link the file it names is replaced, not the link.
+  std::error_code no_link;
+  const std::filesystem::path linked = std::filesystem::canonical(path, no_link);
+  const std::string target = no_link ? path : linked.string();
+  const std::string folder = folder_of(target);
   std::string temp = folder + "/.saveXXXXXX";
   Fd file{::mkstemp(temp.data())};
   if (file.fd < 0) return false;
-  // A new project file gets the permissions a plain create would give it.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(file.fd, 0666 & ~mask) == 0;
+  bool ok = keep_permissions(file.fd, target);
   ok = ok && write_all(file.fd, bytes) && ::fsync(file.fd) == 0;
   ok = ::close(file.fd) == 0 && ok;
   file.fd = -1;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;

@@ -20,8 +20,7 @@ uint16_t calcnow();
 void comply();
 
 // True when some space line in use (not blank as a space line) has fewer
-// control points installed than required. The controls verdict, the
-// CONTROLS SCREEN warning and the project file all follow this one test.
+// control points installed than required: the test of the controls verdict.
 bool controls_shortfall();
 
 // The evaluation the project file is written from: calcnow and comply, and

@@ -9,12 +9,7 @@ namespace lighting {
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view first_word(std::string_view text) {
-  const size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  const size_t end = text.find(' ', begin);
-  return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-}
+std::string_view first_word(std::string_view text) { return word_from(text, 0).text; }
 }  // namespace
 
 std::string_view window(std::string_view line, size_t start, size_t count) {
@@ -26,6 +21,13 @@ void find_data(std::string& dest, std::string_view src, int num) {
   dest.assign(first_word(window(src, 0, num > 0 ? static_cast<size_t>(num) : 0)));
   const size_t newline = dest.find('\n');
   if (newline != std::string::npos) dest.resize(newline);
+}
+
+word_at word_from(std::string_view line, size_t column) {
+  const size_t begin = column < line.size() ? line.find_first_not_of(' ', column) : std::string_view::npos;
+  if (begin == std::string_view::npos) return {{}, line.size()};
+  const size_t end = line.find(' ', begin);
+  return {line.substr(begin, (end == std::string_view::npos ? line.size() : end) - begin), begin};
 }
 
 std::string_view trim_blanks(std::string_view text) {

@@ -32,6 +32,33 @@ std::string_view window(std::string_view line, size_t start, size_t count = std:
 // characters that start at `src` (leading blanks count against `num`).
 void find_data(std::string& dest, std::string_view src, int num);
 
+// A blank-delimited word of a line and the column where it starts.
+struct word_at {
+  std::string_view text;
+  size_t column;
+};
+
+// The word that starts at or after `column`; empty, at the line's end, when
+// there is none.
+word_at word_from(std::string_view line, size_t column);
+
+// Walks the words of a line from left to right.
+class word_cursor {
+ public:
+  explicit word_cursor(std::string_view line, size_t column = 0) : line_(line), column_(column) {}
+  word_at next() { return from(column_); }
+  word_at from(size_t column) {
+    const word_at w = word_from(line_, column);
+    column_ = w.column + w.text.size();
+    return w;
+  }
+  word_at peek() const { return word_from(line_, column_); }
+
+ private:
+  std::string_view line_;
+  size_t column_;
+};
+
 // `text` without leading and trailing blanks.
 std::string_view trim_blanks(std::string_view text);
 

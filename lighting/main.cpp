@@ -1,5 +1,6 @@
 // VORLAN, the lighting compliance calculator.
 #include "console/cli.h"
+#include "lighting/batch.h"
 #include "lighting/edition.h"
 #include "lighting/vorlan.h"
 
@@ -21,5 +22,6 @@ const con::ProgramInfo vorlan_info{
 int main(int argc, char** argv) {
   const con::CommandLine line = con::read_command_line(argc, argv, vorlan_info);
   if (line.exit_status) return *line.exit_status;
+  if (line.report) return con::run_reports(line.files, lighting::report_file, vorlan_info.name);
   return con::run_on_terminal(lighting::vorlan_main, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "lighting/controlcodes.h"
 #include "lighting/credit.h"
 #include "lighting/fieldtext.h"
+#include "lighting/filenames.h"
 #include "lighting/filestage.h"
 #include "lighting/initdata.h"
 #include "lighting/messages.h"
@@ -28,14 +29,10 @@ constexpr std::string_view scope_texts[] = {"HIGH RISE RESIDENTIAL BUILDINGS; MA
 constexpr int heading_line_limit = 8;  // lines searched for a section's opening rule
 constexpr size_t end_of_block_length = 5;
 
-bool contains_any(std::string_view line, std::initializer_list<std::string_view> texts) {
+bool contains_one_of(std::string_view line, const std::string_view (&texts)[2]) {
   for (std::string_view text : texts)
     if (line.find(text) != std::string_view::npos) return true;
   return false;
-}
-
-bool contains_one_of(std::string_view line, const std::string_view (&texts)[2]) {
-  return contains_any(line, {texts[0], texts[1]});
 }
 
 // Code set named by the version text of line 7, or `unchanged`.
@@ -87,16 +84,10 @@ void read_space_line(std::string_view text, staged_project& stage) {
     rec.dim1 = static_cast<uint16_t>(whole_in(dimensions.substr(0, x), 65535, 0));
     rec.dim2 = static_cast<uint16_t>(whole_in(dimensions.substr(x + 1), 65535, 0));
   }
-  std::string_view rest = window(text, 42);
-  std::string words[3];
-  for (std::string& word : words) {
-    find_data(word, rest, static_cast<int>(rest.size()));
-    const size_t at = rest.find(word);
-    rest = word.empty() ? std::string_view{} : rest.substr(at + word.size());
-  }
-  rec.area = number_in(words[0]);
-  rec.clght = number_in(words[1]);
-  rec.idnum = file_multiplier(whole_in(words[2], 9999, 1));
+  word_cursor numbers(text, 42);
+  rec.area = number_in(numbers.next().text);
+  rec.clght = number_in(numbers.next().text);
+  rec.idnum = file_multiplier(whole_in(numbers.next().text, 9999, 1));
   rec.part_space = partial_datarec(rec, space_screen);
 }
 
@@ -292,7 +283,9 @@ load_report load_project_text(std::string_view bytes) {
 }
 
 load_report get_a_file(const std::string& path) {
-  const std::optional<std::string> bytes = con::read_regular_file(path);
+  const std::string existing = find_project_file(path);
+  const std::optional<std::string> bytes =
+      existing.empty() ? std::nullopt : con::read_regular_file(existing);
   if (!bytes) {
     load_report report;
     add_message(report, msg_file_not_found);

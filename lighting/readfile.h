@@ -24,7 +24,8 @@ struct load_report {
   std::array<uint16_t, 3> messages{};
 };
 
-// Load: reads the file at `path` and, when it is a project file, replaces
+// Load: reads the file at `path` (or the one file of its folder whose name
+// differs from it only in case) and, when it is a project file, replaces
 // the whole project with it (the previous project is never mixed in), then
 // recalculates every line. Sets clear and VRLENT to 0 after a load.
 load_report get_a_file(const std::string& path);

@@ -19,36 +19,7 @@ constexpr size_t exterior_length_column = 44;
 constexpr size_t exterior_heading_lines = 6;
 constexpr size_t label_columns = 4;
 
-struct word_at {
-  std::string_view text;
-  size_t column;
-};
-
-// The word that starts at or after `column` (find_data2).
-word_at find_data2(std::string_view line, size_t column) {
-  const size_t begin = line.find_first_not_of(' ', column);
-  if (begin == std::string_view::npos || column >= line.size()) return {{}, line.size()};
-  const size_t end = line.find(' ', begin);
-  return {line.substr(begin, (end == std::string_view::npos ? line.size() : end) - begin), begin};
-}
-
-class words {
- public:
-  explicit words(std::string_view line) : line_(line) {}
-  word_at next() { return from(column_); }
-  word_at from(size_t column) {
-    const word_at w = find_data2(line_, column);
-    column_ = w.column + w.text.size();
-    return w;
-  }
-  word_at peek() const { return find_data2(line_, column_); }
-
- private:
-  std::string_view line_;
-  size_t column_ = 0;
-};
-
-void read_control_21(words& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
+void read_control_21(word_cursor& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
   const word_at type = line.next();
   if (type.text.empty()) return;
   code = type.text[0];
@@ -62,7 +33,7 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
-  words line(text);
+  word_cursor line(text);
   if (line.peek().column < label_columns) set_file_label(rec, line.next().text);
   rec.space = file_space_type(whole_in(line.next().text, 9999, 0), true, stage);
   if (line.peek().column < dimension_column) {
@@ -111,8 +82,8 @@ void get_a_record2(line_source& lines, staged_project& stage) {
   lines.skip(exterior_heading_lines);
   while (!lines.at_end()) {
     const std::string_view text = lines.take();
-    add_exterior_line(stage, whole_in(find_data2(text, 0).text, 999, 0),
-                      number_in(find_data2(text, exterior_length_column).text));
+    add_exterior_line(stage, whole_in(word_from(text, 0).text, 999, 0),
+                      number_in(word_from(text, exterior_length_column).text));
   }
 }
 

@@ -27,7 +27,7 @@ extern const char building_string[12][31];
 // column = size bracket of the building's total gross lighted area.
 extern const double bld_type_89[12][size_brackets];
 extern const double bld_type_93[12][size_brackets];
-extern const double bld_type_ORVECA[12][size_brackets];
+extern const double (&bld_type_ORVECA)[12][size_brackets];  // the same values as 1989
 
 // Space-type names by code; entries 0 and 136 are empty.
 extern const char* const sp_val[space_type_count + 2];

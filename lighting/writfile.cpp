@@ -37,6 +37,14 @@ void space_line_start(std::string& out, const space_record& rec) {
 
 bool is_written(const space_record& rec) { return rec.space != 0; }
 
+// The report's own test: a line written in the CONTROL DATA section has
+// fewer control points installed than required.
+bool written_line_short_of_controls(std::span<const space_record> lines) {
+  for (const space_record& rec : lines)
+    if (is_written(rec) && rec.totreqd > rec.totinst) return true;
+  return false;
+}
+
 // Appends "  label" and the allowance, or "      NA" when it is 0.
 void allowance_line(std::string& out, const char* caption, const char* format, double value,
                     const char* unit) {
@@ -251,7 +259,8 @@ std::string project_file_text() {
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_2(out, rec);
   rule(out, 87);
-  line(out, controls_shortfall() ? "At least one of the spaces has fewer controls than required." : "  ");
+  line(out, written_line_short_of_controls(spaces_in_use) ? "At least one of the spaces has fewer controls than required."
+                                                          : "  ");
   write_ext_header(out);
   for (const exterior_record& rec : areas_in_use) write_ext_record(out, rec);
   rule(out, 74);

@@ -57,6 +57,22 @@ TEST(SafeSave, ReplacesTheFileWhole) {
     EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
 }
 
+TEST(SafeSave, KeepsThePermissionsAndWritesThroughALink) {
+  { std::ofstream("private.VRL") << "old"; }
+  ::chmod("private.VRL", 0600);
+  ASSERT_TRUE(save_file_atomically("private.VRL", "new"));
+  struct stat st {};
+  ::stat("private.VRL", &st);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  std::filesystem::create_directories("elsewhere");
+  { std::ofstream("elsewhere/real.VRL") << "old"; }
+  std::filesystem::create_symlink("elsewhere/real.VRL", "link.VRL");
+  ASSERT_TRUE(save_file_atomically("link.VRL", "through the link"));
+  EXPECT_TRUE(std::filesystem::is_symlink("link.VRL"));
+  EXPECT_EQ(slurp("elsewhere/real.VRL"), "through the link");
+}
+
 TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   { std::ofstream("keep.KST") << "the old report"; }
   // A file size limit makes the write fail half-way, like a full disk.

@@ -95,6 +95,21 @@ TEST(ProjectFileWriter, ControlCodeTexts) {
   }
 }
 
+TEST(ProjectFileWriter, FewerControlsLineJudgesOnlyTheWrittenLines) {
+  lighting_test::fresh_project();
+  lighting_test::fill_space(1, "   1", 50, 0, 0, 1000.0, 9.0, 1, 1, 'A', 1, '0', -1);
+  lighting_test::fill_space(2, "  A2", 0, 0, 0, 0.0, 0.0, 1, -1, '0', -1, '0', -1);  // a label only
+  Calc_All();
+  const std::string text = save_text();
+  // The unwritten line 2 is short of controls: the verdict fails, the report's line stays blank.
+  EXPECT_EQ(cntrl_flag_pass, 0);
+  EXPECT_EQ(text.find("At least one of the spaces has fewer controls than required."), std::string::npos);
+
+  line(1).num_cntrl1 = 0;
+  Calc_All();
+  EXPECT_NE(save_text().find("At least one of the spaces has fewer controls than required."), std::string::npos);
+}
+
 TEST(ProjectFileWriter, WattageBlockOnlyForAPrintedCredit) {
   lighting_test::fresh_project();
   temp_yr_flag = code_set_zan_1989;

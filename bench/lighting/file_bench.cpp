@@ -1,0 +1,51 @@
+// Save and load of a full lighting project (500 space lines with credits on
+// every line, 100 exterior lines), against reading the same bytes plainly.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/lighting/full_project.h"
+#include "console/textfile.h"
+#include "lighting/readfile.h"
+#include "lighting/writfile.h"
+
+namespace {
+
+using namespace lighting;
+using lighting_bench::fill_full_project;
+
+const char* const bench_file = "BENCH_LIGHTING.VRL";
+
+void BM_SaveFullProject(benchmark::State& state) {
+  fill_full_project();
+  for (auto _ : state) benchmark::DoNotOptimize(write_a_file(bench_file));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
+}
+BENCHMARK(BM_SaveFullProject)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadFullProject(benchmark::State& state) {
+  fill_full_project();
+  write_a_file(bench_file);
+  for (auto _ : state) benchmark::DoNotOptimize(get_a_file(bench_file));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
+}
+BENCHMARK(BM_LoadFullProject)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The yardsticks: reading and safely writing the same bytes without the format.
+void BM_ReadSameBytes(benchmark::State& state) {
+  fill_full_project();
+  write_a_file(bench_file);
+  for (auto _ : state) benchmark::DoNotOptimize(con::read_regular_file(bench_file));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
+}
+BENCHMARK(BM_ReadSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WriteSameBytes(benchmark::State& state) {
+  fill_full_project();
+  const std::string text = save_text();
+  for (auto _ : state) benchmark::DoNotOptimize(con::save_file_atomically(bench_file, text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_WriteSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A full lighting project for the benchmarks: 500 space lines, each with a
+// control-watts record, and 100 exterior lines.
+#include <cstdio>
+
+#include "lighting/calcrecs.h"
+#include "lighting/credit.h"
+#include "lighting/initdata.h"
+#include "lighting/model.h"
+
+namespace lighting_bench {
+
+using namespace lighting;
+
+inline void fill_full_project() {
+  init_data_records(data_record, record_pointer, area_record, area_pointer);
+  init_flags_swtchs(screen_switch, error);
+  init_scrn_1();
+  temp_yr_flag = code_set_orveca;
+  for (int n = 0; n < max_space_lines; ++n) {
+    space_record& r = data_record[static_cast<size_t>(n)];
+    std::snprintf(r.space_num, sizeof r.space_num, "%4d", n + 1);
+    r.space = static_cast<uint16_t>(1 + n % 135);
+    r.dim1 = static_cast<uint16_t>(20 + n % 40);
+    r.dim2 = static_cast<uint16_t>(22 + n % 30);
+    r.clght = 8.0 + n % 7;
+    r.idnum = static_cast<uint16_t>(1 + n % 3);
+    r.tasks = static_cast<int16_t>(1 + n % 4);
+    r.code1 = 'O';
+    r.credit1 = 2;
+    r.num_cntrl1 = 2;
+    control_watts_record& w = ensure_control_watts(r);
+    for (int k = 0; k < 21; ++k) w.cntrl_arr[static_cast<size_t>(k)] = 1 + k;
+  }
+  record_counter = max_space_lines;
+  for (int n = 0; n < max_exterior_lines; ++n) {
+    area_record[static_cast<size_t>(n)].acode = static_cast<uint16_t>(1 + n % 13);
+    area_record[static_cast<size_t>(n)].alength = 100.0 + n;
+  }
+  area_counter = max_exterior_lines;
+  building_type[1] = 3;
+  gross_area[1] = 2000000.0;
+  design_sum1 = 1500000.0;
+  Calc_All();
+}
+
+}  // namespace lighting_bench

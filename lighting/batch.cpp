@@ -1,0 +1,52 @@
+#include "lighting/batch.h"
+
+#include <cstdio>
+
+#include "lighting/initdata.h"
+#include "lighting/messages.h"
+#include "lighting/model.h"
+#include "lighting/readfile.h"
+#include "lighting/writfile.h"
+
+namespace lighting {
+
+namespace {
+
+// What a load left out of the project, for standard error.
+const char* load_note(uint16_t message) {
+  switch (message) {
+    case msg_file_too_big: return "more lines than the lists hold; the lines beyond were not read";
+    case msg_space_type_out_of_range: return "space lines with a type outside 1-135 were dropped";
+    case msg_area_code_out_of_range: return "exterior lines with an area code outside 1-13 were dropped";
+    default: return nullptr;
+  }
+}
+
+void clear_project() {
+  incl_orveca = 1;
+  init_data_records(data_record, record_pointer, area_record, area_pointer);
+  init_flags_swtchs(screen_switch, error);
+  init_scrn_1();
+  main_credit_error = 0;
+}
+
+}  // namespace
+
+con::FileReport report_file(const std::string& path) {
+  con::FileReport report;
+  clear_project();
+  const load_report loaded = get_a_file(path);
+  if (loaded.taken_in == 0) {
+    report.reason = loaded.not_program_file ? "is not a lighting project file" : "cannot be read";
+    return report;
+  }
+  for (uint16_t message : loaded.messages) {
+    if (const char* note = load_note(message)) std::fprintf(stderr, "%s: %s\n", path.c_str(), note);
+  }
+  report.text = save_text();
+  const bool passes = int_flag_pass != 0 && cntrl_flag_pass == 1 && ext_flag_pass == 1;
+  report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
+  return report;
+}
+
+}  // namespace lighting

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "console/cli.h"
+#include "lighting/batch.h"
+#include "lighting/calcrecs.h"
+#include "lighting/controlcodes.h"
+#include "lighting/initdata.h"
+#include "lighting/model.h"
+#include "lighting/writfile.h"
+
+using namespace lighting;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One office of 1,000 ft2 with enough control points, in a 1,000 ft2 office
+// building lit well below its allowance; `clp` is the design wattage.
+void save_office(const char* path, double clp) {
+  init_data_records(data_record, record_pointer, area_record, area_pointer);
+  init_flags_swtchs(screen_switch, error);
+  init_scrn_1();
+  space_record& r = data_record[0];
+  r.space = 50;
+  r.area = 1000.0;
+  r.clght = 9.0;
+  r.tasks = 1;
+  r.code1 = 'A';
+  r.credit1 = set_credit('A');
+  r.num_cntrl1 = 2;
+  building_type[1] = 3;
+  gross_area[1] = 1000.0;
+  design_sum1 = clp;
+  Calc_All();
+  ASSERT_EQ(write_a_file(path), 0);
+}
+
+struct BatchRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+BatchRun run_batch(const std::vector<std::string>& files) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = con::run_reports(files, report_file, "vorlan");
+  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  { std::ofstream("NOTES.VRL") << "some notes\n"; }
+  struct Case {
+    std::vector<std::string> files;
+    int status;
+    const char* stderr_has;
+  };
+  const Case cases[] = {
+      {{"PASSES.VRL"}, 0, ""},
+      {{"FAILS.VRL"}, 1, ""},
+      {{"PASSES.VRL", "FAILS.VRL", "PASSES.VRL"}, 1, ""},
+      {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read"},
+      {{"FAILS.VRL", "NOTES.VRL"}, 2, "NOTES.VRL: "},
+  };
+  for (const Case& c : cases) {
+    const BatchRun run = run_batch(c.files);
+    EXPECT_EQ(run.status, c.status) << c.files[0];
+    EXPECT_NE(run.err.find(c.stderr_has), std::string::npos) << run.err;
+  }
+}
+
+TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
+  save_office("PASSES.VRL", 1000.0);
+  const BatchRun run = run_batch({"PASSES.VRL", "PASSES.VRL"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, slurp("PASSES.VRL") + slurp("PASSES.VRL"));
+}
+
+}  // namespace

@@ -203,6 +203,7 @@ check_result run_checks() {
     check_result result{};
     std::memset(cell_flag, 0, sizeof cell_flag);
     checks_passed = 1;
+    results_shown = 1;
     if (city_refused()) return fail(result, check_city, 0);
     if (!valid_code()) return fail(result, check_code_letter, 0);
     convert_grid_texts();

@@ -70,7 +70,6 @@ void cancel_extreme_site() {
     std::snprintf(number, sizeof number, "%d", valid_city(previous_city) ? previous_city : 0);
     std::snprintf(city_text, sizeof city_text, "%.3s", number);
     code_char = code_before_extreme;
-    extreme_climate = 0;
 }
 
 int16_t keep_loaded_extreme_site() {

@@ -19,8 +19,9 @@ extern int16_t extreme_entry_pending;
 int16_t confirm_extreme_site();
 
 // The help was left with Esc: the previous city number goes back into
-// city_text and the CODE letter from before the switch is restored; the mode
-// is switched off again. The caller's redisplay accepts the previous city.
+// city_text and the CODE letter from before the switch is restored. The
+// caller's redisplay accepts the previous city again, which switches the mode
+// off; without a previous city the text is "0", which it refuses.
 void cancel_extreme_site();
 
 // A project read from a file with an extreme site keeps its data: the mode is

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "envelope/city.h"
 #include "envelope/model.h"
 #include "envelope/other_reqs.h"
 #include "tests/envelope/checks_support.h"
@@ -71,6 +72,9 @@ TEST_F(extreme_test, cancelling_restores_city_and_code_and_keeps_the_data) {
     cancel_extreme_site();
     EXPECT_STREQ(city_text, "47");
     EXPECT_EQ(code_char, 'B');
+    const city_outcome back = accept_city();  // the redisplay
+    EXPECT_EQ(back.extreme_mode, 0);
+    set_extreme_mode(back.extreme_mode);
     EXPECT_EQ(extreme_climate, 0);
     EXPECT_EQ(text_of(0, row_wl_area), " 1000");
     EXPECT_STREQ(roof_uo_text, "0.05");
@@ -79,6 +83,7 @@ TEST_F(extreme_test, cancelling_restores_city_and_code_and_keeps_the_data) {
     set_extreme_mode(1);
     cancel_extreme_site();
     EXPECT_STREQ(city_text, "0");
+    EXPECT_EQ(accept_city().result, 1);
 }
 
 TEST_F(extreme_test, a_loaded_project_keeps_its_data) {

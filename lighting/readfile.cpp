@@ -225,12 +225,24 @@ void add_message(load_report& report, uint16_t message) {
   }
 }
 
+std::string_view without_trailing_blanks(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
 }  // namespace
 
 int lookup(std::string_view instring) {
-  const std::string_view wanted = trim_blanks(instring);
+  // The table texts are cut once: a full project has thousands of wattage lines.
+  static const auto strategies = [] {
+    std::array<std::string_view, strategy_rows> texts{};
+    for (int row = 0; row < strategy_rows; ++row)
+      texts[static_cast<size_t>(row)] = without_trailing_blanks(controls_text[row]);
+    return texts;
+  }();
+  const std::string_view wanted = without_trailing_blanks(instring);
   for (int row = 0; row < strategy_rows; ++row)
-    if (trim_blanks(controls_text[row]) == wanted) return row;
+    if (strategies[static_cast<size_t>(row)] == wanted) return row;
   return -1;
 }
 

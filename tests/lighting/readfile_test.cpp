@@ -353,6 +353,7 @@ TEST(ProjectFileFields, FindDataLookupAndVersion) {
   EXPECT_EQ(lookup("OCCUPANCY SENSOR (OS)    "), 0);
   EXPECT_EQ(lookup("DS/CD & PT & LM"), 9);
   EXPECT_EQ(lookup("OS &"), -1);
+  EXPECT_EQ(lookup("  OS & PT"), -1);  // only trailing blanks are ignored
   EXPECT_EQ(lookup("   "), 21);  // the blank row; the reader takes rows 0..20 only
   struct Version {
     const char* line;

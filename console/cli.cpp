@@ -52,6 +52,7 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
   line.option_argc = argc;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (arg[0] != '-') break;  // as for the option letters, the first other argument ends them
     if (std::strcmp(arg, "--help") == 0) {
       print_help(info);
       line.exit_status = 0;

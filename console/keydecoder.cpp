@@ -41,15 +41,6 @@ size_t utf8_length(uint8_t lead) {
   return 0;
 }
 
-// Terminals that send Alt as the eighth bit (xterm's default) turn Alt+0 ..
-// Alt+9 into U+00B0 .. U+00B9; like Esc with a digit they stand for F10, F1 .. F9.
-bool put_alt_digit(char32_t cp, std::string& out) {
-  if (cp < 0xB0 || cp > 0xB9) return false;
-  const int digit = static_cast<int>(cp - 0xB0);
-  put_extended(out, digit == 0 ? scan::f10 : scan::fn(digit));
-  return true;
-}
-
 // A character typed on a UTF-8 keyboard becomes its screen code when the
 // screen's character set has it; otherwise it stands for no key.
 size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
@@ -62,14 +53,13 @@ size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
     if ((b & 0xC0) != 0x80) return i;
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (put_alt_digit(cp, out)) return len;
   if (const auto code = unicode_to_cp437(cp)) out += static_cast<char>(*code);
   return len;
 }
 
-// Length of a control sequence that starts with Esc [ (parameters, then one
-// final byte), 0 while it is not finished.
-size_t csi_length(std::string_view input) {
+// Length of a control sequence that starts with Esc [ or Esc O (parameters,
+// then one final byte), 0 while it is not finished.
+size_t sequence_length(std::string_view input) {
   for (size_t i = 2; i < input.size(); ++i) {
     const auto b = static_cast<uint8_t>(input[i]);
     if (b >= 0x40 && b <= 0x7E) return i + 1;
@@ -142,14 +132,10 @@ size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::str
   }
   // Sequences of keys that mean nothing here are swallowed whole, so that
   // their bytes never arrive as typed characters.
-  if (second == '[') {
-    const size_t len = csi_length(input);
+  if (second == '[' || second == 'O') {
+    const size_t len = sequence_length(input);
     if (len == 0) return complete ? input.size() : 0;
     return len;
-  }
-  if (second == 'O') {
-    if (input.size() < 3) return complete ? input.size() : 0;
-    return 3;
   }
   out += static_cast<char>(key::esc);
   return 1;

@@ -30,6 +30,7 @@ constexpr short dos_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13,
 constexpr int read_resized = -2;
 constexpr int blink_half_period_ms = 500;
 constexpr int ctrl_l = 12;
+constexpr int ctrl_c = 3;
 
 // What the signal handler needs to give the terminal back: prepared while
 // the terminal is taken over, used with async-signal-safe calls only.
@@ -44,7 +45,9 @@ struct Restore {
 
 Restore restore;
 
-const int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Signals that end the program, and the fatal errors: each gives the
+// terminal back first.
+const int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 extern "C" void give_terminal_back_and_die(int sig) {
   if (restore.sequence_len > 0) {
@@ -89,6 +92,17 @@ void forget_restore() {
   restore = Restore{};
 }
 
+// Chinese, Japanese and Korean locales draw box drawing and other glyphs of
+// ambiguous width twice as wide, which would break every column: those get
+// the plain-ASCII stand-ins.
+bool wide_ambiguous_glyphs() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  if (name == nullptr) return false;
+  for (const char* language : {"ja", "zh", "ko"})
+    if (std::strncmp(name, language, 2) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : TerminalBackend(stdout, stdin, {}) {}
@@ -101,7 +115,7 @@ TerminalBackend::~TerminalBackend() { stop(); }
 void TerminalBackend::start() {
   if (started_) return;
   std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 && !wide_ambiguous_glyphs();
   save_terminal_modes(in_);
   term_ = newterm(term_type_.empty() ? nullptr : term_type_.c_str(), out_, in_);
   if (term_ == nullptr) {
@@ -167,6 +181,7 @@ void TerminalBackend::show_size_notice() {
   std::snprintf(notice, sizeof notice, "Terminal must be at least 80x25 (now %d x %d)", COLS, LINES);
   attrset(COLOR_PAIR(colour_pair(7, 0)));
   mvaddnstr(0, 0, notice, std::max(COLS, 1));
+  mvaddnstr(1, 0, "Make the window larger, or press Ctrl-C to leave the program.", std::max(COLS, 1));
   curs_set(0);
   refresh();
 }
@@ -241,6 +256,12 @@ void TerminalBackend::render(const Screen& grid, bool blink_changed) {
   refresh();
 }
 
+void TerminalBackend::leave_from_size_notice() {
+  stop();
+  std::fprintf(stderr, "The terminal is smaller than 80x25: the program was left.\n");
+  std::exit(1);
+}
+
 void TerminalBackend::handle_resize(const Screen& grid) {
   if (large_enough()) {
     repaint_all(grid);
@@ -290,8 +311,12 @@ bool TerminalBackend::read_key(std::string& out, bool wait, const Screen& grid) 
       repaint_all(grid);
       continue;
     }
-    // Keys pressed while the terminal is too small are dropped.
-    if (!size_ok_ || !large_enough()) continue;
+    // Keys pressed while the terminal is too small are dropped, but for
+    // Ctrl-C, which leaves the program where the window cannot be enlarged.
+    if (!size_ok_ || !large_enough()) {
+      if (key.size() == 1 && key[0] == ctrl_c) leave_from_size_notice();
+      continue;
+    }
     out += key;
     return true;
   }

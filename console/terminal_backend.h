@@ -38,6 +38,7 @@ class TerminalBackend : public Backend {
   short colour_pair(int fg, int bg);
   int read_byte(int timeout_ms, const Screen& grid);
   void handle_resize(const Screen& grid);
+  [[noreturn]] void leave_from_size_notice();
   void learn_terminal_keys();
 
   std::FILE* out_;

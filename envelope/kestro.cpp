@@ -106,7 +106,12 @@ void start_up(int argc, char** argv) {
   read_options(argc, argv);
   if (debug_on != 0) {
     debug_file = std::fopen("debug", "w");
-    if (debug_file == nullptr) debug_on = 0;  // no file, no dump
+    if (debug_file == nullptr) {
+      debug_on = 0;  // no file, no dump
+    } else {
+      // Line by line, so that the dump survives the program being killed.
+      std::setvbuf(debug_file, nullptr, _IOLBF, 0);
+    }
   }
   if (orveca_edition != 0) fenestration_89 = 1;
   con::_settextcolor(7);

@@ -51,10 +51,10 @@ TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
       {"alt+digit as F-keys", "\x1b" "1\x1b" "9\x1b" "0", extended(59) + extended(67) + extended(68)},
       {"esc d as ctrl-F10", "\x1b" "d", extended(103)},
       {"esc then a letter", "\x1by", "\x1by"},
-      {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy", "xy"},
+      {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy\x1bO1;2Pz\x1bO5Rw", "xyzw"},
       {"ctrl-space is no key", std::string("\0a", 2), "a"},
       {"utf-8 pi", "\xCF\x80", "\xE3"},
-      {"alt+digit sent as the eighth bit", "\xC2\xB1\xC2\xB0", extended(59) + extended(68)},
+      {"superscript two typed is a character, not a key", "\xC2\xB2", "\xFD"},
       {"utf-8 without a screen glyph", "\xE4\xB8\x80z", "z"},
       {"stray continuation byte", "\x80q", "q"},
   };

@@ -2,7 +2,7 @@
 # Runs a program in a real terminal (a detached tmux window of 80x25) and
 # checks what the user sees: the first screen, the quit question on row 25,
 # the end of the program with the shell usable again, the notice of a window
-# that is too small, and the terminal given back after SIGTERM, SIGINT, SIGHUP.
+# that is too small, and the terminal given back after a signal or a crash.
 # Usage: terminal_run.sh PROGRAM "QUIT QUESTION"
 set -u
 program=$1
@@ -59,8 +59,16 @@ wait_for "$question" || fail "screen not redrawn after resize"
 tm send-keys -t e2e y
 sleep 0.5
 
+# 2b. where the window cannot be enlarged, Ctrl-C on the notice leaves with status 1.
+tm resize-window -t e2e -x 80 -y 24
+tm send-keys -t e2e "clear; $program -c; echo status=\$?" Enter
+wait_for "Ctrl-C to leave" || fail "no way out shown on the size notice"
+tm send-keys -t e2e Escape y C-c
+wait_for "status=1" || fail "Ctrl-C did not leave the size notice"
+tm resize-window -t e2e -x 80 -y 25
+
 # 3. SIGTERM, SIGINT and SIGHUP give the terminal back.
-for sig in TERM INT HUP; do
+for sig in TERM INT HUP ABRT; do
   tm send-keys -t e2e "clear; $program -c" Enter
   sleep 0.5
   pkill -$sig -f "^$program -c" || fail "program not found for SIG$sig"

@@ -26,9 +26,11 @@ void print_help(const ProgramInfo& info) {
       "Batch report (no screen):\n"
       "  --report FILE...  for each %s file: load it as Load\n"
       "                    does, evaluate it as Save does, and print the\n"
-      "                    report Save would write.\n"
+      "                    report Save would write (with LF line ends).\n"
       "                    Exit status 0 when every verdict passes, 1 when any\n"
-      "                    fails, 2 when a file cannot be read or is no project.\n\n"
+      "                    fails, 2 when a file cannot be read, is no project\n"
+      "                    file or cannot be reported (the reason goes to\n"
+      "                    standard error).\n\n"
       "  --help     show this text\n"
       "  --version  show the version\n",
       info.project);

@@ -97,6 +97,8 @@ bool save_file_atomically(const std::string& path, std::string_view bytes) {
   std::error_code no_link;
   const std::filesystem::path linked = std::filesystem::canonical(path, no_link);
   const std::string target = no_link ? path : linked.string();
+  // A file its owner made read-only is not replaced behind their back.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
   const std::string folder = folder_of(target);
   std::string temp = folder + "/.saveXXXXXX";
   Fd file{::mkstemp(temp.data())};

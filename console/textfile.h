@@ -19,8 +19,9 @@ std::vector<std::string_view> split_lines(std::string_view bytes);
 // Writes `bytes` to `path` so that the old file survives any failure: the
 // text goes to a temporary file in the same folder, every write is checked,
 // the file is flushed to the disk and then renamed over the target, and the
-// folder is synced. On failure the temporary is removed, the old file is
-// left as it was and false is returned.
+// folder is synced; the new file keeps the old one's permissions. A file
+// that may not be written is refused. On failure the temporary is removed,
+// the old file is left as it was and false is returned.
 bool save_file_atomically(const std::string& path, std::string_view bytes);
 
 }  // namespace con

@@ -7,8 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
 #include "console/textfile.h"
 #include "envelope/model.h"
 #include "envelope/report.h"
@@ -229,8 +227,6 @@ int16_t load_project_file(const std::string& path) {
 }
 
 int16_t save_project_file(const std::string& path) {
-    // A file that may not be written is not replaced behind its owner's back.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return 1;
     return con::save_file_atomically(path, report_file_bytes()) ? 0 : 1;
 }
 

@@ -37,7 +37,7 @@ con::FileReport report_file(const std::string& path) {
   clear_project();
   const load_report loaded = get_a_file(path);
   if (loaded.taken_in == 0) {
-    report.reason = loaded.not_program_file ? "is not a lighting project file" : "cannot be read";
+    report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read" : "is not a lighting project file";
     return report;
   }
   for (uint16_t message : loaded.messages) {

@@ -156,15 +156,21 @@ class wattage_blocks {
 
 enum class section { before_spaces, spaces, controls, exterior, watts, done };
 
-// The four sections of the current layout. Every line that starts with "-"
-// is a section rule, so an empty section is never misread.
+// A ruling line between sections: hyphens only. A space line may start
+// with a hyphen too, when its label does ("-1").
+bool is_rule_line(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
+}
+
+// The four sections of the current layout. Every ruling line ends a
+// section, so an empty section is never misread.
 void get_a_record(line_source& lines, staged_project& stage) {
   section at = section::before_spaces;
   int heading_left = 0;  // heading lines still to pass before a section's rule
   wattage_blocks blocks(stage);
   while (!lines.at_end() && at != section::done) {
     const std::string_view text = lines.take();
-    const bool is_rule = !text.empty() && text[0] == '-';
+    const bool is_rule = is_rule_line(text);
     if (heading_left > 0) {
       heading_left = is_rule ? 0 : heading_left - 1;
       continue;

@@ -143,8 +143,11 @@ void write_a_record_1(std::string& out, const space_record& rec) {
   char dimensions[24] = "         ";
   if (rec.dim1 != 0 && rec.dim2 != 0) std::snprintf(dimensions, sizeof dimensions, "%3d X %3d", rec.dim1, rec.dim2);
   space_line_start(out, rec);
-  append_format(out, "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n", dimensions, rec.area, rec.clght,
-                rec.idnum, rec.af, rec.upd, rec.totlpb);
+  // From 100 ft the height is written without its tenth, so that it keeps
+  // its four columns and SPACES stays where readers look for it.
+  const char* format = rec.clght >= 100.0 ? "%11.11s %7.0lf %4.0lf %6d  %6.2lf  %6.2lf  %7.0lf\n"
+                                          : "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n";
+  append_format(out, format, dimensions, rec.area, rec.clght, rec.idnum, rec.af, rec.upd, rec.totlpb);
 }
 
 void write_screen2_header(std::string& out) {
@@ -275,6 +278,10 @@ std::string save_text() {
   return project_file_text();
 }
 
-int16_t write_a_file(const std::string& path) { return con::save_file_atomically(path, save_text()) ? 0 : 1; }
+int16_t write_a_file(const std::string& path) {
+  if (!con::save_file_atomically(path, save_text())) return 1;
+  record_pointer = 1;  // the screens start again from the first line
+  return 0;
+}
 
 }  // namespace lighting

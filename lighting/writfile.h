@@ -40,8 +40,9 @@ std::string project_file_text();
 // and FAILS for a building that cannot be evaluated), then the file text.
 std::string save_text();
 
-// Save: writes save_text() to `path` safely. 0 on success; 1 when the file
-// cannot be written (message 3), the old file then being left untouched.
+// Save: writes save_text() to `path` safely. 0 on success, after which the
+// current line is line 1; 1 when the file cannot be written (message 3), the
+// old file then being left untouched.
 int16_t write_a_file(const std::string& path);
 
 }  // namespace lighting

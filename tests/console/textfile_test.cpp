@@ -2,10 +2,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,30 @@ TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(slurp("keep.KST"), "the old report");
   for (const auto& entry : std::filesystem::directory_iterator("."))
     EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
+}
+
+// Runs `body` as an ordinary user when the tests run as root (to whom every
+// file is writable); returns what it returned.
+bool as_ordinary_user(const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(body() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(SafeSave, AReadOnlyFileIsNotReplaced) {
+  std::filesystem::create_directories("shared");
+  ::chmod("shared", 0777);
+  { std::ofstream("shared/locked.VRL") << "keep me"; }
+  ::chmod("shared/locked.VRL", 0444);
+  EXPECT_FALSE(as_ordinary_user([] { return save_file_atomically("shared/locked.VRL", "new"); }));
+  EXPECT_EQ(slurp("shared/locked.VRL"), "keep me");
+  EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/other.VRL", "new"); }));
 }
 
 TEST(SafeSave, AnUnwritableTargetIsAFailure) {

@@ -104,9 +104,26 @@ TEST(ProjectFileReader, HighCeilingKeepsTheMultiplier) {
   fresh_project();
   fill_space(1, "   1", 50, 10, 20, 0.0, 120.0, 12, 1, 'M', 1, '0', -1);
   Calc_All();
+  const std::string text = save_text();
+  // The height keeps its four columns, so SPACES stays in columns 60-61.
+  const size_t at = text.find("   1   50 ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.substr(at + 51, 11), " 120     12");
   expect_round_trip();
   EXPECT_EQ(line(1).idnum, 12);
   EXPECT_EQ(line(1).clght, 120.0);
+}
+
+TEST(ProjectFileReader, ALabelStartingWithAHyphenIsNoSectionRule) {
+  fresh_project();
+  fill_space(1, "-1  ", 50, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);
+  fill_space(2, "--  ", 51, 0, 0, 500.0, 9.0, 2, 1, 'M', 1, '0', -1);
+  set_exterior(1, 4, 250.0);
+  Calc_All();
+  expect_round_trip();
+  EXPECT_EQ(line(1).space, 50);
+  EXPECT_EQ(line(2).space, 51);
+  EXPECT_EQ(ext_line(1).acode, 4);
 }
 
 TEST(ProjectFileReader, ExteriorLinesWithoutSpaceLines) {

@@ -141,8 +141,11 @@ TEST(ProjectFileWriter, FailedSaveLeavesTheOldFile) {
   std::signal(SIGXFSZ, previous);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(read_bytes(path), "old project\n");
+  record_pointer = 3;
   EXPECT_EQ(write_a_file("no_such_folder/X.VRL"), 1);
+  EXPECT_EQ(record_pointer, 3);
   EXPECT_EQ(write_a_file(path), 0);
+  EXPECT_EQ(record_pointer, 1);
   EXPECT_EQ(read_bytes(path), save_text());
 }
 

@@ -69,7 +69,7 @@ TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
       {{"FAILS.VRL"}, 1, ""},
       {{"PASSES.VRL", "FAILS.VRL", "PASSES.VRL"}, 1, ""},
       {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read"},
-      {{"FAILS.VRL", "NOTES.VRL"}, 2, "NOTES.VRL: "},
+      {{"FAILS.VRL", "NOTES.VRL"}, 2, "NOTES.VRL: is not a lighting project file"},
   };
   for (const Case& c : cases) {
     const BatchRun run = run_batch(c.files);

@@ -36,17 +36,6 @@ void print_help(const ProgramInfo& info) {
       info.project);
 }
 
-// The report with LF line ends, whatever the file uses.
-std::string with_lf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
-}
-
 }  // namespace
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
@@ -122,8 +111,7 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
       case FileReport::Outcome::passes:
         break;
     }
-    const std::string text = with_lf(report.text);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fwrite(report.text.data(), 1, report.text.size(), stdout);
   }
   std::fflush(stdout);
   return status;

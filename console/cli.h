@@ -38,7 +38,7 @@ int run_on_terminal(int (*program)(int, char**), int argc, char** argv);
 struct FileReport {
   enum class Outcome { passes, fails, unreadable };
   Outcome outcome = Outcome::unreadable;
-  std::string text;    // the report Save would write
+  std::string text;    // the report Save would write, with LF line ends
   std::string reason;  // one line, for an unreadable file
 };
 

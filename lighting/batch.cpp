@@ -22,19 +22,14 @@ const char* load_note(uint16_t message) {
   }
 }
 
-void clear_project() {
-  incl_orveca = 1;
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
-  init_scrn_1();
-  main_credit_error = 0;
-}
-
 }  // namespace
 
 con::FileReport report_file(const std::string& path) {
   con::FileReport report;
+  // As a fresh start of the program followed by Load.
+  incl_orveca = 1;
   clear_project();
+  main_credit_error = 0;
   const load_report loaded = get_a_file(path);
   if (loaded.taken_in == 0) {
     report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read" : "is not a lighting project file";

@@ -82,4 +82,10 @@ int16_t partial_arearec(const exterior_record& area_rec) {
   return line_incomplete;
 }
 
+void clear_project() {
+  init_data_records(data_record, record_pointer, area_record, area_pointer);
+  init_flags_swtchs(screen_switch, error);
+  init_scrn_1();
+}
+
 }  // namespace lighting

@@ -19,6 +19,10 @@ void init_flags_swtchs(uint16_t& scrn_switch, uint16_t& fault);
 // Clears the building inputs and totals of the MAIN SCREEN and the paging.
 void init_scrn_1();
 
+// The Clear of the project: init_data_records, init_flags_swtchs and
+// init_scrn_1 in that order, on the project's own lists and state.
+void clear_project();
+
 // State of a space record as a line of screen 2 (SPACE) or 3 (CONTROLS):
 // line_blank, line_complete or line_incomplete.
 int16_t partial_datarec(const space_record& data_rec, int16_t screen);

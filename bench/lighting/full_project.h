@@ -13,9 +13,7 @@ namespace lighting_bench {
 using namespace lighting;
 
 inline void fill_full_project() {
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
-  init_scrn_1();
+  clear_project();
   temp_yr_flag = code_set_orveca;
   for (int n = 0; n < max_space_lines; ++n) {
     space_record& r = data_record[static_cast<size_t>(n)];

@@ -11,9 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lighting;
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
-  init_scrn_1();
+  clear_project();
   const load_report report = load_project_text(std::string_view(reinterpret_cast<const char*>(data), size));
   if (report.taken_in == 1) {
     const std::string text = save_text();

@@ -18,9 +18,7 @@ namespace lighting_test {
 
 inline void fresh_project() {
   using namespace lighting;
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
-  init_scrn_1();
+  clear_project();
   main_credit_error = 0;
   sum_area = 0.0;
   tot_gross = 0.0;

@@ -24,9 +24,7 @@ std::string slurp(const std::string& path) {
 // One office of 1,000 ft2 with enough control points, in a 1,000 ft2 office
 // building lit well below its allowance; `clp` is the design wattage.
 void save_office(const char* path, double clp) {
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
-  init_scrn_1();
+  clear_project();
   space_record& r = data_record[0];
   r.space = 50;
   r.area = 1000.0;

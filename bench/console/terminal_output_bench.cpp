@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/platform.h"
-#include "console/terminal_backend.h"
+#include "console/screen/platform.h"
+#include "console/terminal/terminal_backend.h"
 
 namespace {
 

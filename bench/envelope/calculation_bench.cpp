@@ -3,35 +3,35 @@
 // calculation, for a project with glass in all eight orientations.
 #include <benchmark/benchmark.h>
 
-#include "envelope/checks.h"
-#include "envelope/criteria.h"
-#include "envelope/model.h"
 #include "bench/envelope/full_project.h"
+#include "envelope/engine/checks.h"
+#include "envelope/engine/criteria.h"
+#include "envelope/engine/model.h"
 
 namespace {
 
 using envelope_bench::fill_full_project;
 
 void BM_F9Calculation(benchmark::State& state) {
-    fill_full_project();
-    for (auto _ : state) {
-        envelope::results_shown = 1;
-        const envelope::check_result result = envelope::run_checks();
-        if (envelope::checks_passed == 1) envelope::calculate(1);
-        benchmark::DoNotOptimize(result);
-        benchmark::DoNotOptimize(envelope::bldg_total);
-    }
-    if (envelope::checks_passed != 1) state.SkipWithError("the project did not pass the checks");
+  fill_full_project();
+  for (auto _ : state) {
+    envelope::results_shown = 1;
+    const envelope::check_result result = envelope::run_checks();
+    if (envelope::checks_passed == 1) envelope::calculate(1);
+    benchmark::DoNotOptimize(result);
+    benchmark::DoNotOptimize(envelope::bldg_total);
+  }
+  if (envelope::checks_passed != 1) state.SkipWithError("the project did not pass the checks");
 }
 BENCHMARK(BM_F9Calculation)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_CalculateOnly(benchmark::State& state) {
-    fill_full_project();
-    envelope::run_checks();
-    for (auto _ : state) {
-        envelope::calculate(0);
-        benchmark::DoNotOptimize(envelope::bldg_total);
-    }
+  fill_full_project();
+  envelope::run_checks();
+  for (auto _ : state) {
+    envelope::calculate(0);
+    benchmark::DoNotOptimize(envelope::bldg_total);
+  }
 }
 BENCHMARK(BM_CalculateOnly)->Repetitions(9)->ReportAggregatesOnly(true);
 

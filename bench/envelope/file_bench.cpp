@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "console/textfile.h"
-#include "envelope/model.h"
-#include "envelope/project_file.h"
-#include "envelope/report.h"
 #include "bench/envelope/full_project.h"
+#include "console/text/textfile.h"
+#include "envelope/engine/model.h"
+#include "envelope/file/project_file.h"
+#include "envelope/file/report.h"
 
 namespace {
 
@@ -19,36 +19,35 @@ const char* const project_path = "BENCH_FULL.KST";
 const char* const plain_path = "BENCH_PLAIN.KST";
 
 void BM_EnvelopeSave(benchmark::State& state) {
-    fill_full_project();
-    for (auto _ : state)
-        if (envelope::save_project_file(project_path) != 0) state.SkipWithError("save failed");
+  fill_full_project();
+  for (auto _ : state)
+    if (envelope::save_project_file(project_path) != 0) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_EnvelopeSave)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainSafeWriteOfTheSameBytes(benchmark::State& state) {
-    fill_full_project();
-    const std::string bytes = envelope::report_file_bytes();
-    for (auto _ : state)
-        if (!con::save_file_atomically(plain_path, bytes)) state.SkipWithError("write failed");
+  fill_full_project();
+  const std::string bytes = envelope::report_file_bytes();
+  for (auto _ : state)
+    if (!con::save_file_atomically(plain_path, bytes)) state.SkipWithError("write failed");
 }
 BENCHMARK(BM_PlainSafeWriteOfTheSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_EnvelopeLoad(benchmark::State& state) {
-    fill_full_project();
-    envelope::save_project_file(project_path);
-    for (auto _ : state)
-        if (envelope::load_project_file(project_path) != envelope::load_ok)
-            state.SkipWithError("load failed");
+  fill_full_project();
+  envelope::save_project_file(project_path);
+  for (auto _ : state)
+    if (envelope::load_project_file(project_path) != envelope::load_ok) state.SkipWithError("load failed");
 }
 BENCHMARK(BM_EnvelopeLoad)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainReadOfTheSameBytes(benchmark::State& state) {
-    fill_full_project();
-    envelope::save_project_file(project_path);
-    for (auto _ : state) {
-        auto bytes = con::read_regular_file(project_path);
-        benchmark::DoNotOptimize(bytes);
-    }
+  fill_full_project();
+  envelope::save_project_file(project_path);
+  for (auto _ : state) {
+    auto bytes = con::read_regular_file(project_path);
+    benchmark::DoNotOptimize(bytes);
+  }
 }
 BENCHMARK(BM_PlainReadOfTheSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
 

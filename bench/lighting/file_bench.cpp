@@ -5,9 +5,9 @@
 #include <string>
 
 #include "bench/lighting/full_project.h"
-#include "console/textfile.h"
-#include "lighting/readfile.h"
-#include "lighting/writfile.h"
+#include "console/text/textfile.h"
+#include "lighting/file/readfile.h"
+#include "lighting/file/writfile.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // control-watts record, and 100 exterior lines.
 #include <cstdio>
 
-#include "lighting/calcrecs.h"
-#include "lighting/credit.h"
-#include "lighting/initdata.h"
-#include "lighting/model.h"
+#include "lighting/engine/calcrecs.h"
+#include "lighting/engine/credit.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/model.h"
 
 namespace lighting_bench {
 

@@ -1,10 +1,10 @@
-#include "console/keydecoder.h"
+#include "console/screen/keydecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/keys.h"
+#include "console/screen/keys.h"
 
 using namespace con;
 
@@ -44,12 +44,19 @@ TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
       {"arrows normal and application mode", "\x1b[A\x1bOB\x1b[C\x1bOD",
        extended(72) + extended(80) + extended(77) + extended(75)},
       {"home and end variants", "\x1b[H\x1bOH\x1b[1~\x1b[7~\x1b[F\x1bOF\x1b[4~\x1b[8~",
-       extended(71) + extended(71) + extended(71) + extended(71) + extended(79) + extended(79) +
-           extended(79) + extended(79)},
-      {"ins del pgup pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
-       extended(82) + extended(83) + extended(73) + extended(81)},
-      {"alt+digit as F-keys", "\x1b" "1\x1b" "9\x1b" "0", extended(59) + extended(67) + extended(68)},
-      {"esc d as ctrl-F10", "\x1b" "d", extended(103)},
+       extended(71) + extended(71) + extended(71) + extended(71) + extended(79) + extended(79) + extended(79) +
+           extended(79)},
+      {"ins del pgup pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", extended(82) + extended(83) + extended(73) + extended(81)},
+      {"alt+digit as F-keys",
+       "\x1b"
+       "1\x1b"
+       "9\x1b"
+       "0",
+       extended(59) + extended(67) + extended(68)},
+      {"esc d as ctrl-F10",
+       "\x1b"
+       "d",
+       extended(103)},
       {"esc then a letter", "\x1by", "\x1by"},
       {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy\x1bO1;2Pz\x1bO5Rw", "xyzw"},
       {"ctrl-space is no key", std::string("\0a", 2), "a"},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
-#include "console/platform.h"
+#include "console/screen/cp437.h"
+#include "console/screen/platform.h"
 #include "tests/harness/run_keys.h"
 
 using namespace con;

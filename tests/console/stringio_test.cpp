@@ -1,11 +1,14 @@
-#include "console/stringio.h"
+#include "console/text/stringio.h"
+#include "console/widgets/entry.h"
+#include "console/widgets/messages.h"
+#include "console/widgets/strio.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "console/platform.h"
+#include "console/screen/platform.h"
 #include "tests/harness/run_keys.h"
 
 using namespace con;
@@ -40,14 +43,14 @@ TEST(FileNameEntry, Cases) {
     const char* shown;
   };
   const Case cases[] = {
-      {"ABCDEFGH", 8, "ABCDEFGH", 0, "ABCDEFGH"},         // the 8th character ends the entry
-      {"AB. C<Enter>", 8, "ABC", 0, "ABC     "},         // full stop and space refused silently
-      {"<BS>A<Enter>", 8, "A", 0, "A       "},           // Backspace on an empty entry does nothing
-      {"AB<BS><Enter>", 8, "A", 0, "A       "},          // Backspace blanks the B
-      {"A<F1>B<Enter>", 8, "AB", 0, "AB      "},         // an extended key changes nothing
+      {"ABCDEFGH", 8, "ABCDEFGH", 0, "ABCDEFGH"},  // the 8th character ends the entry
+      {"AB. C<Enter>", 8, "ABC", 0, "ABC     "},   // full stop and space refused silently
+      {"<BS>A<Enter>", 8, "A", 0, "A       "},     // Backspace on an empty entry does nothing
+      {"AB<BS><Enter>", 8, "A", 0, "A       "},    // Backspace blanks the B
+      {"A<F1>B<Enter>", 8, "AB", 0, "AB      "},   // an extended key changes nothing
       {"X!#$%&'()-:@\\^_`{}~<Enter>", 30, "X!#$%&'()-:@\\^_`{}~", 0, "X!#$%&'()-:@\\^_`{}~"},
       {"A\"*+,/;<Lt>=>?[]|B<Enter>", 30, "AB", 0, "AB   "},
-      {"AB<Esc>", 8, "AB", 1, "AB      "},          // Esc keeps what was typed
+      {"AB<Esc>", 8, "AB", 1, "AB      "},  // Esc keeps what was typed
   };
   for (const Case& c : cases) {
     const Entry e = file_entry(c.keys, c.count);

@@ -1,15 +1,15 @@
-#include "console/textfile.h"
+#include "console/text/textfile.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <gtest/gtest.h>
+#include <functional>
 
 using namespace con;
 
@@ -32,7 +32,9 @@ TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
       {"a\r\nb\nc", {"a", "b", "c"}},
       {"\n\n", {"", ""}},
       {"a\r\r\n", {"a\r"}},
-      {"a\nb\x1a" "c\n", {"a", "b"}},
+      {"a\nb\x1a"
+       "c\n",
+       {"a", "b"}},
   };
   for (const Case& c : cases) {
     const auto got = split_lines(c.bytes);

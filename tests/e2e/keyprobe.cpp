@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/cli.h"
-#include "console/platform.h"
+#include "console/screen/platform.h"
+#include "console/terminal/run_on_terminal.h"
+#include "console/text/cli.h"
 
 namespace {
 

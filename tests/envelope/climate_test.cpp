@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "envelope/city.h"
-#include "envelope/climate.h"
-#include "envelope/model.h"
+#include "envelope/engine/city.h"
+#include "envelope/engine/model.h"
+#include "envelope/tables/climate.h"
 #include "tests/envelope/test_data.h"
 
 namespace envelope {
@@ -20,146 +20,142 @@ using envelope_test::data_lines;
 using envelope_test::table_cells;
 
 TEST(ClimateTable, NumbersNamesAndStatesAsListed) {
-    const auto lines = data_lines("sites_list.txt");
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(city_count));
-    for (int16_t city = 1; city <= city_count; ++city) {
-        const climate_row& row = climate(city);
-        const std::string expected = lines[city - 1];
-        EXPECT_EQ(std::to_string(city) + " " + row.name + " " + row.state, expected);
-        EXPECT_LE(std::strlen(row.name), 23u);
-    }
+  const auto lines = data_lines("sites_list.txt");
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(city_count));
+  for (int16_t city = 1; city <= city_count; ++city) {
+    const climate_row& row = climate(city);
+    const std::string expected = lines[city - 1];
+    EXPECT_EQ(std::to_string(city) + " " + row.name + " " + row.state, expected);
+    EXPECT_LE(std::strlen(row.name), 23u);
+  }
 }
 
 TEST(ClimateTable, ExampleRowsAreExact) {
-    int rows = 0;
-    for (const std::string& line : data_lines("example_sites.md")) {
-        const auto cells = table_cells(line);
-        if (cells.size() != 12 || cells[0].empty() || !std::isdigit(cells[0][0])) continue;
-        const climate_row& row = climate(static_cast<int16_t>(std::stoi(cells[0])));
-        SCOPED_TRACE(cells[1]);
-        EXPECT_STREQ(row.name, cells[1].c_str());
-        EXPECT_STREQ(row.state, cells[2].c_str());
-        const double values[] = {row.hdd65, row.hdd50, row.cdd65, row.cdd50, row.cdh80,
-                                 row.dr,    row.vs[0], row.vs[1], row.vs[2]};
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(values[i], std::strtod(cells[3 + i].c_str(), nullptr));
-        ++rows;
-    }
-    EXPECT_EQ(rows, 9);
+  int rows = 0;
+  for (const std::string& line : data_lines("example_sites.md")) {
+    const auto cells = table_cells(line);
+    if (cells.size() != 12 || cells[0].empty() || !std::isdigit(cells[0][0])) continue;
+    const climate_row& row = climate(static_cast<int16_t>(std::stoi(cells[0])));
+    SCOPED_TRACE(cells[1]);
+    EXPECT_STREQ(row.name, cells[1].c_str());
+    EXPECT_STREQ(row.state, cells[2].c_str());
+    const double values[] = {row.hdd65, row.hdd50, row.cdd65, row.cdd50, row.cdh80,
+                             row.dr,    row.vs[0], row.vs[1], row.vs[2]};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(values[i], std::strtod(cells[3 + i].c_str(), nullptr));
+    ++rows;
+  }
+  EXPECT_EQ(rows, 9);
 }
 
 TEST(ClimateTable, ExtremeSitesStateGroupsAndPlausibleValues) {
-    std::set<std::string> extreme;
-    std::map<std::string, int> per_state;
-    for (int16_t city = 1; city <= city_count; ++city) {
-        const climate_row& row = climate(city);
-        if (row.hdd65 >= extreme_hdd65) extreme.insert(row.name);
-        EXPECT_NE(row.hdd65, extreme_hdd65) << row.name;  // no site sits on the threshold
-        ++per_state[row.state];
-        for (double v : {row.hdd65, row.hdd50, row.cdd65, row.cdd50, row.cdh80, row.dr, row.vs[0],
-                         row.vs[1], row.vs[2]})
-            EXPECT_GE(v, 0) << row.name;
-        EXPECT_GT(row.vs[0], 0) << row.name;  // the load regressions need sunlight on every side
-    }
-    const std::set<std::string> expected = {"Baker Lake",   "Cambridge Bay", "Churchill",
-                                            "Coral Harbour", "Hall Beach",   "Inuvik",
-                                            "Norman Wells", "Resolute",      "Schefferville",
-                                            "Yellowknife"};
-    EXPECT_EQ(extreme, expected);
-    EXPECT_EQ(per_state.size(), 66u);
-    EXPECT_EQ(per_state["TX"], 20);
-    for (const auto& [state, count] : per_state) EXPECT_LE(count, 20) << state;
+  std::set<std::string> extreme;
+  std::map<std::string, int> per_state;
+  for (int16_t city = 1; city <= city_count; ++city) {
+    const climate_row& row = climate(city);
+    if (row.hdd65 >= extreme_hdd65) extreme.insert(row.name);
+    EXPECT_NE(row.hdd65, extreme_hdd65) << row.name;  // no site sits on the threshold
+    ++per_state[row.state];
+    for (double v : {row.hdd65, row.hdd50, row.cdd65, row.cdd50, row.cdh80, row.dr, row.vs[0], row.vs[1], row.vs[2]})
+      EXPECT_GE(v, 0) << row.name;
+    EXPECT_GT(row.vs[0], 0) << row.name;  // the load regressions need sunlight on every side
+  }
+  const std::set<std::string> expected = {"Baker Lake", "Cambridge Bay", "Churchill", "Coral Harbour", "Hall Beach",
+                                          "Inuvik",     "Norman Wells",  "Resolute",  "Schefferville", "Yellowknife"};
+  EXPECT_EQ(extreme, expected);
+  EXPECT_EQ(per_state.size(), 66u);
+  EXPECT_EQ(per_state["TX"], 20);
+  for (const auto& [state, count] : per_state) EXPECT_LE(count, 20) << state;
 }
 
 class AcceptCity : public ::testing::Test {
-protected:
-    void SetUp() override { init_project(); }
-    city_outcome accept(const char* text) {
-        std::snprintf(city_text, sizeof city_text, "%s", text);
-        return accept_city();
-    }
+ protected:
+  void SetUp() override { init_project(); }
+  city_outcome accept(const char* text) {
+    std::snprintf(city_text, sizeof city_text, "%s", text);
+    return accept_city();
+  }
 };
 
 TEST_F(AcceptCity, NumbersInRangeShowTheSite) {
-    struct {
-        const char* text;
-        int16_t city;
-        const char* site;
-    } const cases[] = {
-        {"1", 1, "Abilene TX"},
-        {" 47", 47, "Chicago IL"},
-        {"47 ", 47, "Chicago IL"},
-        {"350", 350, "Yorkton SK"},
-        {"149", 149, "New York (Central Park) NY"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const city_outcome outcome = accept(c.text);
-        EXPECT_EQ(outcome.result, 0);
-        EXPECT_EQ(city_index, c.city);
-        EXPECT_STREQ(outcome.site_text, c.site);
-        EXPECT_EQ(outcome.extreme_mode, 0);
-    }
+  struct {
+    const char* text;
+    int16_t city;
+    const char* site;
+  } const cases[] = {
+      {"1", 1, "Abilene TX"},
+      {" 47", 47, "Chicago IL"},
+      {"47 ", 47, "Chicago IL"},
+      {"350", 350, "Yorkton SK"},
+      {"149", 149, "New York (Central Park) NY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const city_outcome outcome = accept(c.text);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(city_index, c.city);
+    EXPECT_STREQ(outcome.site_text, c.site);
+    EXPECT_EQ(outcome.extreme_mode, 0);
+  }
 }
 
 TEST_F(AcceptCity, RefusedTextsEmptyTheField) {
-    for (const char* text : {"0", "351", "999", "12a", "", "   ", "1 2", "-1", "+5"}) {
-        SCOPED_TRACE(text);
-        results_shown = 1;
-        const city_outcome outcome = accept(text);
-        EXPECT_EQ(outcome.result, 1);
-        EXPECT_EQ(results_shown, 0);
-        EXPECT_EQ(city_text[0], '\0');
-        EXPECT_FALSE(valid_city(city_index));
-    }
-    EXPECT_STREQ(incorrect_city_message, "Incorrect CITY:  Enter an integer between 1 and 350.");
+  for (const char* text : {"0", "351", "999", "12a", "", "   ", "1 2", "-1", "+5"}) {
+    SCOPED_TRACE(text);
+    results_shown = 1;
+    const city_outcome outcome = accept(text);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(results_shown, 0);
+    EXPECT_EQ(city_text[0], '\0');
+    EXPECT_FALSE(valid_city(city_index));
+  }
+  EXPECT_STREQ(incorrect_city_message, "Incorrect CITY:  Enter an integer between 1 and 350.");
 }
 
 TEST_F(AcceptCity, ExtremeSitesSwitchTheModeAndBack) {
-    const city_outcome resolute = accept("304");
-    EXPECT_EQ(resolute.extreme_mode, 1);
-    EXPECT_STREQ(resolute.site_text, "Resolute NW");
-    extreme_climate = 1;  // as the mode switch leaves it
-    const city_outcome second_extreme = accept("349");
-    EXPECT_EQ(second_extreme.extreme_mode, 1);
-    EXPECT_EQ(second_extreme.leave_extreme, 0);
-    const city_outcome chicago = accept("47");
-    EXPECT_EQ(previous_city, 349);
-    EXPECT_EQ(chicago.extreme_mode, 0);
-    EXPECT_EQ(chicago.leave_extreme, 1);
-    const city_outcome next = accept("1");
-    EXPECT_EQ(next.leave_extreme, 0);
+  const city_outcome resolute = accept("304");
+  EXPECT_EQ(resolute.extreme_mode, 1);
+  EXPECT_STREQ(resolute.site_text, "Resolute NW");
+  extreme_climate = 1;  // as the mode switch leaves it
+  const city_outcome second_extreme = accept("349");
+  EXPECT_EQ(second_extreme.extreme_mode, 1);
+  EXPECT_EQ(second_extreme.leave_extreme, 0);
+  const city_outcome chicago = accept("47");
+  EXPECT_EQ(previous_city, 349);
+  EXPECT_EQ(chicago.extreme_mode, 0);
+  EXPECT_EQ(chicago.leave_extreme, 1);
+  const city_outcome next = accept("1");
+  EXPECT_EQ(next.leave_extreme, 0);
 }
 
 TEST(CityList, StateIdsMatchIgnoringCase) {
-    int16_t numbers[city_count];
-    struct {
-        const char* id;
-        int16_t count;
-    } const cases[] = {{"tx", 20}, {"TX", 20}, {"Tx", 20}, {"yt", 1}, {"xx", 0}, {"t", 0}, {"", 0},
-                       {"txa", 0}};
-    for (const auto& c : cases) EXPECT_EQ(match_state(c.id, numbers), c.count) << c.id;
-    ASSERT_EQ(match_state("nw", numbers), 9);
-    EXPECT_EQ(numbers[0], 239);  // table order
-    EXPECT_EQ(numbers[8], 349);
-    char line[site_text_size + 8];
-    format_list_line(numbers[0], line);
-    EXPECT_STREQ(line, " 239  Baker Lake");
-    format_list_line(1, line);
-    EXPECT_STREQ(line, "   1  Abilene");
+  int16_t numbers[city_count];
+  struct {
+    const char* id;
+    int16_t count;
+  } const cases[] = {{"tx", 20}, {"TX", 20}, {"Tx", 20}, {"yt", 1}, {"xx", 0}, {"t", 0}, {"", 0}, {"txa", 0}};
+  for (const auto& c : cases) EXPECT_EQ(match_state(c.id, numbers), c.count) << c.id;
+  ASSERT_EQ(match_state("nw", numbers), 9);
+  EXPECT_EQ(numbers[0], 239);  // table order
+  EXPECT_EQ(numbers[8], 349);
+  char line[site_text_size + 8];
+  format_list_line(numbers[0], line);
+  EXPECT_STREQ(line, " 239  Baker Lake");
+  format_list_line(1, line);
+  EXPECT_STREQ(line, "   1  Abilene");
 }
 
 TEST(CityList, ChosenNumberBecomesTheCity) {
-    init_project();
-    city_outcome chosen = choose_listed_city("245");
-    EXPECT_EQ(chosen.result, 0);
-    EXPECT_EQ(city_index, 245);
-    EXPECT_STREQ(city_text, "245");
-    EXPECT_STREQ(chosen.site_text, "Calgary AB");
-    chosen = choose_listed_city("400");
-    EXPECT_EQ(chosen.result, 1);
-    EXPECT_EQ(city_index, 400);  // reported by the redisplay's acceptance
-    EXPECT_STREQ(chosen.site_text, "");
-    EXPECT_EQ(accept_city().result, 1);
+  init_project();
+  city_outcome chosen = choose_listed_city("245");
+  EXPECT_EQ(chosen.result, 0);
+  EXPECT_EQ(city_index, 245);
+  EXPECT_STREQ(city_text, "245");
+  EXPECT_STREQ(chosen.site_text, "Calgary AB");
+  chosen = choose_listed_city("400");
+  EXPECT_EQ(chosen.result, 1);
+  EXPECT_EQ(city_index, 400);  // reported by the redisplay's acceptance
+  EXPECT_STREQ(chosen.site_text, "");
+  EXPECT_EQ(accept_city().result, 1);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "envelope/criteria.h"
-#include "envelope/model.h"
+#include "envelope/engine/criteria.h"
+#include "envelope/engine/model.h"
 #include "tests/envelope/project_fixture.h"
 
 namespace envelope {
@@ -19,207 +19,206 @@ using envelope_test::wall_inputs;
 constexpr int16_t chicago = 47;
 
 TEST(LightsUsed, LimitedByTheEditionsLightsPlusEquipment) {
-    struct {
-        int16_t orveca;
-        double lights, equip, used;
-    } const cases[] = {
-        {0, 2.0, 1.0, 2.0}, {0, 2.5, 1.0, 2.0}, {0, 3.0, 0.0, 3.0}, {0, 3.5, 0.0, 3.0},
-        {1, 2.5, 1.0, 2.5}, {1, 5.0, 1.0, 5.0}, {1, 5.5, 1.0, 5.0}, {1, 6.5, 0.0, 6.0},
-    };
-    for (const auto& c : cases) {
-        orveca_edition = c.orveca;
-        lights[0] = c.lights;
-        equip[0] = c.equip;
-        EXPECT_DOUBLE_EQ(lights_used(0), c.used) << c.orveca << " " << c.lights;
-    }
-    orveca_edition = 0;
+  struct {
+    int16_t orveca;
+    double lights, equip, used;
+  } const cases[] = {
+      {0, 2.0, 1.0, 2.0}, {0, 2.5, 1.0, 2.0}, {0, 3.0, 0.0, 3.0}, {0, 3.5, 0.0, 3.0},
+      {1, 2.5, 1.0, 2.5}, {1, 5.0, 1.0, 5.0}, {1, 5.5, 1.0, 5.0}, {1, 6.5, 0.0, 6.0},
+  };
+  for (const auto& c : cases) {
+    orveca_edition = c.orveca;
+    lights[0] = c.lights;
+    equip[0] = c.equip;
+    EXPECT_DOUBLE_EQ(lights_used(0), c.used) << c.orveca << " " << c.lights;
+  }
+  orveca_edition = 0;
 }
 
 TEST(Calculate, LimitsTheInputsItUses) {
-    struct {
-        int16_t orveca;
-        double lights, equip, pf, hc;
-        double lights_after, equip_after, pf_used, hc_after;
-    } const cases[] = {
-        {0, 2.5, 1.5, 0.7, 25, 2.0, 1.0, 0.5, 20},
-        {1, 2.5, 1.5, 0.0005, 5, 2.5, 1.0, 0.0, 5},
-        {0, 1.0, 0.5, 0.001, 20, 1.0, 0.5, 0.001, 20},
-    };
-    for (const auto& c : cases) {
-        orveca_edition = c.orveca;
-        start_project(chicago);
-        wall_inputs wall = typical_wall;
-        wall.lights = c.lights;
-        wall.equip = c.equip;
-        wall.pf = c.pf;
-        wall.hc = c.hc;
-        set_wall(4, wall);
-        calculate(0);
-        EXPECT_DOUBLE_EQ(lights[4], c.lights_after);
-        EXPECT_DOUBLE_EQ(equip[4], c.equip_after);
-        EXPECT_DOUBLE_EQ(crit_lights[4], c.lights_after);
-        EXPECT_DOUBLE_EQ(pf_eff, c.pf_used);
-        EXPECT_DOUBLE_EQ(hc[4], c.hc_after);
-        // the design averages use the inputs as entered
-        EXPECT_DOUBLE_EQ(avg_lights, c.lights);
-        EXPECT_DOUBLE_EQ(avg_equip, c.equip);
-        EXPECT_DOUBLE_EQ(avg_hc, c.hc);
-    }
-    orveca_edition = 0;
+  struct {
+    int16_t orveca;
+    double lights, equip, pf, hc;
+    double lights_after, equip_after, pf_used, hc_after;
+  } const cases[] = {
+      {0, 2.5, 1.5, 0.7, 25, 2.0, 1.0, 0.5, 20},
+      {1, 2.5, 1.5, 0.0005, 5, 2.5, 1.0, 0.0, 5},
+      {0, 1.0, 0.5, 0.001, 20, 1.0, 0.5, 0.001, 20},
+  };
+  for (const auto& c : cases) {
+    orveca_edition = c.orveca;
+    start_project(chicago);
+    wall_inputs wall = typical_wall;
+    wall.lights = c.lights;
+    wall.equip = c.equip;
+    wall.pf = c.pf;
+    wall.hc = c.hc;
+    set_wall(4, wall);
+    calculate(0);
+    EXPECT_DOUBLE_EQ(lights[4], c.lights_after);
+    EXPECT_DOUBLE_EQ(equip[4], c.equip_after);
+    EXPECT_DOUBLE_EQ(crit_lights[4], c.lights_after);
+    EXPECT_DOUBLE_EQ(pf_eff, c.pf_used);
+    EXPECT_DOUBLE_EQ(hc[4], c.hc_after);
+    // the design averages use the inputs as entered
+    EXPECT_DOUBLE_EQ(avg_lights, c.lights);
+    EXPECT_DOUBLE_EQ(avg_equip, c.equip);
+    EXPECT_DOUBLE_EQ(avg_hc, c.hc);
+  }
+  orveca_edition = 0;
 }
 
 TEST(CriteriaFormulas, StepsAtTheirThresholds) {
-    EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000, 3999999), 0.85 - 8.75e-08 * 3999999);
-    EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000, 4000000), 0.5);
-    EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000.5, 4000000), 0.35);
-    EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000.5, 3999999), 0.85 - 1.25e-07 * 3999999);
-    EXPECT_NEAR(criteria_w1(7999999), 0.35, 1e-7);
-    EXPECT_DOUBLE_EQ(criteria_w1(8000000), 0.34);
-    EXPECT_NEAR(criteria_w2(7999999), 0.24, 1e-8);
-    EXPECT_DOUBLE_EQ(criteria_w2(8000000), 0.24);
-    EXPECT_DOUBLE_EQ(criteria_max_wwr(3999), 0.4 - 2.5e-05 * 3999);
-    EXPECT_DOUBLE_EQ(criteria_max_wwr(4000), 0.3);
-    EXPECT_DOUBLE_EQ(criteria_wall_u(195.5), 1.0);
-    EXPECT_DOUBLE_EQ(criteria_wall_u(196), 42.787 * std::pow(196.0, -0.712));
+  EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000, 3999999), 0.85 - 8.75e-08 * 3999999);
+  EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000, 4000000), 0.5);
+  EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000.5, 4000000), 0.35);
+  EXPECT_DOUBLE_EQ(criteria_shading_coefficient(3000.5, 3999999), 0.85 - 1.25e-07 * 3999999);
+  EXPECT_NEAR(criteria_w1(7999999), 0.35, 1e-7);
+  EXPECT_DOUBLE_EQ(criteria_w1(8000000), 0.34);
+  EXPECT_NEAR(criteria_w2(7999999), 0.24, 1e-8);
+  EXPECT_DOUBLE_EQ(criteria_w2(8000000), 0.24);
+  EXPECT_DOUBLE_EQ(criteria_max_wwr(3999), 0.4 - 2.5e-05 * 3999);
+  EXPECT_DOUBLE_EQ(criteria_max_wwr(4000), 0.3);
+  EXPECT_DOUBLE_EQ(criteria_wall_u(195.5), 1.0);
+  EXPECT_DOUBLE_EQ(criteria_wall_u(196), 42.787 * std::pow(196.0, -0.712));
 }
 
 TEST(CriteriaFormulas, FenestrationUOfBothSets) {
-    struct {
-        int16_t set_89;
-        double hdd65, u;
-    } const cases[] = {
-        {0, 2999.5, 1.15}, {0, 3000, 0.81}, {0, 5000, 0.81 - 8e-05 * 2000}, {0, 7500, 0.45},
-        {1, 2999.5, 1.23}, {1, 3000, 0.72}, {1, 5000, 0.72 - 4.44e-05 * 2000}, {1, 7500, 0.52},
-    };
-    for (const auto& c : cases) {
-        fenestration_89 = c.set_89;
-        EXPECT_DOUBLE_EQ(criteria_fenestration_u(c.hdd65), c.u) << c.set_89 << " " << c.hdd65;
-    }
-    fenestration_89 = 0;
+  struct {
+    int16_t set_89;
+    double hdd65, u;
+  } const cases[] = {
+      {0, 2999.5, 1.15}, {0, 3000, 0.81}, {0, 5000, 0.81 - 8e-05 * 2000},    {0, 7500, 0.45},
+      {1, 2999.5, 1.23}, {1, 3000, 0.72}, {1, 5000, 0.72 - 4.44e-05 * 2000}, {1, 7500, 0.52},
+  };
+  for (const auto& c : cases) {
+    fenestration_89 = c.set_89;
+    EXPECT_DOUBLE_EQ(criteria_fenestration_u(c.hdd65), c.u) << c.set_89 << " " << c.hdd65;
+  }
+  fenestration_89 = 0;
 }
 
 TEST(CriteriaWall, WwrFromLightsAndEquipmentUpToTheMaximum) {
-    start_project(chicago);  // HDD65 6151: maximum criteria WWR 0.3
-    wall_inputs wall = typical_wall;
-    wall.lights = 0.5;
-    wall.equip = 0.25;
-    set_wall(0, wall);
-    area_fraction = 1;
-    criteria_wall(0);
-    EXPECT_DOUBLE_EQ(wwr, 0.3);  // 0.48 - ... is above the maximum
-    wall.lights = 2.0;
-    wall.equip = 1.0;
-    set_wall(0, wall);
-    criteria_wall(0);
-    const double x = 729 * 3338.5;
-    const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
-    EXPECT_DOUBLE_EQ(wwr, w1 - 3.0 / 3 * (w1 - w2));
-    EXPECT_EQ(hc[0], 1.0);
-    EXPECT_EQ(hc_saved[0], 5.0);
-    EXPECT_EQ(ins_pos_cur, 0);
-    EXPECT_EQ(pf_mult_heat, 1.0);
-    EXPECT_DOUBLE_EQ(ea_cool, crit_sc[0] * wwr);
-    EXPECT_DOUBLE_EQ(gains_heat, 3.0);
+  start_project(chicago);  // HDD65 6151: maximum criteria WWR 0.3
+  wall_inputs wall = typical_wall;
+  wall.lights = 0.5;
+  wall.equip = 0.25;
+  set_wall(0, wall);
+  area_fraction = 1;
+  criteria_wall(0);
+  EXPECT_DOUBLE_EQ(wwr, 0.3);  // 0.48 - ... is above the maximum
+  wall.lights = 2.0;
+  wall.equip = 1.0;
+  set_wall(0, wall);
+  criteria_wall(0);
+  const double x = 729 * 3338.5;
+  const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
+  EXPECT_DOUBLE_EQ(wwr, w1 - 3.0 / 3 * (w1 - w2));
+  EXPECT_EQ(hc[0], 1.0);
+  EXPECT_EQ(hc_saved[0], 5.0);
+  EXPECT_EQ(ins_pos_cur, 0);
+  EXPECT_EQ(pf_mult_heat, 1.0);
+  EXPECT_DOUBLE_EQ(ea_cool, crit_sc[0] * wwr);
+  EXPECT_DOUBLE_EQ(gains_heat, 3.0);
 }
 
 TEST(Calculate, RepeatedRunsGiveTheSameResults) {
-    start_project(chicago);
-    set_wall(0, typical_wall);
-    set_wall(3, typical_wall);
-    calculate(0);
-    const double first[] = {avg_crit_wwr, avg_crit_sc, avg_crit_uof, avg_crit_wall_uo,
-                            avg_crit_equip, avg_crit_lights, crit_heat, crit_cool, bldg_total};
-    // the grid numbers are derived again from the texts before each run
-    set_wall(0, typical_wall);
-    set_wall(3, typical_wall);
-    calculate(0);
-    const double second[] = {avg_crit_wwr, avg_crit_sc, avg_crit_uof, avg_crit_wall_uo,
-                             avg_crit_equip, avg_crit_lights, crit_heat, crit_cool, bldg_total};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(first[i], second[i]) << i;
-    EXPECT_GT(first[0], 0);
+  start_project(chicago);
+  set_wall(0, typical_wall);
+  set_wall(3, typical_wall);
+  calculate(0);
+  const double first[] = {avg_crit_wwr,    avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip,
+                          avg_crit_lights, crit_heat,   crit_cool,    bldg_total};
+  // the grid numbers are derived again from the texts before each run
+  set_wall(0, typical_wall);
+  set_wall(3, typical_wall);
+  calculate(0);
+  const double second[] = {avg_crit_wwr,    avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip,
+                           avg_crit_lights, crit_heat,   crit_cool,    bldg_total};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(first[i], second[i]) << i;
+  EXPECT_GT(first[0], 0);
 }
 
 TEST(Calculate, NothingWhenTheChecksFailed) {
-    start_project(chicago);
-    set_wall(0, typical_wall);
-    crit_sc[0] = 7;
-    checks_passed = 0;
-    calculate(1);
-    EXPECT_EQ(crit_sc[0], 0);
-    EXPECT_EQ(bldg_total, 0);
-    EXPECT_EQ(heat_load[0], 0);
+  start_project(chicago);
+  set_wall(0, typical_wall);
+  crit_sc[0] = 7;
+  checks_passed = 0;
+  calculate(1);
+  EXPECT_EQ(crit_sc[0], 0);
+  EXPECT_EQ(bldg_total, 0);
+  EXPECT_EQ(heat_load[0], 0);
 }
 
 TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
-    start_project(chicago);
-    set_wall(0, typical_wall);
-    set_wall(5, typical_wall);
-    calculate(0);
-    const double raw[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
-    set_wall(0, typical_wall);
-    set_wall(5, typical_wall);
-    calculate(1);
-    const double shown[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
-    for (int i = 0; i < 6; ++i) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3f", raw[i]);
-        EXPECT_EQ(shown[i], std::strtod(text, nullptr)) << i;
-        EXPECT_NE(shown[i], raw[i]) << i;
-    }
+  start_project(chicago);
+  set_wall(0, typical_wall);
+  set_wall(5, typical_wall);
+  calculate(0);
+  const double raw[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
+  set_wall(0, typical_wall);
+  set_wall(5, typical_wall);
+  calculate(1);
+  const double shown[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
+  for (int i = 0; i < 6; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", raw[i]);
+    EXPECT_EQ(shown[i], std::strtod(text, nullptr)) << i;
+    EXPECT_NE(shown[i], raw[i]) << i;
+  }
 }
 
 TEST(Calculate, FenestrationSetChangesOnlyTheCriteriaFenestration) {
-    start_project(chicago);
-    set_wall(2, typical_wall);
-    calculate(0);
-    const double sc85 = crit_sc[2], wall85 = crit_wall_uo[2], uof85 = crit_uof[2];
-    const double design85 = bldg_total, crit85 = crit_total;
-    fenestration_89 = 1;
-    set_wall(2, typical_wall);
-    calculate(0);
-    EXPECT_EQ(crit_sc[2], sc85);
-    EXPECT_EQ(crit_wall_uo[2], wall85);
-    EXPECT_EQ(bldg_total, design85);
-    EXPECT_NE(crit_uof[2], uof85);
-    EXPECT_NE(crit_total, crit85);
-    fenestration_89 = 0;
+  start_project(chicago);
+  set_wall(2, typical_wall);
+  calculate(0);
+  const double sc85 = crit_sc[2], wall85 = crit_wall_uo[2], uof85 = crit_uof[2];
+  const double design85 = bldg_total, crit85 = crit_total;
+  fenestration_89 = 1;
+  set_wall(2, typical_wall);
+  calculate(0);
+  EXPECT_EQ(crit_sc[2], sc85);
+  EXPECT_EQ(crit_wall_uo[2], wall85);
+  EXPECT_EQ(bldg_total, design85);
+  EXPECT_NE(crit_uof[2], uof85);
+  EXPECT_NE(crit_total, crit85);
+  fenestration_89 = 0;
 }
 
 TEST(DesignAverages, WeightedByGlassOpaqueAndWallArea) {
-    start_project(chicago);
-    set_wall(0, wall_inputs{1000, 200, 0.5, 0.1, 0.6, 0.5, 0.1, 4, 1, 0.5, 1.0, 0.2});
-    set_wall(4, wall_inputs{500, 500, 0.8, 0.4, 0.9, 0.8, 0.3, 9, 3, 1.0, 2.0, 0.8});
-    const double hc_in[8] = {4, 0, 0, 0, 9}, lights_in[8] = {1.0, 0, 0, 0, 2.0},
-                 equip_in[8] = {0.5, 0, 0, 0, 1.0};
-    EXPECT_DOUBLE_EQ(design_averages(hc_in, lights_in, equip_in), (1000.0 * 1000 + 500 * 500) / 1500);
-    EXPECT_DOUBLE_EQ(avg_wwr, 700.0 / 1500);
-    EXPECT_DOUBLE_EQ(avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
-    EXPECT_DOUBLE_EQ(avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
-    EXPECT_DOUBLE_EQ(avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
-    EXPECT_DOUBLE_EQ(avg_hc, 4);
-    EXPECT_DOUBLE_EQ(avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
-    EXPECT_DOUBLE_EQ(avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
-    start_project(chicago);
-    EXPECT_EQ(design_averages(hc_in, lights_in, equip_in), 0);
-    EXPECT_EQ(avg_wwr, 0);
+  start_project(chicago);
+  set_wall(0, wall_inputs{1000, 200, 0.5, 0.1, 0.6, 0.5, 0.1, 4, 1, 0.5, 1.0, 0.2});
+  set_wall(4, wall_inputs{500, 500, 0.8, 0.4, 0.9, 0.8, 0.3, 9, 3, 1.0, 2.0, 0.8});
+  const double hc_in[8] = {4, 0, 0, 0, 9}, lights_in[8] = {1.0, 0, 0, 0, 2.0}, equip_in[8] = {0.5, 0, 0, 0, 1.0};
+  EXPECT_DOUBLE_EQ(design_averages(hc_in, lights_in, equip_in), (1000.0 * 1000 + 500 * 500) / 1500);
+  EXPECT_DOUBLE_EQ(avg_wwr, 700.0 / 1500);
+  EXPECT_DOUBLE_EQ(avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
+  EXPECT_DOUBLE_EQ(avg_hc, 4);
+  EXPECT_DOUBLE_EQ(avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
+  EXPECT_DOUBLE_EQ(avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
+  start_project(chicago);
+  EXPECT_EQ(design_averages(hc_in, lights_in, equip_in), 0);
+  EXPECT_EQ(avg_wwr, 0);
 }
 
 TEST(WallVerdict, ByCodeLetterAndEqualLoadsFail) {
-    struct {
-        char code;
-        double heat, cool, crit_h, crit_c;
-        int16_t passes;
-    } const cases[] = {
-        {'B', 1, 1, 1.5, 1, 1}, {'b', 1, 1, 1, 1, 0},   {' ', 1, 1, 2, 1, 1},
-        {'\0', 2, 1, 1, 1, 0},  {'H', 1, 9, 1.001, 0, 1}, {'h', 1, 0, 1, 9, 0},
-        {'C', 9, 1, 0, 1.5, 1}, {'c', 0, 1, 9, 1, 0},   {'X', 0, 0, 9, 9, 0},
-    };
-    for (const auto& c : cases) {
-        code_char = c.code;
-        bldg_heat = c.heat, bldg_cool = c.cool, bldg_total = c.heat + c.cool;
-        crit_heat = c.crit_h, crit_cool = c.crit_c, crit_total = c.crit_h + c.crit_c;
-        EXPECT_EQ(wall_passes(), c.passes) << "CODE '" << c.code << "'";
-    }
+  struct {
+    char code;
+    double heat, cool, crit_h, crit_c;
+    int16_t passes;
+  } const cases[] = {
+      {'B', 1, 1, 1.5, 1, 1}, {'b', 1, 1, 1, 1, 0},     {' ', 1, 1, 2, 1, 1},
+      {'\0', 2, 1, 1, 1, 0},  {'H', 1, 9, 1.001, 0, 1}, {'h', 1, 0, 1, 9, 0},
+      {'C', 9, 1, 0, 1.5, 1}, {'c', 0, 1, 9, 1, 0},     {'X', 0, 0, 9, 9, 0},
+  };
+  for (const auto& c : cases) {
+    code_char = c.code;
+    bldg_heat = c.heat, bldg_cool = c.cool, bldg_total = c.heat + c.cool;
+    crit_heat = c.crit_h, crit_cool = c.crit_c, crit_total = c.crit_h + c.crit_c;
+    EXPECT_EQ(wall_passes(), c.passes) << "CODE '" << c.code << "'";
+  }
 }
 
 }  // namespace

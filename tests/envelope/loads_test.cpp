@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "envelope/climate.h"
-#include "envelope/criteria.h"
-#include "envelope/loads.h"
-#include "envelope/model.h"
+#include "envelope/engine/criteria.h"
+#include "envelope/engine/loads.h"
+#include "envelope/engine/model.h"
+#include "envelope/tables/climate.h"
 #include "tests/envelope/project_fixture.h"
 #include "tests/envelope/test_data.h"
 
@@ -25,213 +25,213 @@ constexpr int16_t chicago = 47;
 
 // The working values calculate prepares for the design wall of o.
 void prepare(int16_t o) {
-    area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
-    opaque_u = wall_uo[o];
-    wwr = gl_area[o] / wl_area[o];
-    opaque_fraction = (1 - wwr) * area_fraction;
-    overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
-    pf_eff = pf[o];
-    prepare_design_daylight(o, o == 0);
-    ins_pos_cur = ins_pos[o];
+  area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
+  opaque_u = wall_uo[o];
+  wwr = gl_area[o] / wl_area[o];
+  opaque_fraction = (1 - wwr) * area_fraction;
+  overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
+  pf_eff = pf[o];
+  prepare_design_daylight(o, o == 0);
+  ins_pos_cur = ins_pos[o];
 }
 
 TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
-    start_project(chicago);
-    for (int16_t ins : {0, 1, 2, 3}) {
-        wall_inputs wall = typical_wall;
-        wall.hc = 1;
-        set_wall(0, wall);
-        ins_pos_cur = ins;
-        EXPECT_EQ(cooling_mass_correction(0).value, 0.0) << ins;
-        EXPECT_EQ(heating_mass_correction(0).value, 0.0) << ins;
-    }
-    // and with mass the corrections are there
-    set_wall(0, typical_wall);
-    ins_pos_cur = 2;
-    EXPECT_NE(cooling_mass_correction(0).value, 0.0);
-    EXPECT_NE(heating_mass_correction(0).value, 0.0);
+  start_project(chicago);
+  for (int16_t ins : {0, 1, 2, 3}) {
+    wall_inputs wall = typical_wall;
+    wall.hc = 1;
+    set_wall(0, wall);
+    ins_pos_cur = ins;
+    EXPECT_EQ(cooling_mass_correction(0).value, 0.0) << ins;
+    EXPECT_EQ(heating_mass_correction(0).value, 0.0) << ins;
+  }
+  // and with mass the corrections are there
+  set_wall(0, typical_wall);
+  ins_pos_cur = 2;
+  EXPECT_NE(cooling_mass_correction(0).value, 0.0);
+  EXPECT_NE(heating_mass_correction(0).value, 0.0);
 }
 
 TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
-    for (int16_t city = 1; city <= city_count; ++city) {
-        start_project(city);
-        for (double u : {0.0, 0.01, 0.4, 2.0})
-            for (double heat_capacity : {1.5, 20.0, 500.0})
-                for (int16_t ins : {1, 2, 3}) {
-                    wall_inputs wall = typical_wall;
-                    wall.wall_uo = u;
-                    wall.hc = heat_capacity;
-                    set_wall(0, wall);
-                    ins_pos_cur = ins;
-                    const mass_correction c = cooling_mass_correction(0);
-                    const mass_correction h = heating_mass_correction(0);
-                    ASSERT_TRUE(std::isfinite(c.value) && std::isfinite(h.value)) << city;
-                    ASSERT_GE(c.u, 0.05);
-                    ASSERT_LE(c.u, 0.4);
-                    ASSERT_LE(h.hc, 20.0);
-                }
-    }
+  for (int16_t city = 1; city <= city_count; ++city) {
+    start_project(city);
+    for (double u : {0.0, 0.01, 0.4, 2.0})
+      for (double heat_capacity : {1.5, 20.0, 500.0})
+        for (int16_t ins : {1, 2, 3}) {
+          wall_inputs wall = typical_wall;
+          wall.wall_uo = u;
+          wall.hc = heat_capacity;
+          set_wall(0, wall);
+          ins_pos_cur = ins;
+          const mass_correction c = cooling_mass_correction(0);
+          const mass_correction h = heating_mass_correction(0);
+          ASSERT_TRUE(std::isfinite(c.value) && std::isfinite(h.value)) << city;
+          ASSERT_GE(c.u, 0.05);
+          ASSERT_LE(c.u, 0.4);
+          ASSERT_LE(h.hc, 20.0);
+        }
+  }
 }
 
 TEST(DaylightAndShading, NorthEastRecomputesWithTheLimitedWwr) {
-    // VLT 0.3, PF 0, WWR 0.8: 0.3 x 0.8 = 0.24 exceeds 0.22 when the WWR is
-    // not limited, but 0.3 x 0.65 = 0.195 gives the formula's value.
-    start_project(chicago);
-    const wall_inputs glassy{1000, 800, 0.6, 0, 0.3, 0.6, 0.1, 1, 3, 0.5, 1.5, 1.0};
-    set_wall(1, glassy);
-    set_wall(2, glassy);
-    prepare(2);
-    EXPECT_DOUBLE_EQ(daylight_cool, 0.647);
-    EXPECT_DOUBLE_EQ(daylight_heat, 0.647);
-    prepare(1);
-    result_slot = 1;
-    daylight_and_shading(1);
-    EXPECT_NEAR(daylight_cool, 0.638694225, 1e-12);
-    EXPECT_NEAR(daylight_heat, 0.638694225, 1e-12);
-    EXPECT_NEAR(gains_cool, (1 - 0.638694225) * 1.5 + 0.5, 1e-12);
+  // VLT 0.3, PF 0, WWR 0.8: 0.3 x 0.8 = 0.24 exceeds 0.22 when the WWR is
+  // not limited, but 0.3 x 0.65 = 0.195 gives the formula's value.
+  start_project(chicago);
+  const wall_inputs glassy{1000, 800, 0.6, 0, 0.3, 0.6, 0.1, 1, 3, 0.5, 1.5, 1.0};
+  set_wall(1, glassy);
+  set_wall(2, glassy);
+  prepare(2);
+  EXPECT_DOUBLE_EQ(daylight_cool, 0.647);
+  EXPECT_DOUBLE_EQ(daylight_heat, 0.647);
+  prepare(1);
+  result_slot = 1;
+  daylight_and_shading(1);
+  EXPECT_NEAR(daylight_cool, 0.638694225, 1e-12);
+  EXPECT_NEAR(daylight_heat, 0.638694225, 1e-12);
+  EXPECT_NEAR(gains_cool, (1 - 0.638694225) * 1.5 + 0.5, 1e-12);
 }
 
 TEST(DaylightAndShading, ProjectionMultipliersNorthAndOther) {
-    start_project(chicago);
-    set_wall(3, typical_wall);
-    prepare(3);
-    pf_eff = 0.5;
-    result_slot = 1;
-    daylight_and_shading(3);
-    EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.3 * 0.5);
-    EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 0.4 * 0.5);
-    result_slot = 5;
-    daylight_and_shading(3);
-    EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.986 * 0.5 + 0.4513 * 0.25);
-    EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 1.4877 * 0.5 + 1.0489 * 0.25);
-    EXPECT_DOUBLE_EQ(ea_cool, 0.6 * pf_mult_cool * 0.3);
+  start_project(chicago);
+  set_wall(3, typical_wall);
+  prepare(3);
+  pf_eff = 0.5;
+  result_slot = 1;
+  daylight_and_shading(3);
+  EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.3 * 0.5);
+  EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 0.4 * 0.5);
+  result_slot = 5;
+  daylight_and_shading(3);
+  EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.986 * 0.5 + 0.4513 * 0.25);
+  EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 1.4877 * 0.5 + 1.0489 * 0.25);
+  EXPECT_DOUBLE_EQ(ea_cool, 0.6 * pf_mult_cool * 0.3);
 }
 
 TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
-    start_project(chicago);
-    wall_inputs east = typical_wall;
-    east.gl = 100;
-    set_wall(0, typical_wall);
-    set_wall(1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
-    set_wall(2, east);
-    for (int16_t o : {0, 2}) {
-        prepare(o);
-        orientation_loads(0, o);
-    }
-    const double n_heat = heat_load[0], n_cool = cool_load[0];
-    const double e_heat = heat_load[2], e_cool = cool_load[2];
+  start_project(chicago);
+  wall_inputs east = typical_wall;
+  east.gl = 100;
+  set_wall(0, typical_wall);
+  set_wall(1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
+  set_wall(2, east);
+  for (int16_t o : {0, 2}) {
+    prepare(o);
+    orientation_loads(0, o);
+  }
+  const double n_heat = heat_load[0], n_cool = cool_load[0];
+  const double e_heat = heat_load[2], e_cool = cool_load[2];
 
-    // The two passes by hand, with the NE inputs.
-    prepare(1);
-    cardinal = 1, climate_group = 1, result_slot = 1;
-    daylight_and_shading(1);
-    component_pass(1);
-    const double pass1_heat = heat_load[0], pass1_cool = cool_load[0];
-    cardinal = 2, climate_group = 3, result_slot = 3;
-    daylight_and_shading(1);
-    component_pass(1);
-    const double pass2_heat = heat_load[2], pass2_cool = cool_load[2];
-    heat_load[0] = n_heat, cool_load[0] = n_cool, heat_load[2] = e_heat, cool_load[2] = e_cool;
+  // The two passes by hand, with the NE inputs.
+  prepare(1);
+  cardinal = 1, climate_group = 1, result_slot = 1;
+  daylight_and_shading(1);
+  component_pass(1);
+  const double pass1_heat = heat_load[0], pass1_cool = cool_load[0];
+  cardinal = 2, climate_group = 3, result_slot = 3;
+  daylight_and_shading(1);
+  component_pass(1);
+  const double pass2_heat = heat_load[2], pass2_cool = cool_load[2];
+  heat_load[0] = n_heat, cool_load[0] = n_cool, heat_load[2] = e_heat, cool_load[2] = e_cool;
 
-    prepare(1);
-    orientation_loads(0, 1);
-    EXPECT_EQ(heat_load[1], (pass1_heat + pass2_heat) / 2);
-    EXPECT_EQ(cool_load[1], (pass1_cool + pass2_cool) / 2);
-    EXPECT_EQ(total_load[1], heat_load[1] + cool_load[1]);
-    EXPECT_EQ(heat_load[0], n_heat);
-    EXPECT_EQ(cool_load[0], n_cool);
-    EXPECT_EQ(heat_load[2], e_heat);
-    EXPECT_EQ(cool_load[2], e_cool);
+  prepare(1);
+  orientation_loads(0, 1);
+  EXPECT_EQ(heat_load[1], (pass1_heat + pass2_heat) / 2);
+  EXPECT_EQ(cool_load[1], (pass1_cool + pass2_cool) / 2);
+  EXPECT_EQ(total_load[1], heat_load[1] + cool_load[1]);
+  EXPECT_EQ(heat_load[0], n_heat);
+  EXPECT_EQ(cool_load[0], n_cool);
+  EXPECT_EQ(heat_load[2], e_heat);
+  EXPECT_EQ(cool_load[2], e_cool);
 
-    // The criteria pass adds to the sums and leaves every design slot alone.
-    crit_heat = crit_cool = 0;
-    for (int16_t o : {0, 1}) {
-        prepare(o);
-        criteria_wall(o);
-        orientation_loads(1, o);
-    }
-    EXPECT_GT(crit_heat, 0);
-    EXPECT_GT(crit_cool, 0);
-    EXPECT_EQ(heat_load[0], n_heat);
-    EXPECT_EQ(heat_load[2], e_heat);
+  // The criteria pass adds to the sums and leaves every design slot alone.
+  crit_heat = crit_cool = 0;
+  for (int16_t o : {0, 1}) {
+    prepare(o);
+    criteria_wall(o);
+    orientation_loads(1, o);
+  }
+  EXPECT_GT(crit_heat, 0);
+  EXPECT_GT(crit_cool, 0);
+  EXPECT_EQ(heat_load[0], n_heat);
+  EXPECT_EQ(heat_load[2], e_heat);
 }
 
 TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
-    // In the tropics the heating regression is negative; it must come out as 0.
-    bool negative_seen = false;
-    for (int16_t city : {98, 110, 111, 136, 193, 222}) {
-        start_project(city);
-        for (int16_t o = 0; o < orientation_count; ++o) {
-            set_wall(o, typical_wall);
-            prepare(o);
-            orientation_loads(0, o);
-            EXPECT_GE(heat_load[o], 0);
-            EXPECT_GE(cool_load[o], 0);
-            negative_seen = negative_seen || heat_load[o] == 0;
-        }
+  // In the tropics the heating regression is negative; it must come out as 0.
+  bool negative_seen = false;
+  for (int16_t city : {98, 110, 111, 136, 193, 222}) {
+    start_project(city);
+    for (int16_t o = 0; o < orientation_count; ++o) {
+      set_wall(o, typical_wall);
+      prepare(o);
+      orientation_loads(0, o);
+      EXPECT_GE(heat_load[o], 0);
+      EXPECT_GE(cool_load[o], 0);
+      negative_seen = negative_seen || heat_load[o] == 0;
     }
-    EXPECT_TRUE(negative_seen);
+  }
+  EXPECT_TRUE(negative_seen);
 }
 
 // A project of a cardinal (N) and a diagonal (NE) orientation in Chicago,
 // computed independently from the published formulas; the diagnostic dump
 // prints every component of every pass.
 class HandCheckedProject : public ::testing::Test {
-protected:
-    void SetUp() override {
-        start_project(chicago);
-        set_wall(0, wall_inputs{1200, 360, 0.55, 0.3, 0.6, 0.55, 0.08, 6, 1, 0.75, 1.6, 0.4});
-        set_wall(1, wall_inputs{800, 600, 0.7, 0.7, 0.5, 0.6, 0.12, 25, 3, 1.2, 2.4, 1.0});
-    }
-    void TearDown() override {
-        debug_on = 0;
-        debug_file = nullptr;
-    }
+ protected:
+  void SetUp() override {
+    start_project(chicago);
+    set_wall(0, wall_inputs{1200, 360, 0.55, 0.3, 0.6, 0.55, 0.08, 6, 1, 0.75, 1.6, 0.4});
+    set_wall(1, wall_inputs{800, 600, 0.7, 0.7, 0.5, 0.6, 0.12, 25, 3, 1.2, 2.4, 1.0});
+  }
+  void TearDown() override {
+    debug_on = 0;
+    debug_file = nullptr;
+  }
 };
 
 TEST_F(HandCheckedProject, LoadsAndTotals) {
-    calculate(0);
-    EXPECT_NEAR(heat_load[0], 14.2710045486, 1e-9);
-    EXPECT_NEAR(cool_load[0], 15.3199064879, 1e-9);
-    EXPECT_NEAR(heat_load[1], 14.0158784281, 1e-9);
-    EXPECT_NEAR(cool_load[1], 16.6796483097, 1e-9);
-    EXPECT_NEAR(bldg_total, 60.2864377744, 1e-9);
-    EXPECT_NEAR(crit_heat, 21.1383377821, 1e-9);
-    EXPECT_NEAR(crit_cool, 32.310050771, 1e-9);
-    EXPECT_NEAR(crit_total, 53.4483885531, 1e-9);
-    EXPECT_NEAR(crit_sc[0], 0.5457791875, 1e-12);
-    EXPECT_NEAR(crit_uof[1], 0.55792, 1e-12);
-    EXPECT_NEAR(crit_wall_uo[1], 0.08581880828725855, 1e-12);
-    EXPECT_EQ(wall_passes(), 0);  // 60.286 is not below 53.448
-    // the limits of the calculation never reach the inputs' later use
-    EXPECT_EQ(hc[1], 20);
-    EXPECT_EQ(equip[1], 1.0);
-    EXPECT_EQ(lights[1], 2.0);
+  calculate(0);
+  EXPECT_NEAR(heat_load[0], 14.2710045486, 1e-9);
+  EXPECT_NEAR(cool_load[0], 15.3199064879, 1e-9);
+  EXPECT_NEAR(heat_load[1], 14.0158784281, 1e-9);
+  EXPECT_NEAR(cool_load[1], 16.6796483097, 1e-9);
+  EXPECT_NEAR(bldg_total, 60.2864377744, 1e-9);
+  EXPECT_NEAR(crit_heat, 21.1383377821, 1e-9);
+  EXPECT_NEAR(crit_cool, 32.310050771, 1e-9);
+  EXPECT_NEAR(crit_total, 53.4483885531, 1e-9);
+  EXPECT_NEAR(crit_sc[0], 0.5457791875, 1e-12);
+  EXPECT_NEAR(crit_uof[1], 0.55792, 1e-12);
+  EXPECT_NEAR(crit_wall_uo[1], 0.08581880828725855, 1e-12);
+  EXPECT_EQ(wall_passes(), 0);  // 60.286 is not below 53.448
+  // the limits of the calculation never reach the inputs' later use
+  EXPECT_EQ(hc[1], 20);
+  EXPECT_EQ(equip[1], 1.0);
+  EXPECT_EQ(lights[1], 2.0);
 }
 
 TEST_F(HandCheckedProject, DebugDumpPrintsEveryComponent) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    debug_on = 1;
-    debug_file = file;
-    calculate(0);
-    std::fflush(file);
-    std::rewind(file);
-    std::string dump;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) dump.append(buffer, n);
-    std::fclose(file);
-    EXPECT_EQ(dump, envelope_test::read_data("hand_project_debug.txt"));
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  debug_on = 1;
+  debug_file = file;
+  calculate(0);
+  std::fflush(file);
+  std::rewind(file);
+  std::string dump;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) dump.append(buffer, n);
+  std::fclose(file);
+  EXPECT_EQ(dump, envelope_test::read_data("hand_project_debug.txt"));
 }
 
 TEST_F(HandCheckedProject, NoDumpWithoutTheOption) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    debug_on = 0;
-    debug_file = file;
-    calculate(0);
-    EXPECT_EQ(std::ftell(file), 0);
-    std::fclose(file);
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  debug_on = 0;
+  debug_file = file;
+  calculate(0);
+  EXPECT_EQ(std::ftell(file), 0);
+  std::fclose(file);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "envelope/checks.h"
-#include "envelope/model.h"
-#include "envelope/project_file.h"
-#include "envelope/report.h"
+#include "envelope/engine/checks.h"
+#include "envelope/engine/model.h"
+#include "envelope/file/project_file.h"
+#include "envelope/file/report.h"
 #include "tests/envelope/report_fixture.h"
 
 namespace envelope {
@@ -23,263 +23,265 @@ using envelope_test::type_complete_project;
 
 // Every input the file carries.
 std::string inputs() {
-    std::string s = std::string(city_text) + "|" + building_text + "|" + date_text + "|" +
-                    code_char + "|" + std::to_string(fenestration_89) + "|";
-    for (const auto& column : wall_text)
-        for (const auto& cell : column) s += std::string(cell) + "|";
-    for (const char* text : {skylight_pct_text, skylight_vlt_text, footcandles_text, roof_uo_text,
-                             wall_adj_uo_text, floor_uo_text, below_grade_r_text, slab_r_text,
-                             slab_heated_text, slab_position_text, slab_depth_text})
-        s += std::string(text) + "|";
-    return s;
+  std::string s = std::string(city_text) + "|" + building_text + "|" + date_text + "|" + code_char + "|" +
+                  std::to_string(fenestration_89) + "|";
+  for (const auto& column : wall_text)
+    for (const auto& cell : column) s += std::string(cell) + "|";
+  for (const char* text :
+       {skylight_pct_text, skylight_vlt_text, footcandles_text, roof_uo_text, wall_adj_uo_text, floor_uo_text,
+        below_grade_r_text, slab_r_text, slab_heated_text, slab_position_text, slab_depth_text})
+    s += std::string(text) + "|";
+  return s;
 }
 
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class Reader : public ::testing::Test {
-protected:
-    void TearDown() override { orveca_edition = 0; }
+ protected:
+  void TearDown() override { orveca_edition = 0; }
 };
 
 TEST_F(Reader, SaveLoadSaveGivesTheSameBytesAndInputs) {
-    struct {
-        int16_t orveca, set_89;
-        char code;
-        const char* city;
-    } const cases[] = {{0, 0, 'B', "47"}, {0, 1, 'h', "1"}, {1, 1, 'C', "245"}, {0, 0, 'B', "149"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.city);
-        orveca_edition = c.orveca;
-        type_complete_project();
-        fenestration_89 = c.set_89;
-        code_char = c.code;
-        std::snprintf(city_text, sizeof city_text, "%s", c.city);
-        ASSERT_EQ(save_project_file("ROUND.KST"), 0);
-        const std::string first = file_bytes("ROUND.KST");
-        const std::string typed_inputs = inputs();
-        init_project();
-        ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
-        const std::string loaded_inputs = inputs();
-        ASSERT_EQ(save_project_file("ROUND.KST"), 0);
-        EXPECT_EQ(file_bytes("ROUND.KST"), first);
-        init_project();
-        ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
-        EXPECT_EQ(inputs(), loaded_inputs);
-        // what changes on the way: BUILDING and DATE come back padded to 25
-        EXPECT_EQ(std::string(building_text), "Office block A           ");
-        EXPECT_EQ(fenestration_89, c.orveca != 0 ? 1 : c.set_89);
-        EXPECT_EQ(std::string(city_text), c.city);
-        EXPECT_NE(typed_inputs, "");
-    }
+  struct {
+    int16_t orveca, set_89;
+    char code;
+    const char* city;
+  } const cases[] = {{0, 0, 'B', "47"}, {0, 1, 'h', "1"}, {1, 1, 'C', "245"}, {0, 0, 'B', "149"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.city);
+    orveca_edition = c.orveca;
+    type_complete_project();
+    fenestration_89 = c.set_89;
+    code_char = c.code;
+    std::snprintf(city_text, sizeof city_text, "%s", c.city);
+    ASSERT_EQ(save_project_file("ROUND.KST"), 0);
+    const std::string first = file_bytes("ROUND.KST");
+    const std::string typed_inputs = inputs();
+    init_project();
+    ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
+    const std::string loaded_inputs = inputs();
+    ASSERT_EQ(save_project_file("ROUND.KST"), 0);
+    EXPECT_EQ(file_bytes("ROUND.KST"), first);
+    init_project();
+    ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
+    EXPECT_EQ(inputs(), loaded_inputs);
+    // what changes on the way: BUILDING and DATE come back padded to 25
+    EXPECT_EQ(std::string(building_text), "Office block A           ");
+    EXPECT_EQ(fenestration_89, c.orveca != 0 ? 1 : c.set_89);
+    EXPECT_EQ(std::string(city_text), c.city);
+    EXPECT_NE(typed_inputs, "");
+  }
 }
 
 TEST_F(Reader, LineEndsAndEndOfFileMark) {
-    type_complete_project();
-    const std::string text = report_text();
-    ASSERT_EQ(read_project(text), read_ok);
-    const std::string from_lf = inputs();
-    std::string crlf;
-    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    for (const std::string& bytes : {crlf, crlf + "\x1A", text + "\x1A" + "CITY: 12"}) {
-        init_project();
-        ASSERT_EQ(read_project(bytes), read_ok);
-        EXPECT_EQ(inputs(), from_lf);
-    }
+  type_complete_project();
+  const std::string text = report_text();
+  ASSERT_EQ(read_project(text), read_ok);
+  const std::string from_lf = inputs();
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& bytes : {crlf, crlf + "\x1A", text + "\x1A" + "CITY: 12"}) {
+    init_project();
+    ASSERT_EQ(read_project(bytes), read_ok);
+    EXPECT_EQ(inputs(), from_lf);
+  }
 }
 
 TEST_F(Reader, BlankCodeReloadsAsInvalidCode) {
-    type_complete_project();
-    code_char = ' ';
-    ASSERT_EQ(save_project_file("NOCODE.KST"), 0);
-    init_project();
-    ASSERT_EQ(load_project_file("NOCODE.KST"), load_ok);
-    const check_result result = run_checks();
-    EXPECT_EQ(result.code, check_code_letter);
-    char first[check_line_size], second[check_line_size];
-    check_message(result, first, second);
-    EXPECT_STREQ(second, "No CODE:  Please enter H, C, or B.");
+  type_complete_project();
+  code_char = ' ';
+  ASSERT_EQ(save_project_file("NOCODE.KST"), 0);
+  init_project();
+  ASSERT_EQ(load_project_file("NOCODE.KST"), load_ok);
+  const check_result result = run_checks();
+  EXPECT_EQ(result.code, check_code_letter);
+  char first[check_line_size], second[check_line_size];
+  check_message(result, first, second);
+  EXPECT_STREQ(second, "No CODE:  Please enter H, C, or B.");
 }
 
 TEST_F(Reader, BlankOtherValuesReadBackEmpty) {
-    type_complete_project();
-    skylight_vlt_text[0] = '\0';
-    footcandles_text[0] = '\0';
-    slab_heated_text[0] = '\0';
-    slab_depth_text[0] = '\0';
-    std::snprintf(roof_uo_text, sizeof roof_uo_text, "     ");
-    ASSERT_EQ(read_project(report_text()), read_ok);
-    EXPECT_STREQ(skylight_vlt_text, "");
-    EXPECT_STREQ(footcandles_text, "");
-    EXPECT_STREQ(slab_heated_text, "");
-    EXPECT_STREQ(slab_depth_text, "");
-    EXPECT_STREQ(roof_uo_text, "");
-    EXPECT_STREQ(slab_position_text, "Horizontal");
+  type_complete_project();
+  skylight_vlt_text[0] = '\0';
+  footcandles_text[0] = '\0';
+  slab_heated_text[0] = '\0';
+  slab_depth_text[0] = '\0';
+  std::snprintf(roof_uo_text, sizeof roof_uo_text, "     ");
+  ASSERT_EQ(read_project(report_text()), read_ok);
+  EXPECT_STREQ(skylight_vlt_text, "");
+  EXPECT_STREQ(footcandles_text, "");
+  EXPECT_STREQ(slab_heated_text, "");
+  EXPECT_STREQ(slab_depth_text, "");
+  EXPECT_STREQ(roof_uo_text, "");
+  EXPECT_STREQ(slab_position_text, "Horizontal");
 }
 
 TEST_F(Reader, FieldsAndChoices) {
-    type_complete_project();
-    std::snprintf(building_text, sizeof building_text, "   Lead blanks");
-    std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
-    std::snprintf(slab_position_text, sizeof slab_position_text, " Vertical ");
-    ASSERT_EQ(read_project(report_text()), read_ok);
-    EXPECT_EQ(std::string(building_text), "Lead blanks" + std::string(11, ' '));
-    EXPECT_STREQ(slab_heated_text, " Heated ");
-    EXPECT_STREQ(slab_position_text, " Vertical ");
-    EXPECT_EQ(code_char, 'B');
+  type_complete_project();
+  std::snprintf(building_text, sizeof building_text, "   Lead blanks");
+  std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
+  std::snprintf(slab_position_text, sizeof slab_position_text, " Vertical ");
+  ASSERT_EQ(read_project(report_text()), read_ok);
+  EXPECT_EQ(std::string(building_text), "Lead blanks" + std::string(11, ' '));
+  EXPECT_STREQ(slab_heated_text, " Heated ");
+  EXPECT_STREQ(slab_position_text, " Vertical ");
+  EXPECT_EQ(code_char, 'B');
 }
 
 TEST_F(Reader, OrvecaFileInTheZanEditionKeepsTheFenestrationSet) {
-    orveca_edition = 1;
-    type_complete_project();
-    const std::string text = report_text();
-    orveca_edition = 0;
-    init_project();
-    fenestration_89 = 0;
-    ASSERT_EQ(read_project(text), read_ok);
-    EXPECT_EQ(fenestration_89, 0);
+  orveca_edition = 1;
+  type_complete_project();
+  const std::string text = report_text();
+  orveca_edition = 0;
+  init_project();
+  fenestration_89 = 0;
+  ASSERT_EQ(read_project(text), read_ok);
+  EXPECT_EQ(fenestration_89, 0);
 }
 
 TEST(LabelledField, CopiesAfterTheKeyword) {
-    struct {
-        const char* keyword;
-        const char* line;
-        int length;
-        const char* value;
-    } const cases[] = {
-        {"CITY", "CITY: 47  Chicago IL", 3, "47 "},
-        {"CITY", "CITY:", 3, ""},
-        {"|", "Roof     |   0.05     <", 5, "0.05 "},
-        {"|", "Visible  |          |", 5, "|"},
-        {"DATE", "x DATE:\t::  Jan\x01" "1", 25, "Jan 1"},
-        {"CODE <B,C,H>", "CODE <B,C,H>: Heated Only", 1, "H"},
-        {"Missing", "no such word", 5, "keep"},
-    };
-    for (const auto& c : cases) {
-        char value[32] = "keep";
-        get_labelled_field(c.keyword, c.line, value, c.length);
-        EXPECT_STREQ(value, c.value) << c.line;
-    }
+  struct {
+    const char* keyword;
+    const char* line;
+    int length;
+    const char* value;
+  } const cases[] = {
+      {"CITY", "CITY: 47  Chicago IL", 3, "47 "},
+      {"CITY", "CITY:", 3, ""},
+      {"|", "Roof     |   0.05     <", 5, "0.05 "},
+      {"|", "Visible  |          |", 5, "|"},
+      {"DATE",
+       "x DATE:\t::  Jan\x01"
+       "1",
+       25, "Jan 1"},
+      {"CODE <B,C,H>", "CODE <B,C,H>: Heated Only", 1, "H"},
+      {"Missing", "no such word", 5, "keep"},
+  };
+  for (const auto& c : cases) {
+    char value[32] = "keep";
+    get_labelled_field(c.keyword, c.line, value, c.length);
+    EXPECT_STREQ(value, c.value) << c.line;
+  }
 }
 
 TEST(LabelledField, DropAndFixTexts) {
-    struct {
-        const char* before;
-        const char* dropped;
-        const char* fixed;
-    } const cases[] = {
-        {"12.0 ", "12.0 ", "12.0 "},         {".5", ".5", ".5"},
-        {"|", "", ""},                        {"-1", "", ""},
-        {"Vertical  |", "Vertical  |", " Vertical "}, {"Heated  ", "Heated  ", " Heated "},
-        {"Unheated", "Unheated", "Unheated"}, {"Horizontal", "Horizontal", "Horizontal"},
-    };
-    for (const auto& c : cases) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%s", c.before);
-        drop_non_value(text);
-        EXPECT_STREQ(text, c.dropped) << c.before;
-        fix_choice_text(text);
-        EXPECT_STREQ(text, c.fixed) << c.before;
-    }
+  struct {
+    const char* before;
+    const char* dropped;
+    const char* fixed;
+  } const cases[] = {
+      {"12.0 ", "12.0 ", "12.0 "},
+      {".5", ".5", ".5"},
+      {"|", "", ""},
+      {"-1", "", ""},
+      {"Vertical  |", "Vertical  |", " Vertical "},
+      {"Heated  ", "Heated  ", " Heated "},
+      {"Unheated", "Unheated", "Unheated"},
+      {"Horizontal", "Horizontal", "Horizontal"},
+  };
+  for (const auto& c : cases) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s", c.before);
+    drop_non_value(text);
+    EXPECT_STREQ(text, c.dropped) << c.before;
+    fix_choice_text(text);
+    EXPECT_STREQ(text, c.fixed) << c.before;
+  }
 }
 
 TEST_F(Reader, FilesThatAreNoProjectLeaveTheProjectAlone) {
+  type_complete_project();
+  const std::string before = inputs();
+  const std::string text = report_text();
+  const std::string cut_before_grid = text.substr(0, text.find("WL AREA"));
+  for (const std::string& bytes : {std::string(), std::string("hello\nworld\n"), std::string("CITY: 47\n"),
+                                   cut_before_grid, std::string("\0\xFF\x1B[2J", 5)}) {
     type_complete_project();
-    const std::string before = inputs();
-    const std::string text = report_text();
-    const std::string cut_before_grid = text.substr(0, text.find("WL AREA"));
-    for (const std::string& bytes :
-         {std::string(), std::string("hello\nworld\n"), std::string("CITY: 47\n"), cut_before_grid,
-          std::string("\0\xFF\x1B[2J", 5)}) {
-        type_complete_project();
-        EXPECT_EQ(read_project(bytes), read_not_project);
-        EXPECT_EQ(inputs(), before);
-    }
+    EXPECT_EQ(read_project(bytes), read_not_project);
+    EXPECT_EQ(inputs(), before);
+  }
 }
 
 TEST_F(Reader, TruncatedAndDamagedReportsNeverOverrun) {
-    type_complete_project();
-    const std::string text = report_text();
-    for (std::size_t n = 0; n <= text.size(); n += 7) {
-        init_project();
-        const int16_t result = read_project(text.substr(0, n));
-        EXPECT_EQ(result, text.substr(0, n).find("WL AREA") == std::string::npos ? read_not_project
-                                                                                     : read_ok);
-    }
-    std::string long_lines = text;
-    for (std::size_t at = long_lines.find('\n'); at != std::string::npos;
-         at = long_lines.find('\n', at + 5001))
-        long_lines.insert(at, std::string(5000, '\x07'));
+  type_complete_project();
+  const std::string text = report_text();
+  for (std::size_t n = 0; n <= text.size(); n += 7) {
     init_project();
-    EXPECT_EQ(read_project(long_lines), read_ok);
-    EXPECT_EQ(std::strchr(building_text, '\x07'), nullptr);
+    const int16_t result = read_project(text.substr(0, n));
+    EXPECT_EQ(result, text.substr(0, n).find("WL AREA") == std::string::npos ? read_not_project : read_ok);
+  }
+  std::string long_lines = text;
+  for (std::size_t at = long_lines.find('\n'); at != std::string::npos; at = long_lines.find('\n', at + 5001))
+    long_lines.insert(at, std::string(5000, '\x07'));
+  init_project();
+  EXPECT_EQ(read_project(long_lines), read_ok);
+  EXPECT_EQ(std::strchr(building_text, '\x07'), nullptr);
 }
 
 TEST(ProjectFileName, CutUpperCasedWithExtension) {
-    struct {
-        const char* typed;
-        const char* current;
-        const char* path;
-    } const cases[] = {
-        {"abc", "abc", "ABC.KST"},
-        {"plan.txt", "plan", "PLAN.KST"},
-        {"my file", "my", "MY.KST"},
-        {"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRSTU.KST"},
-        {"Mixed_Case-1", "Mixed_Case-1", "MIXED_CASE-1.KST"},
-    };
-    for (const auto& c : cases) {
-        const project_name name = project_file_name(c.typed);
-        EXPECT_EQ(name.current, c.current);
-        EXPECT_EQ(name.path, c.path);
-    }
-    EXPECT_EQ(cannot_open_message("ABC.KST"), "Cannot open ABC.KST");
-    EXPECT_EQ(saved_message("ABC.KST"), "  Save output to file --> ABC.KST");
+  struct {
+    const char* typed;
+    const char* current;
+    const char* path;
+  } const cases[] = {
+      {"abc", "abc", "ABC.KST"},
+      {"plan.txt", "plan", "PLAN.KST"},
+      {"my file", "my", "MY.KST"},
+      {"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRSTU.KST"},
+      {"Mixed_Case-1", "Mixed_Case-1", "MIXED_CASE-1.KST"},
+  };
+  for (const auto& c : cases) {
+    const project_name name = project_file_name(c.typed);
+    EXPECT_EQ(name.current, c.current);
+    EXPECT_EQ(name.path, c.path);
+  }
+  EXPECT_EQ(cannot_open_message("ABC.KST"), "Cannot open ABC.KST");
+  EXPECT_EQ(saved_message("ABC.KST"), "  Save output to file --> ABC.KST");
 }
 
 TEST(ProjectFileName, FoundWhateverTheLetterCase) {
-    namespace fs = std::filesystem;
-    fs::create_directory("casefold");
-    write_file("casefold/proj.kst", "x");
-    EXPECT_EQ(resolve_project_path("casefold/PROJ.KST"), "casefold/proj.kst");
-    write_file("casefold/PROJ.KST", "y");
-    EXPECT_EQ(resolve_project_path("casefold/PROJ.KST"), "casefold/PROJ.KST");
-    EXPECT_EQ(resolve_project_path("casefold/OTHER.KST"), "casefold/OTHER.KST");
-    fs::remove_all("casefold");
+  namespace fs = std::filesystem;
+  fs::create_directory("casefold");
+  write_file("casefold/proj.kst", "x");
+  EXPECT_EQ(resolve_project_path("casefold/PROJ.KST"), "casefold/proj.kst");
+  write_file("casefold/PROJ.KST", "y");
+  EXPECT_EQ(resolve_project_path("casefold/PROJ.KST"), "casefold/PROJ.KST");
+  EXPECT_EQ(resolve_project_path("casefold/OTHER.KST"), "casefold/OTHER.KST");
+  fs::remove_all("casefold");
 }
 
 TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
-    namespace fs = std::filesystem;
-    EXPECT_EQ(load_project_file("NO_SUCH.KST"), load_cannot_open);
-    fs::create_directory("DIR.KST");
-    EXPECT_EQ(load_project_file("DIR.KST"), load_cannot_open);
-    ::mkfifo("PIPE.KST", 0600);
-    EXPECT_EQ(load_project_file("PIPE.KST"), load_cannot_open);
-    write_file("JUNK.KST", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
-    EXPECT_EQ(load_project_file("JUNK.KST"), load_not_project);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(load_project_file("NO_SUCH.KST"), load_cannot_open);
+  fs::create_directory("DIR.KST");
+  EXPECT_EQ(load_project_file("DIR.KST"), load_cannot_open);
+  ::mkfifo("PIPE.KST", 0600);
+  EXPECT_EQ(load_project_file("PIPE.KST"), load_cannot_open);
+  write_file("JUNK.KST", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+  EXPECT_EQ(load_project_file("JUNK.KST"), load_not_project);
 
-    type_complete_project();
-    write_file("KEEP.KST", "old project");
-    EXPECT_EQ(save_project_file("missing_folder/KEEP.KST"), 1);
-    fs::create_directory("TAKEN.KST");
-    EXPECT_EQ(save_project_file("TAKEN.KST"), 1);
-    EXPECT_TRUE(fs::is_directory("TAKEN.KST"));
-    EXPECT_EQ(file_bytes("KEEP.KST"), "old project");
-    write_file("LOCKED.KST", "locked project");
-    fs::permissions("LOCKED.KST", fs::perms::owner_read);
-    if (::geteuid() != 0) {  // the superuser may write any file
-        EXPECT_EQ(save_project_file("LOCKED.KST"), 1);
-        EXPECT_EQ(file_bytes("LOCKED.KST"), "locked project");
-    }
-    fs::remove("LOCKED.KST");
-    fs::remove_all("DIR.KST");
-    fs::remove_all("TAKEN.KST");
-    fs::remove("PIPE.KST");
+  type_complete_project();
+  write_file("KEEP.KST", "old project");
+  EXPECT_EQ(save_project_file("missing_folder/KEEP.KST"), 1);
+  fs::create_directory("TAKEN.KST");
+  EXPECT_EQ(save_project_file("TAKEN.KST"), 1);
+  EXPECT_TRUE(fs::is_directory("TAKEN.KST"));
+  EXPECT_EQ(file_bytes("KEEP.KST"), "old project");
+  write_file("LOCKED.KST", "locked project");
+  fs::permissions("LOCKED.KST", fs::perms::owner_read);
+  if (::geteuid() != 0) {  // the superuser may write any file
+    EXPECT_EQ(save_project_file("LOCKED.KST"), 1);
+    EXPECT_EQ(file_bytes("LOCKED.KST"), "locked project");
+  }
+  fs::remove("LOCKED.KST");
+  fs::remove_all("DIR.KST");
+  fs::remove_all("TAKEN.KST");
+  fs::remove("PIPE.KST");
 }
 
 }  // namespace

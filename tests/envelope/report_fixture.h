@@ -3,41 +3,40 @@
 
 #include <cstdio>
 
-#include "envelope/model.h"
+#include "envelope/engine/model.h"
 
 namespace envelope_test {
 
 inline void type_cell(int o, int row, const char* text) {
-    std::snprintf(envelope::wall_text[o][row], sizeof envelope::wall_text[o][row], "%-5s", text);
+  std::snprintf(envelope::wall_text[o][row], sizeof envelope::wall_text[o][row], "%-5s", text);
 }
 
 // Chicago, both heated and cooled; glass on N, E, S and W, the NE diagonal
 // opaque, SE to NW without walls; every Other Requirements field entered.
 inline void type_complete_project() {
-    using namespace envelope;
-    init_project();
-    std::snprintf(city_text, sizeof city_text, "47");
-    std::snprintf(building_text, sizeof building_text, "Office block A");
-    std::snprintf(date_text, sizeof date_text, "22 Dec 2026");
-    code_char = 'B';
-    const char* const glazed[grid_rows] = {"1200", "360", "0.55", "0.3", "0.6", "0.55",
-                                           "0.08", "6",   "1",    "0.75", "1.6", "0.4"};
-    for (int o : {0, 2, 4, 6})
-        for (int row = 0; row < grid_rows; ++row) type_cell(o, row, glazed[row]);
-    const char* const opaque[grid_rows] = {"800", "", "", "", "", "", "0.12", "25", "3", "1.2",
-                                           "2.4", ""};
-    for (int row = 0; row < grid_rows; ++row) type_cell(1, row, opaque[row]);
-    std::snprintf(skylight_pct_text, sizeof skylight_pct_text, "2.0  ");
-    std::snprintf(skylight_vlt_text, sizeof skylight_vlt_text, "0.6  ");
-    std::snprintf(footcandles_text, sizeof footcandles_text, "50");
-    std::snprintf(roof_uo_text, sizeof roof_uo_text, "0.05 ");
-    std::snprintf(wall_adj_uo_text, sizeof wall_adj_uo_text, "0.2  ");
-    std::snprintf(floor_uo_text, sizeof floor_uo_text, "0.08 ");
-    std::snprintf(below_grade_r_text, sizeof below_grade_r_text, "10.0 ");
-    std::snprintf(slab_r_text, sizeof slab_r_text, "12.0 ");
-    std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
-    std::snprintf(slab_position_text, sizeof slab_position_text, "Horizontal");
-    std::snprintf(slab_depth_text, sizeof slab_depth_text, "48 in.");
+  using namespace envelope;
+  init_project();
+  std::snprintf(city_text, sizeof city_text, "47");
+  std::snprintf(building_text, sizeof building_text, "Office block A");
+  std::snprintf(date_text, sizeof date_text, "22 Dec 2026");
+  code_char = 'B';
+  const char* const glazed[grid_rows] = {"1200", "360", "0.55", "0.3",  "0.6", "0.55",
+                                         "0.08", "6",   "1",    "0.75", "1.6", "0.4"};
+  for (int o : {0, 2, 4, 6})
+    for (int row = 0; row < grid_rows; ++row) type_cell(o, row, glazed[row]);
+  const char* const opaque[grid_rows] = {"800", "", "", "", "", "", "0.12", "25", "3", "1.2", "2.4", ""};
+  for (int row = 0; row < grid_rows; ++row) type_cell(1, row, opaque[row]);
+  std::snprintf(skylight_pct_text, sizeof skylight_pct_text, "2.0  ");
+  std::snprintf(skylight_vlt_text, sizeof skylight_vlt_text, "0.6  ");
+  std::snprintf(footcandles_text, sizeof footcandles_text, "50");
+  std::snprintf(roof_uo_text, sizeof roof_uo_text, "0.05 ");
+  std::snprintf(wall_adj_uo_text, sizeof wall_adj_uo_text, "0.2  ");
+  std::snprintf(floor_uo_text, sizeof floor_uo_text, "0.08 ");
+  std::snprintf(below_grade_r_text, sizeof below_grade_r_text, "10.0 ");
+  std::snprintf(slab_r_text, sizeof slab_r_text, "12.0 ");
+  std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
+  std::snprintf(slab_position_text, sizeof slab_position_text, "Horizontal");
+  std::snprintf(slab_depth_text, sizeof slab_depth_text, "48 in.");
 }
 
 }  // namespace envelope_test

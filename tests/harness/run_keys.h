@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "console/keys.h"
-#include "console/memory_backend.h"
-#include "console/platform.h"
+#include "console/screen/keys.h"
+#include "console/screen/memory_backend.h"
+#include "console/screen/platform.h"
 
 namespace testing_support {
 
 struct KeyRun {
-  con::Screen screen;       // the grid when the run ended
-  bool script_ended = false; // the run was still waiting for keys
-  size_t keys_left = 0;      // keys the run did not read
+  con::Screen screen;         // the grid when the run ended
+  bool script_ended = false;  // the run was still waiting for keys
+  size_t keys_left = 0;       // keys the run did not read
 };
 
 // `keys` is a key script (see con::key_script): "ab<F1><Esc>y".
@@ -44,16 +44,14 @@ struct ProgramRun : KeyRun {
 };
 
 // Runs a program's main routine with the arguments after the program name.
-inline ProgramRun run_program(int (*program)(int, char**), std::vector<std::string> args,
-                              std::string_view keys) {
+inline ProgramRun run_program(int (*program)(int, char**), std::vector<std::string> args, std::string_view keys) {
   args.insert(args.begin(), "program");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   ProgramRun run;
-  static_cast<KeyRun&>(run) = run_with_keys(keys, [&] {
-    run.status = program(static_cast<int>(args.size()), argv.data());
-  });
+  static_cast<KeyRun&>(run) =
+      run_with_keys(keys, [&] { run.status = program(static_cast<int>(args.size()), argv.data()); });
   return run;
 }
 

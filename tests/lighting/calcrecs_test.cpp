@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "lighting/calcrecs.h"
-#include "lighting/codeset.h"
+#include "lighting/engine/calcrecs.h"
+#include "lighting/engine/codeset.h"
 #include "test_support.h"
 
 namespace {
@@ -46,14 +46,9 @@ TEST_F(LineCalculation, AreaFactorCapsAndExcludedTypes) {
       {31, 100.0, 30.0, 1.0},   // open office types have no area factor
       {17, 100.0, 30.0, 1.8},   // every other type is capped at 1.8
       {17, 100.0, 2.0, 1.0},    // below 2.5 ft the factor is raised to 1.0
-      {17, 100.0, 2.5, 1.0},
-      {3, 100.0, 30.0, 1.0},
-      {5, 100.0, 30.0, 1.0},
-      {6, 100.0, 30.0, 1.0},
-      {65, 100.0, 30.0, 1.0},
-      {111, 100.0, 30.0, 1.0},
-      {110, 100.0, 30.0, 1.8},
-      {17, 1e-300, 500.0, 1.8},  // 0.9^x underflows: the cap, never a division by 0
+      {17, 100.0, 2.5, 1.0},     {3, 100.0, 30.0, 1.0},    {5, 100.0, 30.0, 1.0},
+      {6, 100.0, 30.0, 1.0},     {65, 100.0, 30.0, 1.0},   {111, 100.0, 30.0, 1.0},
+      {110, 100.0, 30.0, 1.8},   {17, 1e-300, 500.0, 1.8},  // 0.9^x underflows: the cap, never a division by 0
       {27, 1e-300, 500.0, 1.55},
   };
   for (const Case& c : cases) {
@@ -111,11 +106,9 @@ TEST_F(LineCalculation, ControlPointsRequired) {
     int16_t tasks;
     uint32_t required;
   } cases[] = {
-      {450.0, 5, 2},   // an exact multiple of 450 is not raised
-      {451.0, 5, 3},
-      {450.0, 0, 1},   // no tasks: one point
-      {451.0, 0, 1},
-      {451.0, -1, 1},  // tasks not entered count as 0
+      {450.0, 5, 2},                  // an exact multiple of 450 is not raised
+      {451.0, 5, 3}, {450.0, 0, 1},   // no tasks: one point
+      {451.0, 0, 1}, {451.0, -1, 1},  // tasks not entered count as 0
   };
   for (const Case& c : cases) {
     fresh_project();
@@ -173,12 +166,8 @@ TEST_F(LineCalculation, ExteriorLines) {
     double alength, watts;
     int16_t state;
   } cases[] = {
-      {1, 10.0, 250.0, line_complete},
-      {5, 1000.0, 400.0, line_complete},
-      {13, 10000000.0, 1800000.0, line_complete},
-      {3, 0.0, 0.0, line_incomplete},
-      {0, 5.0, 0.0, line_incomplete},
-      {0, 0.0, 0.0, line_blank},
+      {1, 10.0, 250.0, line_complete}, {5, 1000.0, 400.0, line_complete}, {13, 10000000.0, 1800000.0, line_complete},
+      {3, 0.0, 0.0, line_incomplete},  {0, 5.0, 0.0, line_incomplete},    {0, 0.0, 0.0, line_blank},
   };
   for (const Case& c : cases) {
     fresh_project();
@@ -217,9 +206,8 @@ TEST_F(LineCalculation, SizeBracketEdges) {
   struct Case {
     double gross;
     int bracket;
-  } cases[] = {{0.0, 0},      {2000.0, 0},   {2001.0, 1},   {10000.0, 1},  {10000.5, 2},
-               {25000.0, 2},  {25001.0, 3},  {50000.0, 3},  {50001.0, 4},  {250000.0, 4},
-               {250001.0, 5}, {1e9, 5}};
+  } cases[] = {{0.0, 0},     {2000.0, 0},  {2001.0, 1},  {10000.0, 1},  {10000.5, 2},  {25000.0, 2},
+               {25001.0, 3}, {50000.0, 3}, {50001.0, 4}, {250000.0, 4}, {250001.0, 5}, {1e9, 5}};
   for (const Case& c : cases) EXPECT_EQ(size_bracket(c.gross), c.bracket) << c.gross;
 }
 

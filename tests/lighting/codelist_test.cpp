@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "lighting/codelist.h"
+#include "lighting/file/codelist.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(CodeList, OfficeTitleBytesAndLastEntry) {
   const std::string office = pad("Offices (Partition 3.5-4.5ft Below Ceil., Area \xF2 900ft\xFD)", 45) + "\n" +
                              entry(" 30", "Reading, Typing & Filing", "  1.50");
   EXPECT_NE(text.find(office), std::string::npos);
-  const std::string tail = pad("Table Tennis", 45) + "\n" + entry("134", "Club", "  1.00") +
-                           entry("135", "Tournament", "  1.60");
+  const std::string tail =
+      pad("Table Tennis", 45) + "\n" + entry("134", "Club", "  1.00") + entry("135", "Tournament", "  1.60");
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }

@@ -1,8 +1,8 @@
 // Control credits of one space and of the building.
 #include <gtest/gtest.h>
 
-#include "lighting/credit.h"
-#include "lighting/evaluate.h"
+#include "lighting/engine/credit.h"
+#include "lighting/engine/evaluate.h"
 #include "test_support.h"
 
 namespace {
@@ -62,8 +62,8 @@ TEST_F(ControlCredit, OrvecaOnlyStrategiesFollowTheCodeSet) {
   space_record& r = line_with_lpb(1, 10000.0, 4);
   control_watts_record& w = ensure_control_watts(r);
   w.cntrl_arr[0] = 600;
-  w.cntrl_arr[10] = 1000;   // DS/MS & PT & LM, 0.30
-  w.cntrl_arr[20] = 9500;   // OS & PT, 0.35: over the budget only when it counts
+  w.cntrl_arr[10] = 1000;  // DS/MS & PT & LM, 0.30
+  w.cntrl_arr[20] = 9500;  // OS & PT, 0.35: over the budget only when it counts
   gross_area[1] = 100000.0;
   building_type[1] = 3;
 

@@ -1,8 +1,8 @@
 // Compliance evaluation: the 10% rule, the refusals and the verdicts.
 #include <gtest/gtest.h>
 
-#include "lighting/credit.h"
-#include "lighting/evaluate.h"
+#include "lighting/engine/credit.h"
+#include "lighting/engine/evaluate.h"
 #include "test_support.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lighting/initdata.h"
-#include "lighting/model.h"
-#include "lighting/readfile.h"
-#include "lighting/writfile.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/model.h"
+#include "lighting/file/readfile.h"
+#include "lighting/file/writfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lighting;

@@ -1,7 +1,7 @@
 // The empty project and the rules that classify lines.
 #include <gtest/gtest.h>
 
-#include "lighting/credit.h"
+#include "lighting/engine/credit.h"
 #include "test_support.h"
 
 namespace {

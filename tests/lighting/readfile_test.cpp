@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "lighting/evaluate.h"
-#include "lighting/fieldtext.h"
-#include "lighting/filenames.h"
-#include "lighting/messages.h"
-#include "lighting/readfile.h"
-#include "lighting/writfile.h"
+#include "lighting/engine/evaluate.h"
+#include "lighting/engine/messages.h"
+#include "lighting/file/fieldtext.h"
+#include "lighting/file/filenames.h"
+#include "lighting/file/readfile.h"
+#include "lighting/file/writfile.h"
 #include "sample_project.h"
 
 namespace {
@@ -216,7 +216,8 @@ TEST(ProjectFileReader, FilesThatAreRefused) {
       {"empty file", "", false},
       {"version 2.3", as_version(saved, "VERSION 2.3"), true},
       {"no version number", as_version(saved, "VERSION"), true},
-      {"unknown standard", [&] {
+      {"unknown standard",
+       [&] {
          std::string t = saved;
          const size_t at = t.find("STANDARD");
          t.replace(at, 8, "STANDORD");
@@ -287,7 +288,8 @@ TEST(ProjectFileReader, CraftedValuesAreRefusedOrMended) {
   };
   replace("  C  Offices", "  z  Offices");
   replace("OFFICE BUILDING", "OFFICE\x1B[2JBUILD");
-  replace("   1   27 Reading, Typing & Fi    20 X  30     600  9.0      2", "   1  140 Reading, Typing & Fi    20 X  30     600  9.0      0");
+  replace("   1   27 Reading, Typing & Fi    20 X  30     600  9.0      2",
+          "   1  140 Reading, Typing & Fi    20 X  30     600  9.0      0");
   replace("  1   Exit", " 50   Exit");
   const load_report report = load_text(text);
   ASSERT_EQ(report.taken_in, 1);
@@ -371,15 +373,16 @@ TEST(ProjectFileFields, FindDataLookupAndVersion) {
   EXPECT_EQ(lookup("DS/CD & PT & LM"), 9);
   EXPECT_EQ(lookup("OS &"), -1);
   EXPECT_EQ(lookup("  OS & PT"), -1);  // only trailing blanks are ignored
-  EXPECT_EQ(lookup("   "), 21);  // the blank row; the reader takes rows 0..20 only
+  EXPECT_EQ(lookup("   "), 21);        // the blank row; the reader takes rows 0..20 only
   struct Version {
     const char* line;
     int v;
   } versions[] = {{"  VERSION 2.4.2", 41}, {"VERSION 2.4.1", 41}, {"VERSION 2.4", 40}, {"VERSION 2.2", 20},
-                  {"VERSION 2.1", 10},     {"VERSION 2.3", 30},   {"VERSION", 0},       {"VERSION 2.9", 41}};
+                  {"VERSION 2.1", 10},     {"VERSION 2.3", 30},   {"VERSION", 0},      {"VERSION 2.9", 41}};
   for (const Version& v : versions) EXPECT_EQ(file_version(v.line), v.v) << v.line;
   double value = 0.0;
-  for (const char* bad : {"inf", "nan", "0x10", "1e9", "1.2.3", "", "-"}) EXPECT_FALSE(parse_plain_number(bad, value)) << bad;
+  for (const char* bad : {"inf", "nan", "0x10", "1e9", "1.2.3", "", "-"})
+    EXPECT_FALSE(parse_plain_number(bad, value)) << bad;
   EXPECT_TRUE(parse_plain_number("12.50", value));
   EXPECT_EQ(value, 12.5);
   EXPECT_FALSE(parse_plain_number("-3", value));

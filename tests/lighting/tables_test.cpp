@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "lighting/controlcodes.h"
-#include "lighting/tables.h"
+#include "lighting/engine/controlcodes.h"
+#include "lighting/tables/tables.h"
 #include "test_support.h"
 
 namespace {

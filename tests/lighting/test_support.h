@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "lighting/calcrecs.h"
-#include "lighting/initdata.h"
-#include "lighting/model.h"
+#include "lighting/engine/calcrecs.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/model.h"
 
 namespace lighting_test {
 
@@ -25,14 +25,11 @@ inline void fresh_project() {
 }
 
 inline lighting::space_record& line(int n) { return lighting::data_record[static_cast<size_t>(n - 1)]; }
-inline lighting::exterior_record& ext_line(int n) {
-  return lighting::area_record[static_cast<size_t>(n - 1)];
-}
+inline lighting::exterior_record& ext_line(int n) { return lighting::area_record[static_cast<size_t>(n - 1)]; }
 
 // Fills space line n with a type, an area of one space, a ceiling height and
 // a multiplier, and makes it the last line in use when it is further down.
-inline lighting::space_record& set_space(int n, uint16_t space, double area, double clght,
-                                         uint16_t idnum = 1) {
+inline lighting::space_record& set_space(int n, uint16_t space, double area, double clght, uint16_t idnum = 1) {
   lighting::space_record& r = line(n);
   r.space = space;
   r.area = area;

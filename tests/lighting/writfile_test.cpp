@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "lighting/evaluate.h"
-#include "lighting/writfile.h"
+#include "lighting/engine/evaluate.h"
+#include "lighting/file/writfile.h"
 #include "sample_project.h"
 
 namespace {
@@ -25,8 +25,7 @@ std::string read_bytes(const std::string& path) {
 
 TEST(ProjectFileWriter, SampleProjectByteForByte) {
   build_sample_project();
-  const std::string expected =
-      read_bytes(lighting_test::data_path(orveca ? "sample_orveca.VRL" : "sample_zan.VRL"));
+  const std::string expected = read_bytes(lighting_test::data_path(orveca ? "sample_orveca.VRL" : "sample_zan.VRL"));
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(save_text(), expected);
 }
@@ -57,7 +56,8 @@ TEST(ProjectFileWriter, RefusedEvaluationWritesFailsAndNoAllowance) {
             std::string::npos);
   EXPECT_NE(block.find(std::string("   Unit Power Density                      ") + "    0.000" + " W/Gross sq ft\n"),
             std::string::npos);
-  EXPECT_NE(block.find(std::string("CONTROLS:  FAILS ") + "       " + "INTERIOR:  FAILS          " + "       " + "EXTERIOR:  FAILS \n"),
+  EXPECT_NE(block.find(std::string("CONTROLS:  FAILS ") + "       " + "INTERIOR:  FAILS          " + "       " +
+                       "EXTERIOR:  FAILS \n"),
             std::string::npos);
 }
 
@@ -67,8 +67,8 @@ TEST(ProjectFileWriter, EmptySectionsAndLinesWithoutType) {
   const std::string text = save_text();
   const std::string spaces = std::string(87, '-') + "\n" + std::string(87, '-') + "\n";
   EXPECT_NE(text.find(spaces + "                     Total Designated Area       0\n"), std::string::npos);
-  const std::string watts = "     control type                   watts\n" + std::string(52, '-') + "\n" +
-                            std::string(51, '-') + "\n";
+  const std::string watts =
+      "     control type                   watts\n" + std::string(52, '-') + "\n" + std::string(51, '-') + "\n";
   ASSERT_GE(text.size(), watts.size());
   EXPECT_EQ(text.substr(text.size() - watts.size()), watts);
 }

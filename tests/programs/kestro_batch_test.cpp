@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "console/cli.h"
-#include "envelope/batch.h"
-#include "envelope/model.h"
-#include "envelope/project_file.h"
+#include "console/text/cli.h"
+#include "envelope/app/batch.h"
+#include "envelope/engine/model.h"
+#include "envelope/file/project_file.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "envelope/kestro.h"
+#include "envelope/app/kestro.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "envelope/model.h"
+#include "envelope/engine/model.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -19,8 +19,11 @@ TEST(KestroOptions, LettersAndWhereParsingStops) {
     bool debug_created;
   };
   const Case cases[] = {
-      {{"-acd"}, 1, true}, {{"-c"}, 0, false}, {{"-x", "-c"}, 0, false},
-      {{"-c", "file", "-a", "-d"}, 0, false}, {{"--version", "-ca"}, 1, false},
+      {{"-acd"}, 1, true},
+      {{"-c"}, 0, false},
+      {{"-x", "-c"}, 0, false},
+      {{"-c", "file", "-a", "-d"}, 0, false},
+      {{"--version", "-ca"}, 1, false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("debug");

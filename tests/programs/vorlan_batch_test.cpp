@@ -4,13 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include "console/cli.h"
-#include "lighting/batch.h"
-#include "lighting/calcrecs.h"
-#include "lighting/controlcodes.h"
-#include "lighting/initdata.h"
-#include "lighting/model.h"
-#include "lighting/writfile.h"
+#include "console/text/cli.h"
+#include "lighting/app/batch.h"
+#include "lighting/engine/calcrecs.h"
+#include "lighting/engine/controlcodes.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/model.h"
+#include "lighting/file/writfile.h"
 
 using namespace lighting;
 

@@ -1,11 +1,11 @@
-#include "lighting/vorlan.h"
+#include "lighting/app/vorlan.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "lighting/model.h"
+#include "lighting/engine/model.h"
 #include "tests/harness/run_keys.h"
 
 using namespace lighting;

@@ -1,0 +1,148 @@
+#include "console/screen/keydecoder.h"
+
+#include "console/screen/cp437.h"
+#include "console/screen/keys.h"
+
+namespace con {
+
+namespace {
+
+struct Sequence {
+  const char* bytes;
+  uint8_t scan;
+};
+
+// Key sequences of xterm, VTE, Konsole, tmux and screen, the Linux console
+// and rxvt, in normal and application cursor mode.
+constexpr Sequence builtin_sequences[] = {
+    {"\x1bOP", scan::fn(1)},      {"\x1bOQ", scan::fn(2)},   {"\x1bOR", scan::fn(3)},    {"\x1bOS", scan::fn(4)},
+    {"\x1b[[A", scan::fn(1)},     {"\x1b[[B", scan::fn(2)},  {"\x1b[[C", scan::fn(3)},   {"\x1b[[D", scan::fn(4)},
+    {"\x1b[[E", scan::fn(5)},     {"\x1b[11~", scan::fn(1)}, {"\x1b[12~", scan::fn(2)},  {"\x1b[13~", scan::fn(3)},
+    {"\x1b[14~", scan::fn(4)},    {"\x1b[15~", scan::fn(5)}, {"\x1b[17~", scan::fn(6)},  {"\x1b[18~", scan::fn(7)},
+    {"\x1b[19~", scan::fn(8)},    {"\x1b[20~", scan::fn(9)}, {"\x1b[21~", scan::fn(10)}, {"\x1b[21;5~", scan::ctrl_f10},
+    {"\x1b[21^", scan::ctrl_f10}, {"\x1b[A", scan::up},      {"\x1b[B", scan::down},     {"\x1b[C", scan::right},
+    {"\x1b[D", scan::left},       {"\x1bOA", scan::up},      {"\x1bOB", scan::down},     {"\x1bOC", scan::right},
+    {"\x1bOD", scan::left},       {"\x1b[H", scan::home},    {"\x1bOH", scan::home},     {"\x1b[1~", scan::home},
+    {"\x1b[7~", scan::home},      {"\x1b[F", scan::end},     {"\x1bOF", scan::end},      {"\x1b[4~", scan::end},
+    {"\x1b[8~", scan::end},       {"\x1b[2~", scan::ins},    {"\x1b[3~", scan::del},     {"\x1b[5~", scan::pgup},
+    {"\x1b[6~", scan::pgdn},
+};
+
+void put_extended(std::string& out, uint8_t scan_code) { out += extended(scan_code); }
+
+// Length of the UTF-8 sequence that starts with `lead`, 0 when it is no lead byte.
+size_t utf8_length(uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// A character typed on a UTF-8 keyboard becomes its screen code when the
+// screen's character set has it; otherwise it stands for no key.
+size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
+  const size_t len = utf8_length(static_cast<uint8_t>(input[0]));
+  if (len == 0) return 1;
+  if (input.size() < len) return complete ? input.size() : 0;
+  char32_t cp = static_cast<uint8_t>(input[0]) & (0x7F >> len);
+  for (size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<uint8_t>(input[i]);
+    if ((b & 0xC0) != 0x80) return i;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (const auto code = unicode_to_cp437(cp)) out += static_cast<char>(*code);
+  return len;
+}
+
+// Length of a control sequence that starts with Esc [ or Esc O (parameters,
+// then one final byte), 0 while it is not finished.
+size_t sequence_length(std::string_view input) {
+  for (size_t i = 2; i < input.size(); ++i) {
+    const auto b = static_cast<uint8_t>(input[i]);
+    if (b >= 0x40 && b <= 0x7E) return i + 1;
+    if (b < 0x20 || b > 0x3F) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder() {
+  for (const Sequence& s : builtin_sequences) sequences_.emplace_back(s.bytes, s.scan);
+}
+
+void KeyDecoder::add_sequence(std::string_view bytes, uint8_t scan_code) {
+  if (bytes.size() < 2 || bytes[0] != '\x1b') return;
+  for (auto& [known, scan] : sequences_) {
+    if (known == bytes) {
+      scan = scan_code;
+      return;
+    }
+  }
+  sequences_.emplace_back(bytes, scan_code);
+}
+
+size_t KeyDecoder::decode(std::string_view input, bool complete, std::string& out) const {
+  if (input.empty()) return 0;
+  const auto first = static_cast<uint8_t>(input[0]);
+  switch (first) {
+    case 0x1b:
+      return decode_escape(input, complete, out);
+    case 0x00:
+      return 1;  // Ctrl-Space: a 0 with no scan code means nothing
+    case 0x7f:
+      out += static_cast<char>(key::backspace);
+      return 1;
+    case '\n':
+      out += static_cast<char>(key::enter);
+      return 1;
+    default:
+      break;
+  }
+  if (first >= 0x80) return decode_utf8(input, complete, out);
+  out += static_cast<char>(first);
+  return 1;
+}
+
+size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::string& out) const {
+  bool longer_possible = false;
+  for (const auto& [bytes, scan] : sequences_) {
+    if (input.starts_with(bytes)) {
+      put_extended(out, scan);
+      return bytes.size();
+    }
+    if (bytes.starts_with(input)) longer_possible = true;
+  }
+  if (longer_possible && !complete) return 0;
+  if (input.size() == 1) {
+    if (!complete) return 0;
+    out += static_cast<char>(key::esc);
+    return 1;
+  }
+  const char second = input[1];
+  // Esc (or Alt) with a digit stands for F1..F10, with d for Ctrl-F10, for
+  // terminals that keep those keys for themselves.
+  if (second >= '1' && second <= '9') {
+    put_extended(out, scan::fn(second - '0'));
+    return 2;
+  }
+  if (second == '0') {
+    put_extended(out, scan::f10);
+    return 2;
+  }
+  if (second == 'd') {
+    put_extended(out, scan::ctrl_f10);
+    return 2;
+  }
+  // Sequences of keys that mean nothing here are swallowed whole, so that
+  // their bytes never arrive as typed characters.
+  if (second == '[' || second == 'O') {
+    const size_t len = sequence_length(input);
+    if (len == 0) return complete ? input.size() : 0;
+    return len;
+  }
+  out += static_cast<char>(key::esc);
+  return 1;
+}
+
+}  // namespace con

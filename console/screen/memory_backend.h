@@ -1,0 +1,40 @@
+#pragma once
+// A back end without a terminal: the screen stays in memory and keys come
+// from a script. Used by the tests and for headless runs.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/screen/backend.h"
+
+namespace con {
+
+// Raised when a program waits for a key after its script has run out; the
+// test harness catches it to end the run and look at the screen.
+struct KeyScriptEnded : std::runtime_error {
+  KeyScriptEnded() : std::runtime_error("key script ended") {}
+};
+
+class MemoryBackend : public Backend {
+ public:
+  explicit MemoryBackend(std::string keys = {}) : keys_(std::move(keys)) {}
+
+  void add_keys(std::string_view keys) { keys_ += keys; }
+  size_t keys_left() const { return keys_.size() - next_; }
+  // The screen as last shown (what the user saw while the program waited).
+  const Screen& shown() const { return shown_; }
+  bool started() const { return started_; }
+
+  void start() override { started_ = true; }
+  void stop() override { started_ = false; }
+  void show(const Screen& screen) override { shown_ = screen; }
+  bool read_key(std::string& out, bool wait, const Screen& screen) override;
+
+ private:
+  std::string keys_;
+  size_t next_ = 0;
+  Screen shown_;
+  bool started_ = false;
+};
+
+}  // namespace con

@@ -1,0 +1,47 @@
+#pragma once
+// The character-screen and keyboard operations both programs are written
+// against, kept under the names the programs use. They work on one 80x25
+// grid of cells; the attached back end shows it and supplies the keys.
+#include <cstdint>
+#include <string_view>
+
+#include "console/screen/backend.h"
+#include "console/screen/screen.h"
+
+namespace con {
+
+// Chooses where the screen is shown and where keys come from. The back end
+// must outlive its use; attaching a new one resets the screen state.
+void attach(Backend* backend);
+// The grid every routine below writes into.
+Screen& screen();
+
+void _setvideomode();
+// Gives the display back (end of the program, or a fatal error).
+void end_video();
+void _clearscreen();
+rccoord _settextposition(int16_t row, int16_t col);
+rccoord _gettextposition();
+// Writes at the current position in the current colour and advances; past
+// the last column it continues at column 1 of the next row, and on the last
+// row it stops instead of scrolling. A newline moves to column 1 of the next
+// row. Every other byte is a glyph of the screen's character set.
+void _outtext(std::string_view text);
+// Colours 0-15, plus 16 to blink. Both return the colour in force before.
+int16_t _settextcolor(int16_t color);
+int16_t _gettextcolor();
+long _setbkcolor(long color);
+// 0 hides the cursor, anything else shows it; returns the previous state.
+int16_t _displaycursor(int16_t on);
+// Confines text output and positions to rows r1..r2 and columns c1..c2.
+void _settextwindow(int16_t r1, int16_t c1, int16_t r2, int16_t c2);
+
+// The next byte of the key stream, waiting for a key press when none is
+// pending. An extended key gives 0 and then, at once, its scan code.
+int getch();
+// getch, and an ordinary key is also echoed at the cursor.
+int getche();
+// Non-zero when a byte of the key stream is waiting.
+int kbhit();
+
+}  // namespace con

@@ -1,0 +1,325 @@
+#include "console/terminal/terminal_backend.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/screen/cp437.h"
+#include "console/screen/keys.h"
+
+#undef lines
+#undef columns
+#undef cursor_visible
+
+namespace con {
+
+namespace {
+
+// The text screen's colour numbers in the order of the terminal's palette.
+constexpr short dos_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+constexpr int read_resized = -2;
+constexpr int blink_half_period_ms = 500;
+constexpr int ctrl_l = 12;
+constexpr int ctrl_c = 3;
+
+// What the signal handler needs to give the terminal back: prepared while
+// the terminal is taken over, used with async-signal-safe calls only.
+struct Restore {
+  int tty_fd = -1;
+  bool have_termios = false;
+  struct termios termios_before {};
+  int out_fd = -1;
+  char sequence[256] = {};
+  size_t sequence_len = 0;
+};
+
+Restore restore;
+
+// Signals that end the program, and the fatal errors: each gives the
+// terminal back first.
+const int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+extern "C" void give_terminal_back_and_die(int sig) {
+  if (restore.sequence_len > 0) {
+    const ssize_t ignored = ::write(restore.out_fd, restore.sequence, restore.sequence_len);
+    (void)ignored;
+  }
+  if (restore.have_termios) ::tcsetattr(restore.tty_fd, TCSAFLUSH, &restore.termios_before);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+const char* capability(const char* name) {
+  const char* s = tigetstr(name);
+  return (s == nullptr || s == reinterpret_cast<const char*>(-1)) ? nullptr : s;
+}
+
+void append_capability(const char* name) {
+  const char* s = capability(name);
+  if (s == nullptr) return;
+  const size_t len = std::strlen(s);
+  if (restore.sequence_len + len >= sizeof restore.sequence) return;
+  std::memcpy(restore.sequence + restore.sequence_len, s, len);
+  restore.sequence_len += len;
+}
+
+// The terminal modes as the shell left them: read before the terminal is
+// taken over, which changes them.
+void save_terminal_modes(std::FILE* in) {
+  restore = Restore{};
+  restore.tty_fd = ::fileno(in);
+  restore.have_termios = ::tcgetattr(restore.tty_fd, &restore.termios_before) == 0;
+}
+
+void prepare_restore(std::FILE* out) {
+  restore.out_fd = ::fileno(out);
+  for (const char* cap : {"sgr0", "cnorm", "rmcup"}) append_capability(cap);
+  for (int sig : handled_signals) std::signal(sig, give_terminal_back_and_die);
+}
+
+void forget_restore() {
+  for (int sig : handled_signals) std::signal(sig, SIG_DFL);
+  restore = Restore{};
+}
+
+// Chinese, Japanese and Korean locales draw box drawing and other glyphs of
+// ambiguous width twice as wide, which would break every column: those get
+// the plain-ASCII stand-ins.
+bool wide_ambiguous_glyphs() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  if (name == nullptr) return false;
+  for (const char* language : {"ja", "zh", "ko"})
+    if (std::strncmp(name, language, 2) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() : TerminalBackend(stdout, stdin, {}) {}
+
+TerminalBackend::TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type)
+    : out_(out), in_(in), term_type_(std::move(term_type)) {}
+
+TerminalBackend::~TerminalBackend() { stop(); }
+
+void TerminalBackend::start() {
+  if (started_) return;
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 && !wide_ambiguous_glyphs();
+  save_terminal_modes(in_);
+  term_ = newterm(term_type_.empty() ? nullptr : term_type_.c_str(), out_, in_);
+  if (term_ == nullptr) {
+    std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", std::getenv("TERM") ? std::getenv("TERM") : "");
+    std::exit(1);
+  }
+  set_term(term_);
+  started_ = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    bright_colours_ = COLORS >= 16;
+  }
+  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(colour_pair(7, 0))) | ' ');
+  learn_terminal_keys();
+  prepare_restore(out_);
+  sent_valid_ = false;
+  size_ok_ = large_enough();
+  erase();
+}
+
+void TerminalBackend::stop() {
+  if (!started_) return;
+  set_term(term_);
+  curs_set(1);
+  endwin();
+  delscreen(term_);
+  term_ = nullptr;
+  started_ = false;
+  pairs_.clear();
+  forget_restore();
+}
+
+void TerminalBackend::learn_terminal_keys() {
+  struct Named {
+    const char* cap;
+    uint8_t scan;
+  };
+  static constexpr Named named[] = {
+      {"kf1", scan::fn(1)},   {"kf2", scan::fn(2)},   {"kf3", scan::fn(3)},     {"kf4", scan::fn(4)},
+      {"kf5", scan::fn(5)},   {"kf6", scan::fn(6)},   {"kf7", scan::fn(7)},     {"kf8", scan::fn(8)},
+      {"kf9", scan::fn(9)},   {"kf10", scan::fn(10)}, {"kf34", scan::ctrl_f10}, {"khome", scan::home},
+      {"kend", scan::end},    {"kcuu1", scan::up},    {"kcud1", scan::down},    {"kcub1", scan::left},
+      {"kcuf1", scan::right}, {"kich1", scan::ins},   {"kdch1", scan::del},     {"kpp", scan::pgup},
+      {"knp", scan::pgdn},
+  };
+  for (const Named& n : named)
+    if (const char* s = capability(n.cap)) decoder_.add_sequence(s, n.scan);
+}
+
+bool TerminalBackend::large_enough() const { return LINES >= screen_rows && COLS >= screen_cols; }
+
+void TerminalBackend::show_size_notice() {
+  size_ok_ = false;
+  erase();
+  char notice[80];
+  std::snprintf(notice, sizeof notice, "Terminal must be at least 80x25 (now %d x %d)", COLS, LINES);
+  attrset(COLOR_PAIR(colour_pair(7, 0)));
+  mvaddnstr(0, 0, notice, std::max(COLS, 1));
+  mvaddnstr(1, 0, "Make the window larger, or press Ctrl-C to leave the program.", std::max(COLS, 1));
+  curs_set(0);
+  refresh();
+}
+
+short TerminalBackend::colour_pair(int fg, int bg) {
+  if (!has_colors()) return 0;
+  const int key = fg * 8 + bg;
+  if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+  const auto id = static_cast<short>(pairs_.size() + 1);
+  if (id >= COLOR_PAIRS) return 0;
+  const short fg_colour = bright_colours_ ? dos_to_ansi[fg] : dos_to_ansi[fg & 7];
+  init_pair(id, fg_colour, dos_to_ansi[bg & 7]);
+  pairs_.emplace(key, id);
+  return id;
+}
+
+void TerminalBackend::put_cell(int row, int col, const Cell& cell) {
+  const uint8_t ch = cell.attr.blink() && blink_hidden_ ? ' ' : cell.ch;
+  const wchar_t glyph[2] = {
+      static_cast<wchar_t>(utf8_ ? cp437_to_unicode[ch] : static_cast<char32_t>(cp437_to_ascii(ch))), L'\0'};
+  attr_t attrs = A_NORMAL;
+  if (!bright_colours_ && cell.attr.fg() >= 8) attrs |= A_BOLD;
+  cchar_t cc;
+  setcchar(&cc, glyph, attrs, colour_pair(cell.attr.fg(), cell.attr.bg()), nullptr);
+  // The last cell of the bottom row reports an error though it is drawn.
+  mvadd_wch(row - 1, col - 1, &cc);
+}
+
+void TerminalBackend::repaint_all(const Screen& grid) {
+  sent_valid_ = false;
+  erase();
+  clearok(curscr, TRUE);
+  render(grid, false);
+}
+
+void TerminalBackend::show(const Screen& grid) {
+  // What the program draws is shown at once, blinking cells included.
+  const bool blink_changed = blink_hidden_;
+  blink_hidden_ = false;
+  render(grid, blink_changed);
+}
+
+void TerminalBackend::toggle_blink(const Screen& grid) {
+  blink_hidden_ = !blink_hidden_;
+  render(grid, true);
+}
+
+void TerminalBackend::render(const Screen& grid, bool blink_changed) {
+  if (!started_) return;
+  if (!large_enough()) {
+    show_size_notice();
+    return;
+  }
+  if (!size_ok_) {
+    size_ok_ = true;
+    repaint_all(grid);
+    return;
+  }
+  any_blink_ = false;
+  for (int row = 1; row <= screen_rows; ++row) {
+    for (int col = 1; col <= screen_cols; ++col) {
+      const Cell& cell = grid.at(row, col);
+      any_blink_ = any_blink_ || cell.attr.blink();
+      if (!sent_valid_ || !(cell == sent_.at(row, col)) || (blink_changed && cell.attr.blink()))
+        put_cell(row, col, cell);
+    }
+  }
+  sent_ = grid;
+  sent_valid_ = true;
+  curs_set(grid.cursor_visible ? 1 : 0);
+  move(grid.cursor.row - 1, std::min<int>(grid.cursor.col, screen_cols) - 1);
+  refresh();
+}
+
+void TerminalBackend::leave_from_size_notice() {
+  stop();
+  std::fprintf(stderr, "The terminal is smaller than 80x25: the program was left.\n");
+  std::exit(1);
+}
+
+void TerminalBackend::handle_resize(const Screen& grid) {
+  if (large_enough()) {
+    repaint_all(grid);
+  } else {
+    show_size_notice();
+  }
+}
+
+int TerminalBackend::read_byte(int timeout_ms, const Screen& grid) {
+  wtimeout(stdscr, timeout_ms);
+  const int c = wgetch(stdscr);
+  if (c == KEY_RESIZE) {
+    handle_resize(grid);
+    return read_resized;
+  }
+  if (c == ERR || c > 0xFF) return -1;
+  return c;
+}
+
+bool TerminalBackend::read_key(std::string& out, bool wait, const Screen& grid) {
+  for (;;) {
+    if (input_.empty()) {
+      const int timeout = !wait ? 0 : any_blink_ ? blink_half_period_ms : -1;
+      const int c = read_byte(timeout, grid);
+      if (c < 0) {
+        if (!wait) return false;
+        if (c != read_resized && any_blink_) toggle_blink(grid);
+        continue;
+      }
+      input_ += static_cast<char>(c);
+    }
+    std::string key;
+    size_t used = decoder_.decode(input_, false, key);
+    if (used == 0) {
+      // The start of a sequence: wait a moment for the rest of it.
+      const int c = read_byte(esc_delay_ms, grid);
+      if (c >= 0) {
+        input_ += static_cast<char>(c);
+        continue;
+      }
+      if (c == read_resized) continue;
+      used = decoder_.decode(input_, true, key);
+    }
+    input_.erase(0, used);
+    if (key.empty()) continue;
+    if (key.size() == 1 && key[0] == ctrl_l) {
+      repaint_all(grid);
+      continue;
+    }
+    // Keys pressed while the terminal is too small are dropped, but for
+    // Ctrl-C, which leaves the program where the window cannot be enlarged.
+    if (!size_ok_ || !large_enough()) {
+      if (key.size() == 1 && key[0] == ctrl_c) leave_from_size_notice();
+      continue;
+    }
+    out += key;
+    return true;
+  }
+}
+
+}  // namespace con

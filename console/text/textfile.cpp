@@ -1,0 +1,119 @@
+#include "console/text/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace con {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string folder_of(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Gives the new file the permissions (and, where allowed, the owner) of the
+// file it replaces, or those a plain create would give a new file.
+bool keep_permissions(int fd, const std::string& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    // A user may not give a file away: then the new file stays the saver's.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return false;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
+void sync_folder(const std::string& folder) {
+  Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+}  // namespace
+
+std::optional<std::string> read_regular_file(const std::string& path) {
+  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
+std::vector<std::string_view> split_lines(std::string_view bytes) {
+  const size_t eof_mark = bytes.find('\x1a');
+  if (eof_mark != std::string_view::npos) bytes = bytes.substr(0, eof_mark);
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const size_t nl = bytes.find('\n');
+    std::string_view line = bytes.substr(0, nl);
+    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    bytes.remove_prefix(nl + 1);
+  }
+  return lines;
+}
+
+bool save_file_atomically(const std::string& path, std::string_view bytes) {
+  // Through a symbolic link the file it names is replaced, not the link.
+  std::error_code no_link;
+  const std::filesystem::path linked = std::filesystem::canonical(path, no_link);
+  const std::string target = no_link ? path : linked.string();
+  // A file its owner made read-only is not replaced behind their back.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+  const std::string folder = folder_of(target);
+  std::string temp = folder + "/.saveXXXXXX";
+  Fd file{::mkstemp(temp.data())};
+  if (file.fd < 0) return false;
+  bool ok = keep_permissions(file.fd, target);
+  ok = ok && write_all(file.fd, bytes) && ::fsync(file.fd) == 0;
+  ok = ::close(file.fd) == 0 && ok;
+  file.fd = -1;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  sync_folder(folder);
+  return true;
+}
+
+}  // namespace con

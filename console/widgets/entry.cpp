@@ -1,0 +1,118 @@
+#include "console/widgets/entry.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/screen/keys.h"
+#include "console/screen/platform.h"
+
+namespace con {
+
+namespace {
+
+bool is_letter_or_digit(int c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool file_name_punctuation(int c) {
+  switch (c) {
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '(':
+    case ')':
+    case '-':
+    case ':':
+    case '@':
+    case '\\':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '}':
+    case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Drops the scan code that follows a 0 byte.
+void drop_scan_code() {
+  if (kbhit()) getch();
+}
+
+// The usable length of an entry buffer: the caller's count, cut to what the
+// buffer holds with its terminator.
+int entry_limit(std::span<char> x, int16_t chr_count) {
+  if (x.empty()) return -1;
+  return std::min<int>(chr_count, static_cast<int>(x.size()) - 1);
+}
+
+void echo(char c) { _outtext(std::string_view(&c, 1)); }
+
+void rub_out() {
+  rccoord pos = _gettextposition();
+  _settextposition(pos.row, static_cast<int16_t>(pos.col - 1));
+  _outtext(" ");
+  _settextposition(pos.row, static_cast<int16_t>(pos.col - 1));
+}
+
+// The keyboard entry loop both entry routines share. Returns the key that
+// ended it (Enter, Esc, 0 for an extended key in a short-code entry) or -1
+// when the field filled up.
+template <typename Accept>
+int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accept accept) {
+  while (len < limit) {
+    const int c = getch();
+    if (c == key::enter || c == key::esc) return c;
+    if (c == 0) {
+      drop_scan_code();
+      if (extended_ends) return 0;
+    } else if (c == key::backspace) {
+      if (len > 0) {
+        rub_out();
+        --len;
+      }
+    } else if (accept(c)) {
+      echo(static_cast<char>(c));
+      x[static_cast<size_t>(len++)] = static_cast<char>(c);
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int16_t yesno() {
+  for (;;) {
+    const int c = getch();
+    if (c == 'Y' || c == 'y') return 1;
+    if (c == 'N' || c == 'n') return 0;
+    if (c == key::esc) return 27;
+    if (c == 0) drop_scan_code();
+  }
+}
+
+int16_t get_file_strg(std::span<char> x, int16_t chr_count) {
+  const int limit = entry_limit(x, chr_count);
+  if (limit < 0) return 0;
+  int len = 0;
+  const int last =
+      entry_loop(x, limit, len, false, [](int c) { return is_letter_or_digit(c) || file_name_punctuation(c); });
+  x[static_cast<size_t>(len)] = '\0';
+  return last == key::esc ? 1 : 0;
+}
+
+int16_t get_alnum_strg(std::span<char> x, int16_t chr_count) {
+  const int limit = entry_limit(x, chr_count);
+  if (limit < 0) return 0;
+  int len = 0;
+  const int last = entry_loop(x, limit, len, true, [](int c) { return is_letter_or_digit(c) || c == ' '; });
+  if (last == key::esc) return 27;
+  x[static_cast<size_t>(len)] = '\0';
+  return 0;
+}
+
+}  // namespace con

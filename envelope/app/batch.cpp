@@ -1,0 +1,35 @@
+#include "envelope/app/batch.h"
+
+#include "envelope/engine/checks.h"
+#include "envelope/engine/city.h"
+#include "envelope/engine/criteria.h"
+#include "envelope/engine/model.h"
+#include "envelope/engine/other_reqs.h"
+#include "envelope/file/project_file.h"
+#include "envelope/file/report.h"
+
+namespace envelope {
+
+con::FileReport report_file(const std::string& path) {
+  con::FileReport report;
+  switch (load_project_file(resolve_project_path(path))) {
+    case load_cannot_open:
+      report.reason = "cannot be read";
+      return report;
+    case load_not_project:
+      report.reason = "is not an envelope project file";
+      return report;
+    default:
+      break;
+  }
+  if (accept_city().extreme_mode == 1) {
+    report.reason = "File I/O is not supported for cities with HDD65 > 15,000.";
+    return report;
+  }
+  report.text = report_text();
+  const bool passes = checks_passed == 1 && wall_passes() == 1 && other_verdict() == other_outcome::passes;
+  report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
+  return report;
+}
+
+}  // namespace envelope

@@ -1,0 +1,31 @@
+// KESTRO, the envelope compliance calculator.
+#include "console/terminal/run_on_terminal.h"
+#include "console/text/cli.h"
+#include "envelope/app/batch.h"
+#include "envelope/app/kestro.h"
+#include "envelope/engine/model.h"
+
+namespace {
+
+const con::ProgramInfo kestro_info{"kestro", "kestro 1.0",
+                                   "Option letters (after one dash, e.g. -acd):\n"
+                                   "  -a   ORVECA edition\n"
+                                   "  -c   do not show the title screens\n"
+                                   "  -d   write the load component dump to the file \"debug\"\n"
+                                   "Parsing stops at the first argument without a dash.\n",
+                                   "envelope project (.KST)"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const con::CommandLine line = con::read_command_line(argc, argv, kestro_info);
+  if (line.exit_status) return *line.exit_status;
+  if (line.report) {
+    // Only the edition matters here: no titles, no "debug" file.
+    envelope::read_options(line.option_argc, argv);
+    envelope::debug_on = 0;
+    envelope::init_project();
+    return con::run_reports(line.files, envelope::report_file, kestro_info.name);
+  }
+  return con::run_on_terminal(envelope::kestro_main, argc, argv);
+}

@@ -1,0 +1,89 @@
+#include "envelope/engine/city.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "envelope/engine/model.h"
+
+namespace envelope {
+
+namespace {
+
+const char* skip_blanks(const char* text) {
+  while (*text == ' ') ++text;
+  return text;
+}
+
+bool is_extreme(int16_t city) { return valid_city(city) && climate(city).hdd65 >= extreme_hdd65; }
+
+}  // namespace
+
+bool parse_city_number(const char* text, int16_t& value) {
+  const char* p = skip_blanks(text);
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+  int32_t number = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+    // city_text holds at most three digits; keep longer texts out of range
+    if (number < 10000) number = number * 10 + (*p - '0');
+  }
+  if (*skip_blanks(p) != '\0') return false;
+  value = static_cast<int16_t>(number);
+  return true;
+}
+
+void format_site_text(int16_t city, char (&text)[site_text_size]) {
+  const climate_row& row = climate(city);
+  std::snprintf(text, sizeof text, "%s %s", row.name, row.state);
+}
+
+city_outcome accept_city() {
+  city_outcome outcome{};
+  previous_city = city_index;
+  int16_t number = 0;
+  city_index = parse_city_number(city_text, number) ? number : int16_t{0};
+  if (!valid_city(city_index)) {
+    results_shown = 0;
+    std::memset(city_text, 0, sizeof city_text);
+    outcome.result = 1;
+    outcome.extreme_mode = extreme_climate;
+    return outcome;
+  }
+  format_site_text(city_index, outcome.site_text);
+  outcome.extreme_mode = is_extreme(city_index) ? 1 : 0;
+  outcome.leave_extreme = (outcome.extreme_mode == 0 && is_extreme(previous_city)) ? 1 : 0;
+  return outcome;
+}
+
+int16_t match_state(const char* id, int16_t (&numbers)[city_count]) {
+  int16_t count = 0;
+  if (std::strlen(id) != 2) return 0;
+  for (int16_t city = 1; city <= city_count; ++city) {
+    const char* state = climate(city).state;
+    if (std::toupper(static_cast<unsigned char>(id[0])) == state[0] &&
+        std::toupper(static_cast<unsigned char>(id[1])) == state[1])
+      numbers[count++] = city;
+  }
+  return count;
+}
+
+void format_list_line(int16_t city, char (&text)[site_text_size + 8]) {
+  std::snprintf(text, sizeof text, " %3d  %s", city, climate(city).name);
+}
+
+city_outcome choose_listed_city(const char* typed) {
+  city_outcome outcome{};
+  std::snprintf(city_text, sizeof city_text, "%s", typed);
+  int16_t number = 0;
+  outcome.result = 1;
+  if (parse_city_number(city_text, number)) {
+    city_index = number;
+    if (valid_city(city_index)) {
+      format_site_text(city_index, outcome.site_text);
+      outcome.result = 0;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace envelope

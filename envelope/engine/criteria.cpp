@@ -1,0 +1,216 @@
+#include "envelope/engine/criteria.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+
+#include "envelope/engine/loads.h"
+#include "envelope/engine/model.h"
+#include "envelope/tables/climate.h"
+#include "envelope/tables/criteria_constants.h"
+
+namespace envelope {
+
+int16_t weighted_columns = 0;
+
+namespace {
+
+template <typename T>
+void zero(T (&values)[orientation_count]) {
+  for (T& value : values) value = 0;
+}
+
+void clear_criteria_sums() {
+  crit_heat = crit_cool = crit_total = 0;
+  avg_crit_wwr = avg_crit_sc = avg_crit_uof = avg_crit_wall_uo = 0;
+  avg_crit_equip = avg_crit_lights = 0;
+}
+
+// Working values of the design wall of o before its passes.
+void prepare_design_wall(int16_t o) {
+  hc[o] = std::min(hc[o], hc_limit);
+  equip[o] = std::min(equip[o], equip_limit);
+  lights[o] = lights_used(o);
+  area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
+  opaque_u = wall_uo[o];
+  wwr = gl_area[o] / wl_area[o];
+  opaque_fraction = (1 - wwr) * area_fraction;
+  overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
+  pf_eff = pf[o] < pf_floor ? 0.0 : std::min(pf[o], pf_limit);
+  avg_lights += lights[o] * area_fraction;
+  prepare_design_daylight(o, o == 0);
+  ins_pos_cur = ins_pos[o];
+}
+
+double three_decimals(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%7.3lf", value);
+  const char* first = text;
+  while (*first == ' ') ++first;
+  double read_back = value;
+  std::from_chars(first, text + std::strlen(text), read_back);
+  return read_back;
+}
+
+}  // namespace
+
+double criteria_shading_coefficient(double hdd65, double x) {
+  if (hdd65 <= 3000) return x < 4000000 ? 0.85 - 8.75e-08 * x : 0.5;
+  return x < 4000000 ? 0.85 - 1.25e-07 * x : 0.35;
+}
+
+double criteria_fenestration_u(double hdd65) {
+  const fenestration_set& set = fenestration_89 != 0 ? fenestration_89_set : fenestration_85;
+  if (hdd65 < 3000) return set.mild;
+  if (hdd65 < 7500) return set.base - set.slope * (hdd65 - 3000);
+  return set.cold;
+}
+
+double criteria_w1(double x) { return x < 8000000 ? 0.48 - 1.625e-08 * x : 0.34; }
+
+double criteria_w2(double x) { return x < 8000000 ? 0.28 - 5e-09 * x : 0.24; }
+
+double criteria_max_wwr(double hdd65) { return hdd65 < 4000 ? 0.4 - 2.5e-05 * hdd65 : 0.3; }
+
+double criteria_wall_u(double hdd65) { return hdd65 < 196 ? 1.0 : 42.787 * std::pow(hdd65, -0.712); }
+
+double lights_used(int16_t o) {
+  const double limit = orveca_edition != 0 ? lights_equip_limit_orveca : lights_equip_limit_zan;
+  return lights[o] + equip[o] > limit ? limit - equip[o] : lights[o];
+}
+
+void criteria_wall(int16_t o) {
+  const climate_row& city = climate(city_index);
+  const double hdd65 = city.hdd65;
+  const double x = city.vs[vs_east_west] * city.cdd50;
+  crit_sc[o] = criteria_shading_coefficient(hdd65, x);
+  const double w1 = criteria_w1(x);
+  const double w2 = criteria_w2(x);
+  const double wwr_max = criteria_max_wwr(hdd65);
+  crit_lights[o] = lights_used(o);
+  double wwr_c = w1 - (crit_lights[o] + equip[o]) / 3 * (w1 - w2);
+  if (!(wwr_c < wwr_max)) wwr_c = wwr_max;
+  crit_uof[o] = criteria_fenestration_u(hdd65);
+  crit_wall_uo[o] = criteria_wall_u(hdd65);
+
+  wwr = wwr_c;
+  opaque_u = crit_wall_uo[o];
+  opaque_fraction = (1 - wwr_c) * area_fraction;
+  overall_u = (1 - wwr_c) * crit_wall_uo[o] + wwr_c * crit_uof[o];
+  pf_mult_heat = pf_mult_cool = 1;
+  hc_saved[o] = hc[o];
+  hc[o] = criteria_hc;
+  ea_heat = ea_cool = crit_sc[o] * wwr_c;
+  gains_heat = gains_cool = crit_lights[o] + equip[o];
+  ins_pos_cur = 0;
+
+  avg_crit_wwr += wwr_c * area_fraction;
+  avg_crit_sc += crit_sc[o] * area_fraction;
+  avg_crit_uof += crit_uof[o] * area_fraction;
+  avg_crit_wall_uo += crit_wall_uo[o] * area_fraction;
+  avg_crit_equip += equip[o] * area_fraction;
+  avg_crit_lights += crit_lights[o] * area_fraction;
+}
+
+double design_averages(const double (&hc_entered)[orientation_count], const double (&lights_entered)[orientation_count],
+                       const double (&equip_entered)[orientation_count]) {
+  double sum_wl = 0, sum_gl = 0, sum_opaque = 0, sum_wl_squared = 0;
+  double gl_sc = 0, gl_pf = 0, gl_vlt = 0, gl_uof = 0, gl_dlcf = 0;
+  double opaque_wall_uo = 0, opaque_hc = 0;
+  double wl_ins_pos = 0, wl_equip = 0, wl_lights = 0;
+  for (int o = 0; o < orientation_count; ++o) {
+    const double wl = wl_area[o], gl = gl_area[o], opaque = wl - gl;
+    sum_wl += wl;
+    sum_gl += gl;
+    sum_opaque += opaque;
+    sum_wl_squared += wl * wl;
+    gl_sc += gl * scx[o];
+    gl_pf += gl * pf[o];
+    gl_vlt += gl * vlt[o];
+    gl_uof += gl * uof[o];
+    gl_dlcf += gl * dlcf[o];
+    opaque_wall_uo += opaque * wall_uo[o];
+    opaque_hc += opaque * hc_entered[o];
+    wl_ins_pos += wl * ins_pos[o];
+    wl_equip += wl * equip_entered[o];
+    wl_lights += wl * lights_entered[o];
+  }
+  const bool glass = sum_gl > 0, opaque = sum_opaque > 0, wall = sum_wl > 0;
+  avg_sc = glass ? gl_sc / sum_gl : 0;
+  avg_pf = glass ? gl_pf / sum_gl : 0;
+  avg_vlt = glass ? gl_vlt / sum_gl : 0;
+  avg_uof = glass ? gl_uof / sum_gl : 0;
+  avg_dlcf = glass ? gl_dlcf / sum_gl : 0;
+  avg_wall_uo = opaque ? opaque_wall_uo / sum_opaque : 0;
+  avg_hc = opaque ? opaque_hc / sum_opaque : 0;
+  avg_ins_pos = wall ? wl_ins_pos / sum_wl : 0;
+  avg_equip = wall ? wl_equip / sum_wl : 0;
+  avg_lights = wall ? wl_lights / sum_wl : 0;
+  avg_wwr = wall ? sum_gl / sum_wl : 0;
+  return wall ? sum_wl_squared / sum_wl : 0;
+}
+
+void round_totals() {
+  for (double* total : {&bldg_heat, &bldg_cool, &bldg_total, &crit_heat, &crit_cool, &crit_total})
+    *total = three_decimals(*total);
+}
+
+int16_t wall_passes() {
+  switch (code_char) {
+    case 'B':
+    case 'b':
+    case ' ':
+    case '\0':
+      return bldg_total < crit_total ? 1 : 0;
+    case 'H':
+    case 'h':
+      return bldg_heat < crit_heat ? 1 : 0;
+    case 'C':
+    case 'c':
+      return bldg_cool < crit_cool ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+void calculate(int16_t display) {
+  zero(crit_lights);
+  zero(crit_sc);
+  zero(crit_uof);
+  zero(crit_wall_uo);
+  zero(hc_saved);
+  weighted_columns = 0;
+  if (checks_passed == 0) return;
+  // The criteria sums start from nothing at every calculation.
+  clear_criteria_sums();
+  avg_lights = 0;
+  double hc_entered[orientation_count], lights_entered[orientation_count], equip_entered[orientation_count];
+  std::copy(std::begin(hc), std::end(hc), hc_entered);
+  std::copy(std::begin(lights), std::end(lights), lights_entered);
+  std::copy(std::begin(equip), std::end(equip), equip_entered);
+
+  for (int16_t o = 0; o < orientation_count; ++o) {
+    if (orient_used[o] != 1) continue;
+    prepare_design_wall(o);
+    orientation_loads(0, o);
+    criteria_wall(o);
+    orientation_loads(1, o);
+  }
+  std::copy(std::begin(hc_saved), std::end(hc_saved), hc);
+  weighted_columns = design_averages(hc_entered, lights_entered, equip_entered) != 0 ? 1 : 0;
+
+  bldg_heat = bldg_cool = 0;
+  for (int o = 0; o < orientation_count; ++o) {
+    bldg_heat += heat_load[o];
+    bldg_cool += cool_load[o];
+  }
+  bldg_total = bldg_heat + bldg_cool;
+  crit_total = crit_cool + crit_heat;
+  if (display != 0) round_totals();
+}
+
+}  // namespace envelope

@@ -1,0 +1,58 @@
+#include "envelope/engine/load_dump.h"
+
+#include <cstdio>
+
+#include "envelope/engine/model.h"
+
+namespace envelope {
+
+bool dump_active() { return debug_on != 0 && debug_file != nullptr; }
+
+void dump_loads_heading(int16_t criteria) {
+  if (!dump_active()) return;
+  std::fputs(criteria != 0 ? "CRITERIA LOAD TOTALS:\n" : "BUILDING LOAD TOTALS:\n", debug_file);
+}
+
+namespace {
+
+void dump_cmc(const mass_correction& cmc) {
+  std::FILE* f = debug_file;
+  std::fputs("\nCOMPUTING CMC\n", f);
+  for (int i = 0; i < 8; ++i) std::fprintf(f, "   CP%d = %lf\n", i + 1, cmc.p[i]);
+  std::fprintf(f, "   HC = %lf\n", cmc.hc);
+  std::fprintf(f, "   U = %lf\n", cmc.u);
+  std::fprintf(f, "   A = %lf\n", cmc.a);
+  std::fprintf(f, "   B = %lf\n\n", cmc.b);
+}
+
+void dump_clm(const pass_record& pass) {
+  std::FILE* f = debug_file;
+  std::fputs("\nCALCULATION OF CLM:\n", f);
+  std::fputs("Using the Following Variables:\n", f);
+  std::fprintf(f, "  FOij = %lf\n", pass.opaque_fraction);
+  dump_cmc(pass.cmc);
+  std::fprintf(f, "  CMCij = %lf\n", pass.cmc.value);
+  std::fprintf(f, "  EAi = %lf\n", pass.ea_cool);
+  std::fprintf(f, "  VSi = %lf\n", pass.vs);
+  std::fprintf(f, "  Gi = %lf\n", pass.gains_cool);
+  std::fprintf(f, "  CDD50 = %lf\n", pass.cdd50);
+  std::fprintf(f, "  CDD65 = %lf\n", pass.cdd65);
+  for (int i = 0; i < 7; ++i) std::fprintf(f, "  CM%di = %lf\n", i + 1, *pass.clm_coefficients[i]);
+  std::fprintf(f, "  RETURNING VALUE: %lf\n\n", pass.components[CLM]);
+}
+
+}  // namespace
+
+void dump_pass(const pass_record& pass) {
+  if (!dump_active()) return;
+  std::FILE* f = debug_file;
+  dump_cmc(pass.cmc);
+  dump_clm(pass);
+  const int number = pass.orientation + 1;
+  std::fprintf(f, "Orientation %d\n", number);
+  for (int c = 0; c < component_count; ++c) std::fprintf(f, "   %s: %lf\n", component_names[c], pass.components[c]);
+  std::fprintf(f, "   Heating for orientation %d = %lf\n", number, pass.heating);
+  std::fprintf(f, "   Cooling for orientation %d = %lf\n\n\n", number, pass.cooling);
+}
+
+}  // namespace envelope

@@ -1,0 +1,261 @@
+#include "envelope/engine/loads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "envelope/engine/load_dump.h"
+#include "envelope/engine/model.h"
+#include "envelope/tables/climate.h"
+#include "envelope/tables/load_coefficients.h"
+
+namespace envelope {
+
+namespace {
+
+constexpr double daylight_wwr_limit = 0.65;  // WWR above this adds no daylight
+constexpr double daylight_x_limit = 0.22;    // above this the fraction is the maximum
+constexpr double daylight_max = 0.647;
+constexpr double mass_u_min = 0.05, mass_u_max = 0.4;  // wall U range of the mass fits
+constexpr double mass_hc_max = 20;
+constexpr double exponent_limit = 88;  // keeps exp() finite in single precision too
+constexpr double inverse_0_7 = 1.4285714285714286;
+
+// One pass: the cardinal column of the coefficients, the climate group of
+// the solar value and the 1-based slot that receives the result.
+struct pass_setting {
+  int16_t cardinal, climate_group, slot;
+};
+constexpr pass_setting north_pass{1, 1, 1}, east_pass{2, 3, 3}, south_pass{3, 2, 5}, west_pass{4, 3, 7};
+
+struct orientation_passes {
+  pass_setting first, second;
+  bool diagonal;
+};
+constexpr orientation_passes passes_of[orientation_count] = {
+    {north_pass, {}, false}, {north_pass, east_pass, true}, {east_pass, {}, false}, {south_pass, east_pass, true},
+    {south_pass, {}, false}, {south_pass, west_pass, true}, {west_pass, {}, false}, {west_pass, north_pass, true},
+};
+
+double daylight_fraction(double x, double x_tested) {
+  return x_tested > daylight_x_limit ? daylight_max : 5.871 * x - 13.311 * x * x;
+}
+
+// Overhang multipliers of the shading coefficient for the projection factor used.
+void set_projection_multipliers(bool north) {
+  const double p = pf_eff;
+  if (north) {
+    pf_mult_heat = 1 - 0.3 * p;
+    pf_mult_cool = 1 - 0.4 * p;
+  } else {
+    pf_mult_heat = 1 - 0.986 * p + 0.4513 * p * p;
+    pf_mult_cool = 1 - 1.4877 * p + 1.0489 * p * p;
+  }
+}
+
+void set_daylight_and_gains(int16_t o, bool north, bool test_unlimited_wwr) {
+  set_projection_multipliers(north);
+  ea_heat = scx[o] * pf_mult_heat * wwr;
+  ea_cool = scx[o] * pf_mult_cool * wwr;
+  const double daylight_wwr = std::min(wwr, daylight_wwr_limit);
+  const double x_heat = vlt[o] * pf_mult_heat * daylight_wwr;
+  const double x_cool = vlt[o] * pf_mult_cool * daylight_wwr;
+  const double tested_heat = test_unlimited_wwr ? vlt[o] * pf_mult_heat * wwr : x_heat;
+  const double tested_cool = test_unlimited_wwr ? vlt[o] * pf_mult_cool * wwr : x_cool;
+  daylight_heat = daylight_fraction(x_heat, tested_heat);
+  daylight_cool = daylight_fraction(x_cool, tested_cool);
+  gains_heat = (1 - dlcf[o] * daylight_heat) * lights[o] + equip[o];
+  gains_cool = (1 - dlcf[o] * daylight_cool) * lights[o] + equip[o];
+}
+
+// exp(-e) with -e kept within +-88.
+double limited_exp(double e) { return std::exp(std::clamp(-e, -exponent_limit, exponent_limit)); }
+
+// The common frame of both corrections: limits, and the HC = 1 case that has
+// no mass effect (the criteria wall has no insulation position either).
+bool start_mass_correction(int16_t o, mass_correction& m) {
+  m = {};
+  m.u = std::clamp(wall_uo[o], mass_u_min, mass_u_max);
+  m.hc = std::min(hc[o], mass_hc_max);
+  return m.hc != 1.0 && ins_pos_cur >= 1 && ins_pos_cur <= 3;
+}
+
+// (P2 + U P3 - P4 / (1 + X (P5 + U P6))) (1 - exp(-P1 (HC - 1))) / 0.7
+void finish_mass_correction(mass_correction& m) {
+  const double* p = m.p;
+  const double e = (p[7] * m.u * m.u + p[6]) * (m.hc - 1);
+  const double x = limited_exp(e);
+  m.value =
+      (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
+}
+
+double slot_heat(int16_t slot) { return heat_load[slot - 1]; }
+double slot_cool(int16_t slot) { return cool_load[slot - 1]; }
+
+struct slot_copy {
+  double heat, cool;
+};
+
+slot_copy save_slot(int16_t slot) { return {slot_heat(slot), slot_cool(slot)}; }
+
+void restore_slot(int16_t slot, const slot_copy& copy) {
+  heat_load[slot - 1] = copy.heat;
+  cool_load[slot - 1] = copy.cool;
+}
+
+// Runs one pass and returns its clamped loads as left in the slot.
+slot_copy run_pass(int16_t criteria, int16_t o, const pass_setting& setting) {
+  cardinal = setting.cardinal;
+  climate_group = setting.climate_group;
+  result_slot = setting.slot;
+  if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(o);
+  component_pass(o);
+  return save_slot(setting.slot);
+}
+
+}  // namespace
+
+void prepare_design_daylight(int16_t o, bool north) { set_daylight_and_gains(o, north, true); }
+
+void daylight_and_shading(int16_t o) { set_daylight_and_gains(o, result_slot == 1, false); }
+
+mass_correction cooling_mass_correction(int16_t o) {
+  mass_correction m;
+  const climate_row& city = climate(city_index);
+  const bool has_mass = start_mass_correction(o, m);
+  const double a = 0.0001 * city.cdh80 + 2.0;
+  const double b = 0.1 * city.dr + 1.0;
+  m.a = a;
+  m.b = b;
+  if (!has_mass) return m;
+  const int col = ins_pos_cur - 1;
+  auto M = [col](int k) { return mass_table[k][col]; };
+  const double b2a2 = b * b * a * a;
+  const double sqrt_b = std::sqrt(b);
+  m.p[0] = M(4);
+  m.p[1] = M(15) / b2a2 + M(14) / (b * b * b) + M(16);
+  m.p[2] = M(2) / (sqrt_b * a * a) + M(1) * (b * b * b) + M(0) / (a * a * a) + M(3);
+  m.p[3] = M(11) / b2a2 + M(12) / (b * b * b) + M(13);
+  m.p[4] = M(17);
+  m.p[5] = M(5) * std::log(a) * sqrt_b + M(6);
+  m.p[6] = M(18) / b2a2 + M(20) * a * a / sqrt_b + M(19) / (b * a) + M(21);
+  m.p[7] = M(7) / b2a2 + M(9) * a * a / sqrt_b + M(8) / (b * a) + M(10);
+  finish_mass_correction(m);
+  return m;
+}
+
+mass_correction heating_mass_correction(int16_t o) {
+  mass_correction m;
+  const climate_row& city = climate(city_index);
+  const bool has_mass = start_mass_correction(o, m);
+  const double a = 0.01 * city.hdd65 + 2.0;
+  m.a = a;
+  if (!has_mass) return m;
+  const int col = ins_pos_cur - 1;
+  auto M = [col](int k) { return mass_table[k][col]; };
+  const double sqrt_a = std::sqrt(a);
+  m.p[0] = M(27);
+  m.p[1] = M(35) * std::log(a) + M(36);
+  m.p[2] = (M(22) * a + M(23)) * a * a + M(25) * sqrt_a + M(24) / sqrt_a + M(26);
+  m.p[3] = M(33) / (a * a) + M(32) * a * a + M(34);
+  m.p[4] = M(37);
+  m.p[5] = M(28) * a + M(29);
+  m.p[6] = M(38) / (a * a * a) + M(39);
+  m.p[7] = M(30) / (a * a * a) + M(31);
+  finish_mass_correction(m);
+  return m;
+}
+
+void component_pass(int16_t o) {
+  const climate_row& city = climate(city_index);
+  const double vs = city.vs[climate_group - 1];
+  double terms[term_count];
+  term_values({city.hdd65, city.hdd50, city.cdd65, city.cdd50, city.cdh80, city.dr, vs, ea_heat, ea_cool, gains_heat,
+               gains_cool, overall_u},
+              terms);
+  const int col = cardinal - 1;
+  // The rows of a component are adjacent: each sum runs in table order.
+  double sums[component_count] = {};
+  double sum = 0;
+  for (int i = 0; i < component_row_count; ++i) {
+    const component_row& row = component_table[i];
+    sum += row.coefficient[col] * terms[row.term];
+    if (i + 1 == component_row_count || component_table[i + 1].component != row.component) {
+      sums[row.component] = sum;
+      sum = 0;
+    }
+  }
+
+  const mass_correction cmc = cooling_mass_correction(o);
+  const mass_correction hmc = heating_mass_correction(o);
+  const double opaque_factor = opaque_u * opaque_fraction;
+  const double overall_factor = overall_u * area_fraction;
+  double outer[component_count];
+  outer[CLU] = outer[HLU] = opaque_factor;
+  outer[CLUO] = outer[HLUO] = overall_factor;
+  outer[CLXUO] = area_fraction / overall_u;
+  outer[HLXUO] = area_fraction;
+  outer[CLM] = cmc.value * opaque_fraction;
+  outer[HLM] = hmc.value * opaque_fraction;
+  for (load_component c : {CLG, CLS, CLC, HLG, HLS, HLC}) outer[c] = area_fraction;
+
+  double components[component_count];
+  for (int c = 0; c < component_count; ++c) components[c] = outer[c] * sums[c];
+  double cooling = 0, heating = 0;
+  for (int c = CLU; c <= CLC; ++c) cooling += components[c];
+  for (int c = HLU; c <= HLC; ++c) heating += components[c];
+  const int slot = result_slot - 1;
+  heat_load[slot] = std::max(heating, 0.0);
+  cool_load[slot] = std::max(cooling, 0.0);
+
+  if (!dump_active()) return;
+  pass_record record{};
+  record.orientation = o;
+  record.cmc = cmc;
+  record.opaque_fraction = opaque_fraction;
+  record.ea_cool = ea_cool;
+  record.vs = vs;
+  record.gains_cool = gains_cool;
+  record.cdd50 = city.cdd50;
+  record.cdd65 = city.cdd65;
+  int k = 0;
+  for (const component_row& row : component_table)
+    if (row.component == CLM && k < 7) record.clm_coefficients[k++] = &row.coefficient[col];
+  std::copy(std::begin(components), std::end(components), record.components);
+  record.heating = heat_load[slot];
+  record.cooling = cool_load[slot];
+  dump_pass(record);
+}
+
+void orientation_loads(int16_t criteria, int16_t o) {
+  dump_loads_heading(criteria);
+  const orientation_passes& passes = passes_of[o];
+  if (passes.diagonal) {
+    const slot_copy first_saved = save_slot(passes.first.slot);
+    const slot_copy second_saved = save_slot(passes.second.slot);
+    const slot_copy first = run_pass(criteria, o, passes.first);
+    const slot_copy second = run_pass(criteria, o, passes.second);
+    restore_slot(passes.first.slot, first_saved);
+    restore_slot(passes.second.slot, second_saved);
+    const double heat = (first.heat + second.heat) / 2;
+    const double cool = (first.cool + second.cool) / 2;
+    if (criteria != 0) {
+      crit_heat += heat;
+      crit_cool += cool;
+    } else {
+      heat_load[o] = heat;
+      cool_load[o] = cool;
+    }
+  } else if (criteria != 0) {
+    const slot_copy saved = save_slot(passes.first.slot);
+    const slot_copy pass = run_pass(criteria, o, passes.first);
+    restore_slot(passes.first.slot, saved);
+    crit_heat += pass.heat;
+    crit_cool += pass.cool;
+  } else {
+    run_pass(criteria, o, passes.first);
+  }
+  total_load[o] = heat_load[o] + cool_load[o];
+}
+
+}  // namespace envelope

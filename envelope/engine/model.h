@@ -1,0 +1,155 @@
+// The envelope project held in memory: header, wall grid, Other Requirements
+// inputs, working values of the orientation being calculated and the results.
+// One project at a time; everything is program-global and lives from start-up
+// to exit. Orientation index o = 0..7 is N, NE, E, SE, S, SW, W, NW.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace envelope {
+
+constexpr int orientation_count = 8;
+constexpr int grid_rows = 12;      // WL AREA .. DLCF
+constexpr int cell_width = 5;      // characters of a grid cell text
+constexpr int first_grid_row = 6;  // screen row of WL AREA
+
+// Grid rows, as offsets from WL AREA (screen row = first_grid_row + row).
+enum grid_row : int16_t {
+  row_wl_area = 0,
+  row_gl_area,
+  row_scx,
+  row_pf,
+  row_vlt,
+  row_uof,
+  row_wall_uo,
+  row_hc,
+  row_ins_pos,
+  row_equip,
+  row_lights,
+  row_dlcf,
+};
+
+// ---- Edition and mode flags -------------------------------------------------
+extern int16_t orveca_edition;   // option -a: ORVECA edition texts
+extern int16_t fenestration_89;  // 0 = "85 Fund.", 1 = "89 Fund."
+extern int16_t extreme_climate;  // 1 while the city has HDD65 of 15000 or more
+extern int16_t previous_city;    // city number before the last accept_city
+extern int16_t debug_on;         // option -d
+extern std::FILE* debug_file;    // the "debug" file, open while debug_on
+extern int16_t program_running;  // 1 until the key loop ends
+extern int16_t results_shown;    // 1 while results are on display
+extern int16_t checks_passed;    // 1 when the last input check run passed
+
+// ---- Header --------------------------------------------------------------------
+extern char city_text[4];          // CITY: up to 3 digits
+extern int16_t city_index;         // 1..350, 0 = no valid city
+extern char building_text[26];     // BUILDING: 25 characters
+extern char date_text[26];         // DATE: 25 characters
+extern char code_char;             // CODE <B,C,H>: 'B', 'C', 'H' (either case), ' ' or 0 = none
+extern char floor_area_class[13];  // "<" or "\xF2", then " 12,000 ft\xFD"
+
+// ---- Wall grid -------------------------------------------------------------------
+extern char wall_text[orientation_count][grid_rows][cell_width + 1];
+extern int16_t cell_flag[orientation_count][grid_rows];  // 1 = out of range (blinks)
+extern int16_t orient_used[orientation_count];           // 1 = orientation has a wall area
+
+extern double wl_area[orientation_count];   // gross wall area incl. glazing, ft2
+extern double gl_area[orientation_count];   // glazing area, ft2
+extern double scx[orientation_count];       // shading coefficient of the glazing
+extern double pf[orientation_count];        // projection factor of an overhang
+extern double vlt[orientation_count];       // visible light transmittance
+extern double uof[orientation_count];       // fenestration assembly U
+extern double wall_uo[orientation_count];   // opaque wall U
+extern double hc[orientation_count];        // wall heat capacity, Btu/(ft2 F)
+extern int16_t ins_pos[orientation_count];  // insulation position 1..3
+extern double equip[orientation_count];     // equipment power density, W/ft2
+extern double lights[orientation_count];    // lighting power density, W/ft2
+extern double dlcf[orientation_count];      // daylighting control fraction
+
+extern double total_glass_area;   // sum of GL AREA
+extern double total_opaque_area;  // sum of WL AREA - GL AREA
+
+// ---- Other Requirements ------------------------------------------------------------
+constexpr int other_text_size = 6;    // numeric texts: up to 5 characters
+constexpr int choice_text_size = 11;  // slab choice texts: up to 10 characters
+
+extern char skylight_pct_text[other_text_size];
+extern char skylight_pct_max_text[other_text_size];
+extern char skylight_vlt_text[other_text_size];
+extern char footcandles_text[other_text_size];
+extern char roof_uo_text[other_text_size];
+extern char roof_uo_max_text[other_text_size];
+extern char wall_adj_uo_text[other_text_size];
+extern char wall_adj_uo_max_text[other_text_size];
+extern char floor_uo_text[other_text_size];
+extern char floor_uo_max_text[other_text_size];
+extern char below_grade_r_text[other_text_size];
+extern char below_grade_r_min_text[other_text_size];
+extern char slab_r_text[other_text_size];
+extern char slab_r_min_text[other_text_size];
+extern char slab_heated_text[choice_text_size];    // "Unheated" or " Heated "
+extern char slab_position_text[choice_text_size];  // "Horizontal" or " Vertical "
+extern char slab_depth_text[choice_text_size];     // "24 in.", "36 in." or "48 in."
+
+extern double skylight_vlt;  // skylight visible transmittance taken from its text
+extern double footcandles;   // footcandle level taken from its text
+
+// Comparison marks: -1 design below criterion, 0 equal, 1 above.
+extern int16_t skylight_mark;
+extern int16_t roof_mark;
+extern int16_t wall_adj_mark;
+extern int16_t floor_mark;
+extern int16_t below_grade_mark;
+extern int16_t slab_mark;
+
+// ---- Working values of the orientation being calculated ------------------------------
+extern double wwr;              // window-to-wall ratio (criteria: criteria WWR)
+extern double area_fraction;    // FA: WL of the orientation / total wall area
+extern double opaque_fraction;  // FO: (1 - wwr) * FA
+extern double overall_u;        // UO: (1 - wwr) * opaque U + wwr * fenestration U
+extern double opaque_u;         // UW: opaque wall U in use
+extern double pf_eff;           // projection factor used
+extern double pf_mult_heat;     // overhang multipliers of the shading coefficient
+extern double pf_mult_cool;
+extern double ea_heat;        // EAh: effective aperture for heating
+extern double ea_cool;        // EAc: effective aperture for cooling
+extern double daylight_heat;  // daylight savings fractions
+extern double daylight_cool;
+extern double gains_heat;      // Gh: internal gains density for heating, W/ft2
+extern double gains_cool;      // Gc: internal gains density for cooling, W/ft2
+extern int16_t ins_pos_cur;    // insulation position of the pass (criteria: 0)
+extern int16_t climate_group;  // 1 = N, 2 = S, 3 = E or W: selects VS
+extern int16_t cardinal;       // 1 = N, 2 = E, 3 = S, 4 = W: coefficient column
+extern int16_t result_slot;    // 1-based slot receiving the pass result (1, 3, 5, 7)
+
+// ---- Results -----------------------------------------------------------------------------
+extern double heat_load[orientation_count];
+extern double cool_load[orientation_count];
+extern double total_load[orientation_count];
+extern double bldg_heat, bldg_cool, bldg_total;
+extern double crit_heat, crit_cool, crit_total;
+extern double crit_sc[orientation_count];
+extern double crit_uof[orientation_count];
+extern double crit_wall_uo[orientation_count];
+extern double crit_lights[orientation_count];
+extern double hc_saved[orientation_count];  // HC of the design while the criteria pass uses 1.0
+
+extern double avg_crit_wwr, avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip, avg_crit_lights;
+extern double avg_wwr, avg_sc, avg_pf, avg_vlt, avg_uof, avg_wall_uo, avg_hc, avg_ins_pos, avg_equip, avg_lights,
+    avg_dlcf;
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+// Start-up state: empty header, floor-area class 12,000 or more, fenestration
+// set from the edition, data reset.
+void init_project();
+// F3 Clear: data reset, then header reset and the extreme-climate mode off.
+void clear_input();
+// The data reset alone: grid, Other Requirements, working values and results;
+// header, CODE and mode unchanged (used when an extreme-climate site is confirmed).
+void reset_project_data();
+
+// Switches the extreme-climate mode on (1) or off (0).
+void set_extreme_mode(int16_t on);
+
+}  // namespace envelope

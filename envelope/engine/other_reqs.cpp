@@ -1,0 +1,275 @@
+#include "envelope/engine/other_reqs.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "envelope/engine/cell_numbers.h"
+#include "envelope/engine/code_letter.h"
+#include "envelope/engine/model.h"
+#include "envelope/engine/other_checks.h"
+#include "envelope/engine/wall_u_limits.h"
+#include "envelope/tables/climate.h"
+#include "envelope/tables/other_reqs_tables.h"
+
+namespace envelope {
+
+namespace {
+
+constexpr char five_blanks[] = "     ";
+
+// Writes a computed criterion in its print format.
+void set_criterion(char* criterion, const char* format, double value) {
+  std::snprintf(criterion, other_text_size, format, value);
+}
+
+void blank_criterion(char* criterion) { std::snprintf(criterion, other_text_size, "%s", five_blanks); }
+
+// ---- Skylights ------------------------------------------------------------
+
+// Average lighting power of the wall grid, weighted by wall area, read from
+// the cell texts. The total wall area is summed from the same texts, so the
+// value is current before any calculation; false when there is no wall area.
+bool average_lighting_power(double& average) {
+  double total_wall = 0;
+  for (const auto& column : wall_text) total_wall += text_value(column[row_wl_area]);
+  if (total_wall <= 0) return false;
+  average = 0;
+  for (const auto& column : wall_text)
+    average += text_value(column[row_wl_area]) / total_wall * text_value(column[row_lights]);
+  return true;
+}
+
+int skylight_climate_group(const climate_row& site) {
+  if (site.hdd65 > 3000) return 2;
+  return site.cdh80 > 10000 ? 1 : 0;
+}
+
+int footcandle_column(double level) {
+  if (level == 50) return 1;
+  if (level == 70) return 2;
+  return 0;
+}
+
+int lighting_column(double average) {
+  int column = 0;
+  for (double step : {1.0, 1.5, 2.0, 2.5})
+    if (step < average) ++column;
+  return column;
+}
+
+bool skylight_maximum(const climate_row& site, double& maximum) {
+  skylight_vlt = text_value(skylight_vlt_text);
+  footcandles = text_value(footcandles_text);
+  if (is_blank_text(skylight_vlt_text) || is_blank_text(footcandles_text) || lights_hint() != other_hint::none)
+    return false;
+  if (site.hdd65 > 15000) {
+    maximum = 0;
+    return true;
+  }
+  double average = 0;
+  if (!average_lighting_power(average)) return false;
+  const int group = skylight_climate_group(site);
+  const int fc = footcandle_column(footcandles);
+  const int column = lighting_column(average);
+  const double low = skylight_max_low_vlt[group][fc][column];
+  const double high = skylight_max_high_vlt[group][fc][column];
+  if (skylight_vlt <= 0.5)
+    maximum = low;
+  else if (skylight_vlt >= 0.75)
+    maximum = high;
+  else
+    maximum = low - (skylight_vlt - 0.5) * (low - high) * 4;
+  return true;
+}
+
+void compute_skylight() {
+  double maximum = 0;
+  if (valid_city(city_index) && skylight_maximum(climate(city_index), maximum))
+    set_criterion(skylight_pct_max_text, "%-5.1f", maximum);
+  else
+    blank_criterion(skylight_pct_max_text);
+}
+
+// ---- Roof, wall adjacent, floor, wall below grade --------------------------
+
+void compute_roof() {
+  if (!valid_city(city_index) || !valid_code()) return;
+  const climate_row& site = climate(city_index);
+  const double h = code_letter() == 'C' ? 0 : site.hdd65;
+  const double c = code_letter() == 'H' ? 0 : site.cdd65;
+  const double k = code_letter() == 'H' ? 0 : site.cdh80;
+  const double maximum = h <= 15000 ? 1 / (5.3 + 0.0018 * h + 0.0013 * c + 0.00026 * k) : 0.024;
+  set_criterion(roof_uo_max_text, "%-5.3f", maximum);
+}
+
+void compute_wall_adjacent() {
+  if (!valid_city(city_index)) return;
+  set_criterion(wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(climate(city_index).hdd65));
+}
+
+double floor_u_max(double hdd65) {
+  if (hdd65 <= 550) return 0.4;
+  if (hdd65 <= 8000) return 1 / (0.00302 * hdd65 + 0.84);
+  if (hdd65 < 15000) return 0.04;
+  return 0.023;
+}
+
+void compute_floor() {
+  if (!valid_city(city_index)) return;
+  set_criterion(floor_uo_max_text, "%-5.3f", floor_u_max(climate(city_index).hdd65));
+}
+
+double below_grade_r_min(double hdd65) {
+  if (hdd65 <= 3000) return 0;
+  if (hdd65 < 15000) return 0.00075 * hdd65 + 4.5;
+  return 18;
+}
+
+void compute_below_grade() {
+  if (!valid_city(city_index)) return;
+  set_criterion(below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(city_index).hdd65));
+}
+
+// ---- Slab -----------------------------------------------------------------
+
+// Index of a choice text among its valid forms, -1 when it is none of them.
+template <std::size_t n>
+int choice_index(const char* text, const char* const (&forms)[n]) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::strcmp(text, forms[i]) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+constexpr const char* heated_forms[] = {"Unheated", " Heated "};
+constexpr const char* position_forms[] = {"Horizontal", " Vertical "};
+constexpr const char* depth_forms[] = {"24 in.", "36 in.", "48 in."};
+
+int slab_band(double hdd65) {
+  int band = 0;
+  while (band < slab_bands - 1 && hdd65 > slab_band_top[band]) ++band;
+  return band;
+}
+
+bool slab_r_min(double hdd65, double& minimum) {
+  const int heated = choice_index(slab_heated_text, heated_forms);
+  const int position = choice_index(slab_position_text, position_forms);
+  const int depth = choice_index(slab_depth_text, depth_forms);
+  if (heated < 0 || position < 0 || depth < 0) return false;
+  const slab_piece& piece = slab_r_table[position * slab_depths + depth][slab_band(hdd65)];
+  if (!piece.defined) return false;
+  minimum = piece.slope * hdd65 + piece.intercept + (heated == 1 ? heated_slab_extra_r : 0);
+  return true;
+}
+
+void compute_slab() {
+  double minimum = 0;
+  if (valid_city(city_index) && slab_r_min(climate(city_index).hdd65, minimum))
+    set_criterion(slab_r_min_text, "%-5.1lf", minimum);
+  else
+    blank_criterion(slab_r_min_text);
+}
+
+// ---- The six elements -----------------------------------------------------
+
+struct element {
+  int16_t row;
+  char* design;
+  char* criterion;
+  int16_t* mark;
+  bool maximum;  // false: the criterion is a minimum
+  void (*compute)();
+};
+
+const element elements[] = {
+    {skylight_row, skylight_pct_text, skylight_pct_max_text, &skylight_mark, true, compute_skylight},
+    {roof_row, roof_uo_text, roof_uo_max_text, &roof_mark, true, compute_roof},
+    {wall_adj_row, wall_adj_uo_text, wall_adj_uo_max_text, &wall_adj_mark, true, compute_wall_adjacent},
+    {floor_row, floor_uo_text, floor_uo_max_text, &floor_mark, true, compute_floor},
+    {below_grade_row, below_grade_r_text, below_grade_r_min_text, &below_grade_mark, false, compute_below_grade},
+    {slab_row, slab_r_text, slab_r_min_text, &slab_mark, false, compute_slab},
+};
+
+void compute_mark(const element& e) {
+  if (is_blank_text(e.criterion)) {
+    *e.mark = no_mark;
+    return;
+  }
+  const double design = text_value(e.design);
+  const double criterion = text_value(e.criterion);
+  *e.mark = design < criterion ? -1 : design > criterion ? 1 : 0;
+}
+
+int16_t element_row(int16_t row) {
+  if (row >= skylight_row && row <= footcandles_row) return skylight_row;
+  if (row >= slab_row && row <= slab_depth_row) return slab_row;
+  return row;
+}
+
+// True when the element fails: its criterion is missing, or the design
+// value breaks it.
+bool element_fails(const element& e) {
+  const bool entered = !is_blank_text(e.design);
+  if (e.row == roof_row && !entered) return true;
+  if (entered && is_blank_text(e.criterion)) return true;
+  return entered && *e.mark == (e.maximum ? 1 : -1);
+}
+
+}  // namespace
+
+void update_other_row(int16_t row) {
+  const int16_t wanted = element_row(row);
+  for (const element& e : elements)
+    if (e.row == wanted) {
+      e.compute();
+      compute_mark(e);
+    }
+}
+
+void compute_other_criteria() {
+  for (const element& e : elements) e.compute();
+}
+
+void compute_other_marks() {
+  for (const element& e : elements) compute_mark(e);
+}
+
+char* other_field_text(int16_t row) {
+  switch (row) {
+    case skylight_vlt_row:
+      return skylight_vlt_text;
+    case footcandles_row:
+      return footcandles_text;
+    default:
+      break;
+  }
+  for (const element& e : elements)
+    if (e.row == row) return e.design;
+  return nullptr;
+}
+
+other_outcome other_verdict() {
+  if (!valid_city(city_index)) return other_outcome::no_city;
+  if (!valid_code()) return other_outcome::no_code;
+  compute_other_criteria();
+  compute_other_marks();
+  bool fails = is_blank_text(roof_uo_max_text) || check_other_ranges() == 0;
+  for (const element& e : elements) fails = fails || element_fails(e);
+  return fails ? other_outcome::fails : other_outcome::passes;
+}
+
+const char* other_verdict_text(other_outcome outcome) {
+  switch (outcome) {
+    case other_outcome::no_city:
+      return other_no_city_message;
+    case other_outcome::no_code:
+      return "Enter heating/cooling code in the main screen before calculations can be made.";
+    case other_outcome::fails:
+      return "           *********   FAILS OTHER ENVELOPE REQUIREMENTS  *********";
+    case other_outcome::passes:
+      break;
+  }
+  return "           *********   PASSES OTHER ENVELOPE REQUIREMENTS  *********";
+}
+
+}  // namespace envelope

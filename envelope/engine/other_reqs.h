@@ -1,0 +1,56 @@
+// The other envelope requirements: the criteria of skylights, roof, walls
+// adjacent to unconditioned space, floors over unconditioned space, walls
+// below grade and slabs on grade, the comparison marks and the verdict.
+// Criteria are held as the texts the screen and the report print, and every
+// comparison uses the printed precision. Nothing here draws.
+#pragma once
+
+#include <cstdint>
+
+namespace envelope {
+
+// Screen rows of the design fields of the six elements.
+enum other_row : int16_t {
+  skylight_row = 5,
+  skylight_vlt_row = 6,
+  footcandles_row = 7,
+  roof_row = 11,
+  wall_adj_row = 12,
+  floor_row = 13,
+  below_grade_row = 17,
+  slab_row = 18,
+  slab_heated_row = 19,
+  slab_position_row = 20,
+  slab_depth_row = 21,
+};
+
+// Mark of an element whose criterion is blank (not computed): no comparison.
+inline constexpr int16_t no_mark = 2;
+
+// Recomputes the criterion text and the mark of the element a field belongs
+// to (rows 5-7 skylights, 18-21 the slab, else the row's own element).
+void update_other_row(int16_t row);
+
+// Recomputes all six criterion texts.
+void compute_other_criteria();
+
+// Recomputes all six marks from the design and criterion texts.
+void compute_other_marks();
+
+// The text of a numeric field by its screen row, nullptr for other rows.
+char* other_field_text(int16_t row);
+
+enum class other_outcome : int16_t {
+  no_city = 1,  // the city is not 1..350
+  no_code = 2,  // CODE is not B, C or H
+  fails = 3,
+  passes = 4,
+};
+
+// Recomputes criteria and marks and judges the other requirements.
+other_outcome other_verdict();
+
+// The row-25 text of a verdict.
+const char* other_verdict_text(other_outcome outcome);
+
+}  // namespace envelope

@@ -1,0 +1,259 @@
+#include "envelope/file/project_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "console/text/textfile.h"
+#include "envelope/engine/model.h"
+#include "envelope/file/report.h"
+
+namespace envelope {
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+char printable(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F ? ' ' : c;
+}
+
+// The inputs a report carries, read apart from the model so that a file that
+// is no project leaves the current project alone.
+struct file_inputs {
+  char city_text[sizeof envelope::city_text] = "";
+  char building_text[sizeof envelope::building_text] = "";
+  char date_text[sizeof envelope::date_text] = "";
+  char code[2] = " ";
+  bool fenestration_found = false;
+  int16_t fenestration_89 = 0;
+  char wall_text[orientation_count][grid_rows][cell_width + 1] = {};
+  char skylight_pct[other_text_size] = "";
+  char skylight_vlt[other_text_size] = "";
+  char footcandles[other_text_size] = "";
+  char roof_uo[other_text_size] = "";
+  char wall_adj_uo[other_text_size] = "";
+  char floor_uo[other_text_size] = "";
+  char below_grade_r[other_text_size] = "";
+  char slab_r[other_text_size] = "";
+  char slab_heated[choice_text_size] = "";
+  char slab_position[choice_text_size] = "";
+  char slab_depth[choice_text_size] = "";
+};
+
+bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
+
+class line_reader {
+ public:
+  explicit line_reader(std::string_view bytes) : lines_(con::split_lines(bytes)) {}
+  bool next(std::string_view& line) {
+    if (at_ >= lines_.size()) return false;
+    line = lines_[at_++];
+    return true;
+  }
+  bool find(std::string_view word, std::string_view& line) {
+    while (next(line))
+      if (contains(line, word)) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::string_view> lines_;
+  std::size_t at_ = 0;
+};
+
+void read_grid_row(int row, std::string_view line, file_inputs& in) {
+  for (int o = 0; o < orientation_count; ++o) {
+    char* cell = in.wall_text[o][row];
+    std::memset(cell, ' ', cell_width);
+    cell[cell_width] = '\0';
+    const std::size_t start = 9 + 7 * static_cast<std::size_t>(o);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(cell_width) && start + i < line.size(); ++i)
+      cell[i] = printable(line[start + i]);
+  }
+}
+
+struct block_field {
+  const char* keyword;
+  char* destination;
+  int length;
+};
+
+// Reads `count` lines; each gives the value after its first "|" to the first
+// field whose keyword it contains.
+template <std::size_t n>
+void read_block(line_reader& reader, int count, const block_field (&fields)[n]) {
+  std::string_view line;
+  for (int i = 0; i < count && reader.next(line); ++i)
+    for (const block_field& field : fields)
+      if (contains(line, field.keyword)) {
+        get_labelled_field("|", line, field.destination, field.length);
+        break;
+      }
+  for (const block_field& field : fields) drop_non_value(field.destination);
+}
+
+// A block begins after the line holding its heading and the dash rule below it.
+bool find_block(line_reader& reader, std::string_view heading) {
+  std::string_view line;
+  return reader.find(heading, line) && reader.next(line);
+}
+
+void read_other_blocks(line_reader& reader, file_inputs& in) {
+  if (!find_block(reader, "SKYLIGHTS")) return;
+  read_block(reader, 3,
+             {block_field{"Percentage", in.skylight_pct, 5}, block_field{"Visible", in.skylight_vlt, 5},
+              block_field{"Design", in.footcandles, 2}});
+  if (!find_block(reader, "Uo")) return;
+  read_block(reader, 3,
+             {block_field{"Roof", in.roof_uo, 5}, block_field{"Wall Adjacent", in.wall_adj_uo, 5},
+              block_field{"Floor Over", in.floor_uo, 5}});
+  if (!find_block(reader, "R-VALUE")) return;
+  read_block(reader, 5,
+             {block_field{"Wall Below", in.below_grade_r, 5}, block_field{"R-Value", in.slab_r, 5},
+              block_field{"Heated", in.slab_heated, 8}, block_field{"Position", in.slab_position, 10},
+              block_field{"Depth", in.slab_depth, 6}});
+  fix_choice_text(in.slab_heated);
+  fix_choice_text(in.slab_position);
+}
+
+// The city number is read with the blank that follows it in the report;
+// dropping trailing blanks gives back the text as typed.
+void trim_trailing_blanks(char* text) {
+  for (std::size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; --n) text[n - 1] = '\0';
+}
+
+bool parse_report(std::string_view bytes, file_inputs& in) {
+  line_reader reader(bytes);
+  std::string_view line;
+  if (!reader.find("CITY", line)) return false;
+  get_labelled_field("CITY", line, in.city_text, 3);
+  trim_trailing_blanks(in.city_text);
+  get_labelled_field("BUILDING", line, in.building_text, 25);
+  if (!reader.next(line)) return false;
+  get_labelled_field("CODE <B,C,H>", line, in.code, 1);
+  get_labelled_field("DATE", line, in.date_text, 25);
+  for (;;) {
+    if (!reader.next(line)) return false;
+    if (contains(line, "WL AREA")) break;
+    char value[9] = "";
+    if (orveca_edition == 0 && contains(line, "FENESTRATION VALUES")) {
+      get_labelled_field("FENESTRATION VALUES", line, value, 8);
+      in.fenestration_found = true;
+      in.fenestration_89 = std::strcmp(value, "85 Fund.") == 0 ? 0 : 1;
+    }
+  }
+  read_grid_row(0, line, in);
+  for (int row = 1; row < grid_rows && reader.next(line); ++row) read_grid_row(row, line, in);
+  read_other_blocks(reader, in);
+  return true;
+}
+
+template <std::size_t n>
+void copy_text(char (&to)[n], const char (&from)[n]) {
+  std::memcpy(to, from, n);
+}
+
+void commit(const file_inputs& in) {
+  init_project();
+  copy_text(city_text, in.city_text);
+  copy_text(building_text, in.building_text);
+  copy_text(date_text, in.date_text);
+  code_char = in.code[0];
+  if (in.fenestration_found) fenestration_89 = in.fenestration_89;
+  std::memcpy(wall_text, in.wall_text, sizeof wall_text);
+  copy_text(skylight_pct_text, in.skylight_pct);
+  copy_text(skylight_vlt_text, in.skylight_vlt);
+  copy_text(footcandles_text, in.footcandles);
+  copy_text(roof_uo_text, in.roof_uo);
+  copy_text(wall_adj_uo_text, in.wall_adj_uo);
+  copy_text(floor_uo_text, in.floor_uo);
+  copy_text(below_grade_r_text, in.below_grade_r);
+  copy_text(slab_r_text, in.slab_r);
+  copy_text(slab_heated_text, in.slab_heated);
+  copy_text(slab_position_text, in.slab_position);
+  copy_text(slab_depth_text, in.slab_depth);
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void get_labelled_field(std::string_view keyword, std::string_view line, char* destination, int length) {
+  std::size_t at = line.find(keyword);
+  if (at == std::string_view::npos) return;
+  at += keyword.size();
+  while (at < line.size() && (line[at] == ':' || is_space(line[at]))) ++at;
+  int n = 0;
+  for (; n < length && at + n < line.size() && line[at + n] != '\n'; ++n) destination[n] = printable(line[at + n]);
+  destination[n] = '\0';
+}
+
+void drop_non_value(char* text) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (!std::isalnum(first) && first != '.') text[0] = '\0';
+}
+
+void fix_choice_text(char* text) {
+  if (std::strstr(text, "Vertical") != nullptr)
+    std::memcpy(text, " Vertical ", 11);
+  else if (std::strstr(text, "Heated") != nullptr)
+    std::memcpy(text, " Heated ", 9);
+}
+
+int16_t read_project(std::string_view bytes) {
+  file_inputs in;
+  if (!parse_report(bytes, in)) return read_not_project;
+  commit(in);
+  return read_ok;
+}
+
+int16_t load_project_file(const std::string& path) {
+  const std::optional<std::string> bytes = con::read_regular_file(path);
+  if (!bytes) return load_cannot_open;
+  return read_project(*bytes) == read_ok ? load_ok : load_not_project;
+}
+
+int16_t save_project_file(const std::string& path) {
+  return con::save_file_atomically(path, report_file_bytes()) ? 0 : 1;
+}
+
+project_name project_file_name(std::string_view typed) {
+  project_name name;
+  const std::size_t cut = typed.find_first_of(". ");
+  name.current = std::string(typed.substr(0, cut == std::string_view::npos ? 21 : cut));
+  name.path = name.current + ".KST";
+  for (std::size_t i = 0; i < name.path.size() && i < 25; ++i)
+    name.path[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name.path[i])));
+  return name;
+}
+
+std::string resolve_project_path(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(path, error)) return path;
+  const fs::path wanted(path);
+  const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+  const std::string wanted_name = lower(wanted.filename().string());
+  std::string found;
+  int matches = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (lower(it->path().filename().string()) != wanted_name) continue;
+    ++matches;
+    found = (wanted.has_parent_path() ? it->path() : it->path().filename()).string();
+  }
+  return matches == 1 ? found : path;
+}
+
+std::string cannot_open_message(const std::string& path) { return "Cannot open " + path; }
+
+std::string saved_message(const std::string& path) { return "  Save output to file --> " + path; }
+
+}  // namespace envelope

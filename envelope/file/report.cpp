@@ -1,0 +1,369 @@
+#include "envelope/file/report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "envelope/engine/cell_numbers.h"
+#include "envelope/engine/checks.h"
+#include "envelope/engine/criteria.h"
+#include "envelope/engine/model.h"
+#include "envelope/engine/other_checks.h"
+#include "envelope/engine/other_reqs.h"
+#include "envelope/file/report_texts.h"
+#include "envelope/tables/climate.h"
+
+namespace envelope {
+
+namespace {
+
+void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void append(std::string& out, const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n > 0) out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
+}
+
+void append_line(std::string& out, const char* text) {
+  out += text;
+  out += '\n';
+}
+
+void right_justify_grid() {
+  for (auto& column : wall_text)
+    for (auto& cell : column) right_justify_cell(cell);
+}
+
+// ---- Title and header ---------------------------------------------------------
+
+void write_title(std::string& out) {
+  const report_edition_texts& texts = edition_texts(orveca_edition);
+  for (const char* line : texts.title) append_line(out, line);
+}
+
+// "CITY: " with the text as typed and two blanks, then name and state of a
+// valid city. Built in a string: the longest names need 37 characters.
+std::string city_field() {
+  std::string field = "CITY: ";
+  field += city_text;
+  field += "  ";
+  if (valid_city(city_index)) {
+    const climate_row& row = climate(city_index);
+    field += row.name;
+    field += ' ';
+    field += row.state;
+  }
+  return field;
+}
+
+const char* code_label() {
+  switch (code_char) {
+    case 'H':
+    case 'h':
+      return "Heated Only           ";
+    case 'C':
+    case 'c':
+      return "Cooled Only           ";
+    case 'B':
+    case 'b':
+      return "Both Heated and Cooled";
+    default:
+      return "                      ";
+  }
+}
+
+void write_header(std::string& out) {
+  append(out, "%-39s   BUILDING: %-25s\n", city_field().c_str(), building_text);
+  append(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(), date_text);
+  if (extreme_climate != 0)
+    append(out, "GROSS FLOOR AREA: %s ", floor_area_class);
+  else
+    append(out, "%31s", "");
+  if (orveca_edition != 0)
+    append(out, "%33s\n", "");
+  else
+    append(out, "FENESTRATION VALUES: %s Fund.\n", fenestration_89 != 0 ? "89" : "85");
+  append_line(out, edition_texts(orveca_edition).version);
+  append(out, "%64sWEIGHTED\n", "");
+  append(out, "%64sAVERAGE CRITERIA\n", "");
+  append_line(out, "------- ---N------NE------E-----SE------S-----SW------W-----NW- ------- --------");
+}
+
+// ---- Exterior-wall table ----------------------------------------------------------
+
+void design_and_criterion(std::string& out, double design, double criterion) {
+  append(out, "|%6.3lf |%6.3lf", design, criterion);
+}
+
+void write_value_part(std::string& out, int row) {
+  if (crit_total == 0) {
+    out += "|        |";
+    return;
+  }
+  switch (row) {
+    case row_wl_area:
+      design_and_criterion(out, avg_wwr, avg_crit_wwr);
+      break;
+    case row_gl_area:
+      out += "|   WWR |   WWR";
+      break;
+    case row_scx:
+      design_and_criterion(out, avg_sc, avg_crit_sc);
+      break;
+    case row_pf:
+      append(out, "|%6.3lf | 0.000", avg_pf);
+      break;
+    case row_vlt:
+      append(out, "|%6.3lf |   N/A", avg_vlt);
+      break;
+    case row_uof:
+      design_and_criterion(out, avg_uof, avg_crit_uof);
+      break;
+    case row_wall_uo:
+      design_and_criterion(out, avg_wall_uo, avg_crit_wall_uo);
+      break;
+    case row_hc:
+      append(out, avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", avg_hc);
+      break;
+    case row_ins_pos:
+      out += "|   N/A |   N/A";
+      break;
+    case row_equip:
+      design_and_criterion(out, avg_equip, avg_crit_equip);
+      break;
+    case row_lights:
+      design_and_criterion(out, avg_lights, avg_crit_lights);
+      break;
+    case row_dlcf:
+      append(out, "|%6.3lf | 0.000", avg_dlcf);
+      break;
+    default:
+      break;
+  }
+}
+
+void write_wall_row(std::string& out, int row) {
+  static const char* const labels[grid_rows] = {"WL AREA| ", "GL AREA| ", "   SCx | ", "   PF  | ",
+                                                "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
+                                                "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
+  out += labels[row];
+  for (int o = 0; o < orientation_count - 1; ++o) append(out, "%s  ", wall_text[o][row]);
+  out += wall_text[orientation_count - 1][row];
+  write_value_part(out, row);
+  out += '\n';
+}
+
+// ---- Loads ------------------------------------------------------------------------
+
+struct load_line {
+  const char* label;
+  const double* loads;
+  double building, criterion;
+  const char* blank_total;
+};
+
+void write_load_line(std::string& out, const load_line& line, bool failed) {
+  out += line.label;
+  for (int o = 0; o < orientation_count; ++o) {
+    const bool last = o == orientation_count - 1;
+    if (failed || line.loads[o] == 0)
+      out += last ? "      " : "       ";
+    else
+      append(out, last ? "%6.3lf" : "%6.3lf ", line.loads[o]);
+  }
+  if (failed || line.building == 0)
+    out += line.blank_total;
+  else
+    append(out, "|%7.3lf", line.building);
+  if (!failed && !(line.building == 0 && line.criterion == 0)) {
+    char mark = '=';
+    if (line.criterion > line.building) mark = '<';
+    if (line.criterion < line.building) mark = '>';
+    append(out, "%c%7.3lf", mark, line.criterion);
+  }
+  out += '\n';
+}
+
+void write_loads(std::string& out, bool failed) {
+  append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
+  const load_line lines[] = {
+      {"HEATING|", heat_load, bldg_heat, crit_heat, "|      "},
+      {"COOLING|", cool_load, bldg_cool, crit_cool, "|       "},
+      {"TOTAL  |", total_load, bldg_total, crit_total, "|       "},
+  };
+  for (const load_line& line : lines) write_load_line(out, line, failed);
+}
+
+const char* wall_verdict_line(int16_t failure) {
+  switch (failure) {
+    case checks_ok:
+      break;
+    case check_city:
+      return "               **********  FAILS: NO VALID CITY CODE  **********";
+    case check_code_letter:
+      return "              **********  FAILS: NO VALID CODE (B,C,H)  **********";
+    case check_no_wall:
+      return "          **********  FAILS: TOTAL WALL AREA MUST EXCEED 0  **********";
+    case check_range:
+      return "               **********  FAILS: VALUES OUT OF RANGE **********";
+    default:
+      return nullptr;
+  }
+  const bool passes = wall_passes() != 0;
+  switch (code_char) {
+    case 'H':
+    case 'h':
+      return passes ? "          **********  PASSES EXTERIOR WALL HEATING CRITERIA  **********"
+                    : "          **********  FAILS EXTERIOR WALL HEATING CRITERIA  **********";
+    case 'C':
+    case 'c':
+      return passes ? "          **********  PASSES EXTERIOR WALL COOLING CRITERIA  **********"
+                    : "          **********  FAILS EXTERIOR WALL COOLING CRITERIA  **********";
+    default:
+      return passes ? "           **********  PASSES EXTERIOR WALL TOTAL CRITERIA  **********"
+                    : "           **********  FAILS EXTERIOR WALL TOTAL CRITERIA  **********";
+  }
+}
+
+void write_wall_verdict(std::string& out, int16_t failure) {
+  append(out, "%s\n", std::string(80, '=').c_str());
+  if (const char* line = wall_verdict_line(failure)) append_line(out, line);
+}
+
+// ---- Other requirements -------------------------------------------------------------
+
+struct other_element {
+  const char* design;
+  const char* criterion;
+  const int16_t* mark;
+  bool maximum;  // the design must not exceed the criterion (else not fall below it)
+};
+
+char row_mark(const other_element& e) {
+  if (is_blank_text(e.design) || is_blank_text(e.criterion)) return '|';
+  return mark_char(*e.mark);
+}
+
+void write_compared_row(std::string& out, const char* label, const other_element& e) {
+  append(out, "%s|   %5s    %c    %5s\n", label, e.design, row_mark(e), e.criterion);
+}
+
+const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
+
+// Why the other requirements fail, in the order the screen's calculation
+// meets them: a value out of range, then missing data, then a requirement
+// not met.
+const char* other_verdict_line(const other_element (&elements)[6]) {
+  if (check_other_ranges() == 0) return "               *********  FAILS: VALUES OUT OF RANGE  *********";
+  const other_element& roof = elements[1];
+  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
+  bool not_met = false;
+  for (const other_element& e : elements) {
+    const bool entered = !is_blank_text(e.design);
+    if (!entered) continue;
+    if (is_blank_text(e.criterion))
+      missing = true;
+    else if (*e.mark == (e.maximum ? 1 : -1))
+      not_met = true;
+  }
+  if (missing) return "                  *********  FAILS: MISSING DATA  *********";
+  if (not_met) return "           *********  FAILS OTHER ENVELOPE REQUIREMENTS  *********";
+  return "           *********  PASSES OTHER ENVELOPE REQUIREMENTS  *********\n\n";
+}
+
+void write_other_requirements(std::string& out) {
+  compute_other_criteria();
+  compute_other_marks();
+  const other_element elements[6] = {
+      {skylight_pct_text, skylight_pct_max_text, &skylight_mark, true},
+      {roof_uo_text, roof_uo_max_text, &roof_mark, true},
+      {wall_adj_uo_text, wall_adj_uo_max_text, &wall_adj_mark, true},
+      {floor_uo_text, floor_uo_max_text, &floor_mark, true},
+      {below_grade_r_text, below_grade_r_min_text, &below_grade_mark, false},
+      {slab_r_text, slab_r_min_text, &slab_mark, false},
+  };
+  out += "\n\n";
+  append_line(out, "OTHER ENVELOPE REQUIREMENTS");
+  append(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
+  append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
+  append_line(out, dash_rule);
+  write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", elements[0]);
+  append(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", skylight_vlt_text);
+  append(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n", footcandles_text);
+  append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
+  append_line(out, dash_rule);
+  write_compared_row(out, "Roof                                                  ", elements[1]);
+  write_compared_row(out, "Wall Adjacent to Unconditioned Space                  ", elements[2]);
+  write_compared_row(out, "Floor Over Unconditioned Space                        ", elements[3]);
+  out += '\n';
+  append_line(out, "MINIMUM ALLOWABLE R-VALUE:                                           MINIMUM");
+  append_line(out, dash_rule);
+  write_compared_row(out, "Wall Below Grade                                      ", elements[4]);
+  write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", elements[5]);
+  append(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", slab_heated_text);
+  append(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", slab_position_text);
+  append(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", slab_depth_text);
+  append(out, "%s\n", std::string(80, '=').c_str());
+  append_line(out, other_verdict_line(elements));
+}
+
+}  // namespace
+
+void right_justify_cell(char* cell) {
+  char text[cell_width + 1];
+  std::snprintf(text, sizeof text, "%-5s", cell);
+  int n = 0;
+  for (int i = 0; i < cell_width; ++i) n += text[i] != ' ' ? 1 : 0;
+  if (text[0] == ' ' || n == cell_width) {
+    std::memcpy(cell, text, sizeof text);
+    return;
+  }
+  std::memset(cell, ' ', cell_width);
+  std::memcpy(cell + cell_width - n, text, n);
+  cell[cell_width] = '\0';
+}
+
+char mark_char(int16_t state) {
+  if (state < 0) return '<';
+  return state == 0 ? '=' : '>';
+}
+
+std::string report_text() {
+  // The report shows the CITY text as typed even when the checks refuse it;
+  // only the screen's message step empties the field.
+  char typed_city[sizeof city_text];
+  std::memcpy(typed_city, city_text, sizeof typed_city);
+  results_shown = 1;
+  const check_result checks = run_checks();
+  std::memcpy(city_text, typed_city, sizeof city_text);
+  const bool failed = checks.code != checks_ok;
+  if (!failed) calculate(0);
+  right_justify_grid();
+
+  std::string out;
+  out.reserve(6000);
+  write_title(out);
+  write_header(out);
+  for (int row = 0; row < grid_rows; ++row) write_wall_row(out, row);
+  write_loads(out, failed);
+  write_wall_verdict(out, checks.code);
+  write_other_requirements(out);
+  return out;
+}
+
+std::string report_file_bytes() {
+  const std::string text = report_text();
+  std::string bytes;
+  bytes.reserve(text.size() + 128);
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+}  // namespace envelope

@@ -1,0 +1,51 @@
+#include "lighting/app/batch.h"
+
+#include <cstdio>
+
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/messages.h"
+#include "lighting/engine/model.h"
+#include "lighting/file/readfile.h"
+#include "lighting/file/writfile.h"
+
+namespace lighting {
+
+namespace {
+
+// What a load left out of the project, for standard error.
+const char* load_note(uint16_t message) {
+  switch (message) {
+    case msg_file_too_big:
+      return "more lines than the lists hold; the lines beyond were not read";
+    case msg_space_type_out_of_range:
+      return "space lines with a type outside 1-135 were dropped";
+    case msg_area_code_out_of_range:
+      return "exterior lines with an area code outside 1-13 were dropped";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+con::FileReport report_file(const std::string& path) {
+  con::FileReport report;
+  // As a fresh start of the program followed by Load.
+  incl_orveca = 1;
+  clear_project();
+  main_credit_error = 0;
+  const load_report loaded = get_a_file(path);
+  if (loaded.taken_in == 0) {
+    report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read" : "is not a lighting project file";
+    return report;
+  }
+  for (uint16_t message : loaded.messages) {
+    if (const char* note = load_note(message)) std::fprintf(stderr, "%s: %s\n", path.c_str(), note);
+  }
+  report.text = save_text();
+  const bool passes = int_flag_pass != 0 && cntrl_flag_pass == 1 && ext_flag_pass == 1;
+  report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
+  return report;
+}
+
+}  // namespace lighting

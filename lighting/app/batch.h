@@ -1,0 +1,15 @@
+#pragma once
+// The batch report mode: lighting project files loaded and reported without
+// the screen.
+#include <string>
+
+#include "console/text/cli.h"
+
+namespace lighting {
+
+// Loads the file as Load does (into a freshly cleared project) and gives the
+// report Save would write, with the verdict: passes only when the interior
+// lighting, the controls and the exterior lighting all pass.
+con::FileReport report_file(const std::string& path);
+
+}  // namespace lighting

@@ -1,0 +1,22 @@
+// Look-up of control type codes.
+#include "lighting/engine/controlcodes.h"
+
+namespace lighting {
+
+namespace {
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+const control_type* find_control_type(char code) {
+  const char wanted = upper(code);
+  for (const control_type& type : control_types)
+    if (type.code == wanted) return &type;
+  return nullptr;
+}
+
+uint16_t set_credit(char code) {
+  const control_type* type = find_control_type(code);
+  return type ? type->credit : 0;
+}
+
+}  // namespace lighting

@@ -1,0 +1,141 @@
+#pragma once
+// The lighting project held in memory for the whole run: the space list, the
+// exterior list, the building inputs, the derived results and the state of
+// the run. All storage is global and fixed in size; the only dynamic part is
+// the control-watts record a space line may own.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "lighting/engine/edition.h"
+
+namespace lighting {
+
+inline constexpr int max_space_lines = 500;
+inline constexpr int max_exterior_lines = 100;
+inline constexpr int strategy_slots = 24;  // slots 0..20 are used, 21..23 stay 0
+inline constexpr int label_size = 5;       // four characters and the terminator
+inline constexpr int text_size = 31;       // thirty characters and the terminator
+
+// Code sets selected by `temp_yr_flag`.
+inline constexpr uint16_t code_set_zan_1989 = 0;
+inline constexpr uint16_t code_set_zan_1993 = 1;
+inline constexpr uint16_t code_set_orveca = 2;
+
+// Line states kept in part_space, part_cntrl and part_rec.
+inline constexpr int16_t line_blank = -1;
+inline constexpr int16_t line_complete = 0;
+inline constexpr int16_t line_incomplete = 1;
+
+// Screens named by `screen_switch`.
+inline constexpr uint16_t main_screen = 1;
+inline constexpr uint16_t space_screen = 2;
+inline constexpr uint16_t controls_screen = 3;
+inline constexpr uint16_t exterior_screen = 4;
+
+// Watts of lighting controlled by each control strategy of one space.
+struct control_watts_record {
+  float total_credit = 0.0f;                        // credit of one space, W
+  std::array<int32_t, strategy_slots> cntrl_arr{};  // W per strategy row
+};
+
+// One line of the space list. The control-watts record belongs to the line:
+// it moves with the line and is released with it.
+struct space_record {
+  uint16_t space = 0;                                       // space type 1..135, 0 = none
+  char space_num[label_size] = {' ', ' ', ' ', ' ', '\0'};  // four blanks = no label
+  uint16_t dim1 = 0;                                        // length, ft
+  uint16_t dim2 = 0;                                        // width, ft
+  int16_t tasks = -1;                                       // -1 = not entered
+  uint16_t credit1 = 0;                                     // control points of code1
+  uint16_t credit2 = 0;                                     // control points of code2
+  // Control points of all identical spaces. 32 bits: 99 spaces of a large
+  // room need more points than 16 bits hold, and a wrapped count would hide
+  // a shortfall.
+  uint32_t totreqd = 1;
+  uint32_t totinst = 0;
+  uint16_t idnum = 1;   // identical spaces, 1..99
+  double lpb = 0.0;     // W for one space
+  double upd = 0.0;     // W/ft2
+  double pb = 0.0;      // W/ft2 after the area factor
+  double totlpb = 0.0;  // idnum x lpb, W
+  double clght = 0.0;   // ceiling height, ft
+  double af = 0.0;      // area factor
+  double area = 0.0;    // ft2 of one space
+  char code1 = '0';
+  char code2 = '0';
+  int16_t num_cntrl1 = -1;  // -1 = not entered
+  int16_t num_cntrl2 = -1;
+  int16_t part_space = line_blank;
+  int16_t part_cntrl = line_blank;
+  std::unique_ptr<control_watts_record> control_watts;
+};
+
+// One line of the exterior list.
+struct exterior_record {
+  uint16_t acode = 0;    // area code 1..13, 0 = none
+  double alength = 0.0;  // ft2, or linear ft for codes 1, 2 and 6
+  double watts = 0.0;    // allowance of the area, W
+  int16_t part_rec = line_blank;
+};
+
+using space_array = std::array<space_record, max_space_lines>;
+using exterior_array = std::array<exterior_record, max_exterior_lines>;
+
+// Code set and edition.
+extern uint16_t temp_yr_flag;
+extern int16_t incl_orveca;
+
+// The lists: line n is element n-1.
+extern space_array data_record;
+extern exterior_array area_record;
+extern uint16_t record_counter;
+extern int16_t record_pointer;
+extern uint16_t area_counter;
+extern int16_t area_pointer;
+extern uint16_t temp_ptr1;
+extern uint16_t temp_ptr2;
+
+// Building inputs; slots 1..3 are used.
+extern std::array<uint16_t, 4> building_type;
+extern std::array<double, 4> gross_area;
+extern char building_descrip[text_size];
+extern char date[text_size];
+extern double design_sum1;  // CLP, W
+extern double design_sum2;  // exterior design wattage, W
+
+// Derived results.
+extern double tot_gross;
+extern double sum_area;
+extern double lba;
+extern double sum_lpb;
+extern double allow;
+extern double ilpl;
+extern double ulpa;
+extern double sum_ext;
+extern double lpcc_total;
+extern double alp_total;
+extern int16_t int_flag_pass;
+extern int16_t cntrl_flag_pass;
+extern int16_t ext_flag_pass;
+
+// State of the run.
+extern uint16_t screen_switch;
+extern uint16_t previous_screen;
+extern uint16_t clear;
+extern int16_t VRLENT;
+extern int16_t main_credit_error;
+extern int16_t space_credit_error;
+extern int16_t space_error;
+extern int16_t update_spaces;
+extern uint16_t error;
+
+// Numbers of the last lines in use, never beyond the capacities.
+int last_space_line();
+int last_exterior_line();
+
+// The current space and exterior lines (record_pointer, area_pointer).
+space_record& current_space();
+exterior_record& current_exterior();
+
+}  // namespace lighting

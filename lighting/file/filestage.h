@@ -1,0 +1,79 @@
+#pragma once
+// A project being read from a file. The readers fill this staging copy; the
+// loader takes it over only when the file proved to be a project file.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lighting/engine/model.h"
+
+namespace lighting {
+
+struct staged_project {
+  space_array spaces;
+  exterior_array exteriors;
+  int space_lines = 0;    // lines filled from the SPACE section
+  int control_lines = 0;  // lines filled from the CONTROL section
+  int exterior_lines = 0;
+  std::array<uint16_t, 4> types{};
+  std::array<double, 4> gross{};
+  std::string descrip;
+  std::string date;
+  double clp = 0.0;
+  double ext = 0.0;
+  uint16_t code_set = 0;
+  bool reached_records = false;
+  bool too_big = false;
+  bool refused_space_type = false;
+  bool refused_area_code = false;
+};
+
+// The lines of a file, taken one after another.
+class line_source {
+ public:
+  explicit line_source(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+  bool at_end() const { return next_ >= lines_.size(); }
+  size_t remaining() const { return at_end() ? 0 : lines_.size() - next_; }
+  std::string_view take() { return at_end() ? std::string_view{} : lines_[next_++]; }
+  void skip(size_t count) { next_ = count >= remaining() ? lines_.size() : next_ + count; }
+
+ private:
+  std::vector<std::string_view> lines_;
+  size_t next_ = 0;
+};
+
+// A text of a file made fit for the project: control bytes become blanks,
+// trailing blanks go, at most `size` - 1 characters are kept.
+std::string file_text(std::string_view text, size_t size);
+
+// Space type as stored, after the old numbering of versions before 2.4.1
+// when `renumber` is set; 0 (and the refusal noted) outside 1..135.
+uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage);
+
+// Building type of the 3-character lead of a building line: " NA" or a
+// letter A..K (either case) in the third place; anything else is none.
+uint16_t file_building_type(std::string_view lead);
+
+// Reads the three building lines (slots 1..3): type and gross area.
+void read_building_lines(line_source& lines, staged_project& stage);
+
+// A label read from the 4-character label field of a file line.
+void set_file_label(space_record& rec, std::string_view text);
+
+// Multiplier of a line: 1..99, otherwise 1 (it divides control counts).
+uint16_t file_multiplier(int64_t idnum);
+
+// Control counts of the older layouts were totals for all identical spaces.
+int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
+
+// Stores an exterior line read from a file; a line without a valid area code
+// is not taken (an invalid code is noted).
+void add_exterior_line(staged_project& stage, int64_t acode, double alength);
+
+// The readers of the version 2.1 layout.
+bool get_file_header2(line_source& lines, staged_project& stage);
+void get_a_record2(line_source& lines, staged_project& stage);
+
+}  // namespace lighting

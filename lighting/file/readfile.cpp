@@ -1,0 +1,396 @@
+// Loading lighting project files: the loader, the header and the sections
+// of the current layout, and the commit of what was read.
+#include "lighting/file/readfile.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "console/text/textfile.h"
+#include "lighting/engine/calcrecs.h"
+#include "lighting/engine/controlcodes.h"
+#include "lighting/engine/credit.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/engine/messages.h"
+#include "lighting/file/fieldtext.h"
+#include "lighting/file/filenames.h"
+#include "lighting/file/filestage.h"
+#include "lighting/tables/tables.h"
+
+namespace lighting {
+
+namespace {
+
+constexpr std::string_view title_text = "LIGHTING PRESCRIPTIVE AND SYSTEM PERFORMANCE COMPLIANCE CALCULATION PROGRAM";
+constexpr std::string_view standard_texts[] = {"VOLUNTARY PERFORMANCE STANDARDS FOR NEW COMMERCIAL AND MULTI-FAMILY",
+                                               "ORVECA/TORVI STANDARD 47.3-1989"};
+constexpr std::string_view scope_texts[] = {
+    "HIGH RISE RESIDENTIAL BUILDINGS; MANDATORY FOR FEDERAL BUILDINGS",
+    "ENERGY EFFICIENT DESIGN OF NEW BUILDINGS EXCEPT LOW-RISE RESIDENTIAL BUILDINGS"};
+constexpr int heading_line_limit = 8;  // lines searched for a section's opening rule
+constexpr size_t end_of_block_length = 5;
+
+bool contains_one_of(std::string_view line, const std::string_view (&texts)[2]) {
+  for (std::string_view text : texts)
+    if (line.find(text) != std::string_view::npos) return true;
+  return false;
+}
+
+// Code set named by the version text of line 7, or `unchanged`.
+uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
+  std::string_view version = window(line7, 42, 9);
+  if (!version.empty() && version[0] == 'E') version = window(line7, 51, 9);
+  if (version.empty()) return unchanged;
+  if (version[0] == 'O') return code_set_orveca;
+  if (version.size() >= 8 && version[7] == '8') return code_set_zan_1989;
+  if (version.size() >= 8 && version[7] == '9') return code_set_zan_1993;
+  return unchanged;
+}
+
+// Header of the current layout, lines 3 to 40.
+bool get_file_header(line_source& lines, staged_project& stage) {
+  constexpr size_t header_lines = 38;
+  if (lines.remaining() < header_lines) return false;
+  if (!contains_one_of(lines.take(), standard_texts)) return false;
+  if (!contains_one_of(lines.take(), scope_texts)) return false;
+  lines.skip(1);
+  stage.descrip = file_text(window(lines.take(), 9, 30), text_size);
+  const std::string_view line7 = lines.take();
+  stage.date = file_text(window(line7, 9, 30), text_size);
+  stage.code_set = file_code_set(line7, stage.code_set);
+  lines.skip(2);
+  read_building_lines(lines, stage);
+  lines.skip(4);
+  stage.clp = number_in(window(lines.take(), 18), true);
+  // The exterior wattage is read whole, whatever its width: after its caption.
+  stage.ext = number_in(window(lines.take(), 10), true);
+  lines.skip(16 + 6);
+  return true;
+}
+
+void read_space_line(std::string_view text, staged_project& stage) {
+  if (stage.space_lines >= max_space_lines) {
+    stage.too_big = true;
+    return;
+  }
+  space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
+  set_file_label(rec, window(text, 0, 4));
+  rec.space = file_space_type(whole_in(window(text, 5, 4), 9999, 0), update_spaces == 1, stage);
+  // Dimensions as "a X b" in their field; then area, ceiling height and
+  // multiplier as the next three numbers, so that a wide ceiling height
+  // that pushed the line to the right still reads back.
+  const std::string_view dimensions = window(text, 31, 11);
+  const size_t x = dimensions.find('X');
+  if (x != std::string_view::npos) {
+    rec.dim1 = static_cast<uint16_t>(whole_in(dimensions.substr(0, x), 65535, 0));
+    rec.dim2 = static_cast<uint16_t>(whole_in(dimensions.substr(x + 1), 65535, 0));
+  }
+  word_cursor numbers(text, 42);
+  rec.area = number_in(numbers.next().text);
+  rec.clght = number_in(numbers.next().text);
+  rec.idnum = file_multiplier(whole_in(numbers.next().text, 9999, 1));
+  rec.part_space = partial_datarec(rec, space_screen);
+}
+
+void read_control_code(std::string_view text, size_t code_at, size_t count_at, char& code, int16_t& count,
+                       uint16_t& credit, uint16_t idnum) {
+  std::string word;
+  find_data(word, window(text, code_at), 10);
+  code = word.empty() ? '0' : word[0];
+  credit = set_credit(code);
+  count = file_control_count(whole_in(window(text, count_at, 4), 32767, -1), idnum, update_spaces == 1);
+}
+
+void read_control_line(std::string_view text, staged_project& stage) {
+  if (stage.control_lines >= max_space_lines) {
+    stage.too_big = true;
+    return;
+  }
+  space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
+  const int64_t credit = whole_in(window(text, 31, 9), max_strategy_watts, 0);
+  if (credit != 0) {
+    rec.control_watts = std::make_unique<control_watts_record>();
+    rec.control_watts->total_credit = static_cast<float>(credit);
+  }
+  rec.tasks = static_cast<int16_t>(whole_in(window(text, 40, 5), 32767, -1));
+  read_control_code(text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_code(text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.part_cntrl = partial_datarec(rec, controls_screen);
+}
+
+// The CONTROL WATTS section: blocks matched in order to the lines that
+// received a credit in the CONTROL section.
+class wattage_blocks {
+ public:
+  explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
+
+  void take(std::string_view text) {
+    if (expect_heading_) {
+      expect_heading_ = false;
+      owner_ = next_owner();
+      return;
+    }
+    if (text.size() <= end_of_block_length) {
+      expect_heading_ = true;
+      return;
+    }
+    const int row = lookup(window(text, 5, 25));
+    if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
+    owner_->cntrl_arr[static_cast<size_t>(row)] =
+        static_cast<int32_t>(whole_in(window(text, 31, 10), max_strategy_watts, 0));
+  }
+
+ private:
+  control_watts_record* next_owner() {
+    while (search_ < max_space_lines) {
+      space_record& rec = stage_.spaces[static_cast<size_t>(search_++)];
+      if (rec.control_watts) return rec.control_watts.get();
+    }
+    return nullptr;  // more blocks than owners: the rest is skipped
+  }
+
+  staged_project& stage_;
+  bool expect_heading_ = true;
+  control_watts_record* owner_ = nullptr;
+  int search_ = 0;
+};
+
+enum class section { before_spaces, spaces, controls, exterior, watts, done };
+
+// A ruling line between sections: hyphens only. A space line may start
+// with a hyphen too, when its label does ("-1").
+bool is_rule_line(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
+}
+
+// The four sections of the current layout. Every ruling line ends a
+// section, so an empty section is never misread.
+void get_a_record(line_source& lines, staged_project& stage) {
+  section at = section::before_spaces;
+  int heading_left = 0;  // heading lines still to pass before a section's rule
+  wattage_blocks blocks(stage);
+  while (!lines.at_end() && at != section::done) {
+    const std::string_view text = lines.take();
+    const bool is_rule = is_rule_line(text);
+    if (heading_left > 0) {
+      heading_left = is_rule ? 0 : heading_left - 1;
+      continue;
+    }
+    if (is_rule) {
+      at = static_cast<section>(static_cast<int>(at) + 1);
+      stage.reached_records = true;
+      if (at == section::controls || at == section::exterior || at == section::watts) heading_left = heading_line_limit;
+      continue;
+    }
+    switch (at) {
+      case section::spaces:
+        read_space_line(text, stage);
+        break;
+      case section::controls:
+        read_control_line(text, stage);
+        break;
+      case section::exterior:
+        add_exterior_line(stage, whole_in(window(text, 0, 3), 999, 0), number_in(window(text, 44)));
+        break;
+      case section::watts:
+        blocks.take(text);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void copy_text(char* dest, const std::string& text) {
+  const size_t n = text.size() < text_size - 1 ? text.size() : text_size - 1;
+  text.copy(dest, n);
+  dest[n] = '\0';
+}
+
+void commit(staged_project& stage) {
+  data_record = std::move(stage.spaces);
+  area_record = stage.exteriors;
+  const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
+  record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
+  area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
+  for (int slot = 1; slot <= 3; ++slot) {
+    building_type[slot] = stage.types[slot];
+    gross_area[slot] = stage.gross[slot];
+  }
+  copy_text(building_descrip, stage.descrip);
+  copy_text(date, stage.date);
+  design_sum1 = stage.clp;
+  design_sum2 = stage.ext;
+  temp_yr_flag = stage.code_set;
+  clear = 0;
+  VRLENT = 0;
+  Calc_All();
+  record_pointer = 1;
+  area_pointer = 1;
+}
+
+void add_message(load_report& report, uint16_t message) {
+  for (uint16_t& slot : report.messages) {
+    if (slot == 0) {
+      slot = message;
+      return;
+    }
+  }
+}
+
+std::string_view without_trailing_blanks(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+}  // namespace
+
+int lookup(std::string_view instring) {
+  // The table texts are cut once: a full project has thousands of wattage lines.
+  static const auto strategies = [] {
+    std::array<std::string_view, strategy_rows> texts{};
+    for (int row = 0; row < strategy_rows; ++row)
+      texts[static_cast<size_t>(row)] = without_trailing_blanks(controls_text[row]);
+    return texts;
+  }();
+  const std::string_view wanted = without_trailing_blanks(instring);
+  for (int row = 0; row < strategy_rows; ++row)
+    if (strategies[static_cast<size_t>(row)] == wanted) return row;
+  return -1;
+}
+
+int file_version(std::string_view line2) {
+  const size_t at = line2.find("2.");
+  if (at == std::string_view::npos) return 0;
+  std::string_view rest = line2.substr(at + 2);
+  size_t end = 0;
+  bool seen_point = false;
+  while (end < rest.size() && ((rest[end] >= '0' && rest[end] <= '9') || (rest[end] == '.' && !seen_point))) {
+    seen_point = seen_point || rest[end] == '.';
+    ++end;
+  }
+  double number = 0.0;
+  if (!parse_plain_number(rest.substr(0, end), number)) return 0;
+  const double tenfold = number * 10.0;
+  return tenfold >= 41.0 ? 41 : static_cast<int>(tenfold);
+}
+
+load_report load_project_text(std::string_view bytes) {
+  load_report report;
+  line_source lines(con::split_lines(bytes));
+  if (lines.take().find(title_text) == std::string_view::npos) return report;
+  const int version = file_version(lines.take());
+  auto stage = std::make_unique<staged_project>();
+  stage->code_set = temp_yr_flag;
+  const int16_t previous_update_spaces = update_spaces;
+  bool header_found = false;
+  if (version == 41 || version == 40 || version == 20) {
+    update_spaces = version == 41 ? 0 : 1;
+    header_found = get_file_header(lines, *stage);
+    if (header_found) get_a_record(lines, *stage);
+    if (orveca) stage->code_set = code_set_orveca;
+  } else if (version == 10) {
+    update_spaces = 1;
+    header_found = get_file_header2(lines, *stage);
+    if (header_found) get_a_record2(lines, *stage);
+  }
+  if (!header_found || !stage->reached_records) {
+    update_spaces = previous_update_spaces;
+    report.not_program_file = true;
+    return report;
+  }
+  commit(*stage);
+  report.taken_in = 1;
+  if (stage->too_big) add_message(report, msg_file_too_big);
+  if (stage->refused_space_type) add_message(report, msg_space_type_out_of_range);
+  if (stage->refused_area_code) add_message(report, msg_area_code_out_of_range);
+  return report;
+}
+
+load_report get_a_file(const std::string& path) {
+  const std::string existing = find_project_file(path);
+  const std::optional<std::string> bytes = existing.empty() ? std::nullopt : con::read_regular_file(existing);
+  if (!bytes) {
+    load_report report;
+    add_message(report, msg_file_not_found);
+    return report;
+  }
+  return load_project_text(*bytes);
+}
+
+// Helpers shared with the reader of version 2.1.
+
+std::string file_text(std::string_view text, size_t size) {
+  std::string kept(text.substr(0, size - 1));
+  for (char& c : kept)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  const size_t last = kept.find_last_not_of(' ');
+  kept.resize(last == std::string::npos ? 0 : last + 1);
+  return kept;
+}
+
+uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage) {
+  if (renumber) {
+    if (code >= 2 && code <= 35)
+      code += 1;
+    else if (code >= 36 && code <= 78)
+      code += 2;
+    else if (code >= 79 && code <= 83)
+      code += 3;
+    else if (code >= 84)
+      code += 4;
+  }
+  if (code >= 1 && code <= space_type_count) return static_cast<uint16_t>(code);
+  if (code != 0) stage.refused_space_type = true;
+  return 0;
+}
+
+uint16_t file_building_type(std::string_view lead) {
+  if (lead.size() < 3) return 0;
+  const char letter = (lead[2] >= 'a' && lead[2] <= 'z') ? static_cast<char>(lead[2] - 'a' + 'A') : lead[2];
+  const bool is_na = lead[0] == ' ' && (lead[1] == 'N' || lead[1] == 'n') && letter == 'A';
+  if (is_na || letter < 'A' || letter > 'A' + building_type_count - 1) return 0;
+  return static_cast<uint16_t>(letter - 'A' + 1);
+}
+
+void read_building_lines(line_source& lines, staged_project& stage) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string_view text = lines.take();
+    stage.types[static_cast<size_t>(slot)] = file_building_type(window(text, 0, 3));
+    stage.gross[static_cast<size_t>(slot)] = number_in(window(text, 33), true);
+  }
+}
+
+void set_file_label(space_record& rec, std::string_view text) {
+  // The label field is kept as written, so that a saved label reads back and
+  // saves again to the same bytes; only control bytes become blanks.
+  for (size_t i = 0; i < label_size - 1; ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    rec.space_num[i] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+  }
+  rec.space_num[label_size - 1] = '\0';
+}
+
+uint16_t file_multiplier(int64_t idnum) { return idnum >= 1 && idnum <= 99 ? static_cast<uint16_t>(idnum) : 1; }
+
+int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total) {
+  if (count < 0) return -1;
+  return static_cast<int16_t>(per_line_total ? count / idnum : count);
+}
+
+void add_exterior_line(staged_project& stage, int64_t acode, double alength) {
+  if (acode == 0) return;
+  if (acode > exterior_code_count) {
+    stage.refused_area_code = true;
+    return;
+  }
+  if (stage.exterior_lines >= max_exterior_lines) {
+    stage.too_big = true;
+    return;
+  }
+  exterior_record& rec = stage.exteriors[static_cast<size_t>(stage.exterior_lines++)];
+  rec.acode = static_cast<uint16_t>(acode);
+  rec.alength = alength;
+  rec.part_rec = partial_arearec(rec);
+}
+
+}  // namespace lighting

@@ -1,0 +1,90 @@
+// Reading project files of version 2.1: the older header and one line of
+// blank-separated words per space.
+#include <string>
+#include <vector>
+
+#include "lighting/engine/controlcodes.h"
+#include "lighting/engine/initdata.h"
+#include "lighting/file/fieldtext.h"
+#include "lighting/file/filestage.h"
+
+namespace lighting {
+
+namespace {
+
+constexpr size_t header_lines_21 = 35;   // lines 3 to 37
+constexpr size_t dimension_column = 32;  // dimensions start before this column
+constexpr size_t count_offset = 9;       // a control count stands 9 columns after its type
+constexpr size_t exterior_length_column = 44;
+constexpr size_t exterior_heading_lines = 6;
+constexpr size_t label_columns = 4;
+
+void read_control_21(word_cursor& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
+  const word_at type = line.next();
+  if (type.text.empty()) return;
+  code = type.text[0];
+  credit = set_credit(code);
+  count = file_control_count(whole_in(line.from(type.column + count_offset).text, 32767, -1), idnum, true);
+}
+
+void read_space_line_21(std::string_view text, staged_project& stage) {
+  if (stage.space_lines >= max_space_lines) {
+    stage.too_big = true;
+    return;
+  }
+  space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
+  word_cursor line(text);
+  if (line.peek().column < label_columns) set_file_label(rec, line.next().text);
+  rec.space = file_space_type(whole_in(line.next().text, 9999, 0), true, stage);
+  if (line.peek().column < dimension_column) {
+    rec.dim1 = static_cast<uint16_t>(whole_in(line.next().text, 65535, 0));
+    line.next();  // the "X"
+    rec.dim2 = static_cast<uint16_t>(whole_in(line.next().text, 65535, 0));
+  }
+  rec.area = number_in(line.next().text);
+  rec.clght = number_in(line.next().text);
+  rec.idnum = file_multiplier(whole_in(line.next().text, 9999, 1));
+  rec.tasks = static_cast<int16_t>(whole_in(line.next().text, 32767, -1));
+  read_control_21(line, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_21(line, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.part_space = partial_datarec(rec, space_screen);
+  rec.part_cntrl = partial_datarec(rec, controls_screen);
+}
+
+}  // namespace
+
+bool get_file_header2(line_source& lines, staged_project& stage) {
+  if (lines.remaining() < header_lines_21) return false;
+  lines.skip(3);
+  stage.descrip = file_text(window(lines.take(), 9, 30), text_size);
+  const std::string_view line7 = lines.take();
+  stage.date = file_text(window(line7, 9, 30), text_size);
+  if (!trim_blanks(window(line7, 39, 8)).empty()) {
+    const std::string_view year = window(line7, 47, 4);
+    stage.code_set = year.size() >= 3 && year[2] == '8' ? code_set_zan_1989 : code_set_zan_1993;
+  }
+  lines.skip(2);
+  read_building_lines(lines, stage);
+  lines.skip(3);
+  stage.clp = number_in(window(lines.take(), 26), true);
+  stage.ext = number_in(window(lines.take(), 26), true);
+  lines.skip(16 + 4);
+  stage.reached_records = true;
+  return true;
+}
+
+void get_a_record2(line_source& lines, staged_project& stage) {
+  while (!lines.at_end()) {
+    const std::string_view text = lines.take();
+    if (text.size() > 1 && text[1] == '-') break;
+    read_space_line_21(text, stage);
+  }
+  lines.skip(exterior_heading_lines);
+  while (!lines.at_end()) {
+    const std::string_view text = lines.take();
+    add_exterior_line(stage, whole_in(word_from(text, 0).text, 999, 0),
+                      number_in(word_from(text, exterior_length_column).text));
+  }
+}
+
+}  // namespace lighting

@@ -1,0 +1,288 @@
+// Writing the lighting project file.
+#include "lighting/file/writfile.h"
+
+#include <cstdio>
+#include <span>
+
+#include "console/text/textfile.h"
+#include "lighting/engine/codeset.h"
+#include "lighting/engine/controlcodes.h"
+#include "lighting/engine/evaluate.h"
+#include "lighting/file/fieldtext.h"
+#include "lighting/tables/tables.h"
+
+namespace lighting {
+
+namespace {
+
+const char* const title_line = "   LIGHTING PRESCRIPTIVE AND SYSTEM PERFORMANCE COMPLIANCE CALCULATION PROGRAM";
+const char* const version_line = "                                  VERSION 2.4.2";
+
+void line(std::string& out, const char* text = "") {
+  out += text;
+  out += '\n';
+}
+
+void rule(std::string& out, size_t width, char c = '-') {
+  out.append(width, c);
+  out += '\n';
+}
+
+const char* space_name(uint16_t space) { return space <= space_type_count ? sp_val[space] : ""; }
+
+void space_line_start(std::string& out, const space_record& rec) {
+  append_format(out, "%4s %4d %-20.20s ", rec.space_num, rec.space, space_name(rec.space));
+}
+
+bool is_written(const space_record& rec) { return rec.space != 0; }
+
+// The report's own test: a line written in the CONTROL DATA section has
+// fewer control points installed than required.
+bool written_line_short_of_controls(std::span<const space_record> lines) {
+  for (const space_record& rec : lines)
+    if (is_written(rec) && rec.totreqd > rec.totinst) return true;
+  return false;
+}
+
+// Appends "  label" and the allowance, or "      NA" when it is 0.
+void allowance_line(std::string& out, const char* caption, const char* format, double value, const char* unit) {
+  out += caption;
+  if (value == 0.0)
+    out += "      NA";
+  else
+    append_format(out, format, value);
+  line(out, unit);
+}
+
+}  // namespace
+
+const char* file_version_text() {
+  switch (temp_yr_flag) {
+    case code_set_zan_1989:
+      return "VERSION:   ZAN 1989";
+    case code_set_zan_1993:
+      return "VERSION:   ZAN 1993";
+    default:
+      return orveca ? "VERSION: ORVECA VORLAN V2.4.2 1997" : "VERSION:  ORVECA   ";
+  }
+}
+
+void write_file_header(std::string& out) {
+  line(out, title_line);
+  line(out, version_line);
+  if (orveca) {
+    line(out, "                       ORVECA/TORVI STANDARD 47.3-1989");
+    line(out, " ENERGY EFFICIENT DESIGN OF NEW BUILDINGS EXCEPT LOW-RISE RESIDENTIAL BUILDINGS");
+  } else {
+    line(out, "       VOLUNTARY PERFORMANCE STANDARDS FOR NEW COMMERCIAL AND MULTI-FAMILY    ");
+    line(out, "         HIGH RISE RESIDENTIAL BUILDINGS; MANDATORY FOR FEDERAL BUILDINGS");
+  }
+  line(out);
+}
+
+void write_first_screen(std::string& out) {
+  append_format(out, "%s %-30s \n", "BUILDING", building_descrip);
+  append_format(out, "    DATE %-30s  %10s\n", date, file_version_text());
+  line(out);
+  line(out, "BUILDING TYPE                             AREA");
+  for (int slot = 1; slot <= 3; ++slot) {
+    const uint16_t type = building_type[slot];
+    if (type == 0 || type > building_type_count)
+      out += " NA                               ";
+    else
+      append_format(out, "  %c %30.29s", static_cast<char>('A' + type - 1), building_string[type - 1]);
+    append_format(out, "  %11.0lf sq ft\n", gross_area[slot]);
+  }
+  line(out, "                                    -----------");
+  append_format(out, "%35s %11.0lf Gross sq ft\n", "", tot_gross);
+  line(out);
+  line(out, "BUILDING DESIGN:       CLP     -     LPCC   =      ALP     W/Gross sq ft");
+  append_format(out, "  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", design_sum1, lpcc_total, alp_total);
+  if (tot_gross == 0.0)
+    line(out, "      0.000");
+  else
+    append_format(out, "  %9.3lf\n", alp_total / tot_gross);
+  append_format(out, "  EXTERIOR      %9.0f  W\n", design_sum2);
+  rule(out, 74);
+  line(out);
+  line(out, " PRESCRIPTIVE CRITERIA");
+  allowance_line(out, "   Unit Lighting Power Allowance           ", "%8.3lf", ulpa, " W/Gross sq ft");
+  allowance_line(out, "   Interior Lighting Power Allowance       ", "%8.0lf", ilpl, " W");
+  line(out);
+  line(out, " SYSTEM PERFORMANCE CRITERIA");
+  out += "   Unit Power Density                      ";
+  if (tot_gross == 0.0)
+    out += "    0.000";
+  else
+    append_format(out, "%8.3lf", allow / tot_gross);
+  line(out, " W/Gross sq ft");
+  append_format(out, "   Interior Lighting Power Allowance       %8.0lf W\n", allow);
+  line(out);
+  line(out, " EXTERIOR LIGHTING CRITERIA");
+  allowance_line(out, "   Exterior Lighting Power Allowance       ", "%8.0lf", sum_ext, " W");
+  line(out);
+  rule(out, 75, '*');
+  static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
+                                         "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
+  const int verdict = int_flag_pass >= 0 && int_flag_pass <= 3 ? int_flag_pass : 0;
+  append_format(out, "%s       %s       %s\n", cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
+                interior[verdict], ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
+  rule(out, 75, '*');
+  line(out);
+}
+
+void write_screen1_header(std::string& out) {
+  line(out);
+  line(out);
+  line(out, "SPACE DATA");
+  line(out, "                                                   CLG      NO.                   TOTAL");
+  line(out, " NO. TYPE DESCRIPTION            DIMENSIONS   AREA  HT    SPACES   AF      UPD     LPB");
+  rule(out, 87);
+}
+
+void write_a_record_1(std::string& out, const space_record& rec) {
+  char dimensions[24] = "         ";
+  if (rec.dim1 != 0 && rec.dim2 != 0) std::snprintf(dimensions, sizeof dimensions, "%3d X %3d", rec.dim1, rec.dim2);
+  space_line_start(out, rec);
+  // From 100 ft the height is written without its tenth, so that it keeps
+  // its four columns and SPACES stays where readers look for it.
+  const char* format = rec.clght >= 100.0 ? "%11.11s %7.0lf %4.0lf %6d  %6.2lf  %6.2lf  %7.0lf\n"
+                                          : "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n";
+  append_format(out, format, dimensions, rec.area, rec.clght, rec.idnum, rec.af, rec.upd, rec.totlpb);
+}
+
+void write_screen2_header(std::string& out) {
+  line(out);
+  line(out);
+  line(out, "CONTROL DATA                             ------ CONTROLS (per space) ----- TOTAL EQUIV.");
+  line(out, "                                          NO.                              CONTROL PTS.");
+  line(out, " NO. TYPE DESCRIPTION            CREDIT  TASKS  TYPE     NO.   TYPE    NO. INST.  REQD.");
+  rule(out, 87);
+}
+
+int16_t prnfile_code(char code, std::string& out) {
+  if (code == 'D' || code == 'd') {
+    out += " DS ON/OFF";
+    return 1;
+  }
+  const control_type* type = find_control_type(code);
+  if (type == nullptr || type->code == '0') {
+    out.append(10, ' ');
+    return 0;
+  }
+  out += type->file_text;
+  return 1;
+}
+
+void write_a_record_2(std::string& out, const space_record& rec) {
+  space_line_start(out, rec);
+  if (rec.control_watts)
+    append_format(out, "%8.0f ", static_cast<double>(rec.control_watts->total_credit));
+  else
+    out += "       0 ";
+  if (rec.tasks == -1)
+    out.append(6, ' ');
+  else
+    append_format(out, "%5d ", rec.tasks);
+  for (auto [code, count] : {std::pair{rec.code1, rec.num_cntrl1}, std::pair{rec.code2, rec.num_cntrl2}}) {
+    if (prnfile_code(code, out))
+      append_format(out, " %3d", count);
+    else
+      out.append(4, ' ');
+  }
+  for (uint32_t points : {rec.totinst, rec.totreqd}) {
+    if (points == 0)
+      out.append(7, ' ');
+    else
+      append_format(out, " %6u", points);
+  }
+  out += '\n';
+}
+
+void write_ext_header(std::string& out) {
+  line(out);
+  line(out);
+  line(out, "EXTERIOR LIGHTING DATA");
+  line(out, "AREA                AREA                         AREA OR          ALLOWANCE");
+  line(out, "CODE             DESCRIPTION                      LENGTH            WATTS");
+  rule(out, 75);
+}
+
+void write_ext_record(std::string& out, const exterior_record& rec) {
+  if (rec.acode == 0 || rec.acode > exterior_code_count) return;
+  const bool linear = rec.acode == 1 || rec.acode == 2 || rec.acode == 6;
+  append_format(out, "%3d   %-36.36s  %11.2lf %s  %11.2lf\n", rec.acode, extscr_val[rec.acode], rec.alength,
+                linear ? "ft   " : "sq ft", rec.watts);
+}
+
+void write_control_watts_header(std::string& out) {
+  line(out);
+  line(out);
+  line(out, "CONTROL WATTS PER SPACE ");
+  line(out);
+  line(out, " NO. TYPE DESCRIPTION");
+  line(out, "     control type                   watts");
+  rule(out, 52);
+}
+
+bool has_wattage_block(const space_record& rec) {
+  if (!is_written(rec) || !rec.control_watts) return false;
+  char credit[64];
+  std::snprintf(credit, sizeof credit, "%8.0f", static_cast<double>(rec.control_watts->total_credit));
+  for (const char* c = credit; *c != '\0'; ++c)
+    if (*c >= '1' && *c <= '9') return true;
+  return false;
+}
+
+void write_control_watts(std::string& out, const space_record& rec) {
+  if (!has_wattage_block(rec)) return;
+  space_line_start(out, rec);
+  out += '\n';
+  const int in_force = strategies_in_force();
+  for (int k = 0; k < in_force; ++k) {
+    const int32_t watts = rec.control_watts->cntrl_arr[static_cast<size_t>(k)];
+    if (watts != 0) append_format(out, "     %25.25s  %8li\n", controls_text[k], static_cast<long>(watts));
+  }
+  line(out);
+}
+
+std::string project_file_text() {
+  const std::span<const space_record> spaces_in_use(data_record.data(), static_cast<size_t>(last_space_line()));
+  const std::span<const exterior_record> areas_in_use(area_record.data(), static_cast<size_t>(last_exterior_line()));
+  std::string out;
+  out.reserve(256 * 1024);
+  write_file_header(out);
+  write_first_screen(out);
+  write_screen1_header(out);
+  for (const space_record& rec : spaces_in_use)
+    if (is_written(rec)) write_a_record_1(out, rec);
+  rule(out, 87);
+  append_format(out, "                     Total Designated Area %7.0f\n", sum_area);
+  write_screen2_header(out);
+  for (const space_record& rec : spaces_in_use)
+    if (is_written(rec)) write_a_record_2(out, rec);
+  rule(out, 87);
+  line(out, written_line_short_of_controls(spaces_in_use)
+                ? "At least one of the spaces has fewer controls than required."
+                : "  ");
+  write_ext_header(out);
+  for (const exterior_record& rec : areas_in_use) write_ext_record(out, rec);
+  rule(out, 74);
+  write_control_watts_header(out);
+  for (const space_record& rec : spaces_in_use) write_control_watts(out, rec);
+  rule(out, 51);
+  return out;
+}
+
+std::string save_text() {
+  evaluate_for_report();
+  return project_file_text();
+}
+
+int16_t write_a_file(const std::string& path) {
+  if (!con::save_file_atomically(path, save_text())) return 1;
+  record_pointer = 1;  // the screens start again from the first line
+  return 0;
+}
+
+}  // namespace lighting

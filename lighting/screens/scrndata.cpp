@@ -1,0 +1,18 @@
+#include "lighting/screens/scrndata.h"
+
+#include "console/screen/platform.h"
+#include "lighting/engine/model.h"
+#include "lighting/screens/vrlscrns.h"
+
+namespace lighting {
+
+void redraw() {
+  const int16_t colour = con::_gettextcolor();
+  con::_displaycursor(0);
+  con::_clearscreen();
+  if (screen_switch == 1) tem_plate_1_boundaries();
+  con::_settextcolor(colour);
+  con::_displaycursor(1);
+}
+
+}  // namespace lighting

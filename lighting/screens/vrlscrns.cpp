@@ -1,0 +1,30 @@
+#include "lighting/screens/vrlscrns.h"
+
+#include "console/screen/platform.h"
+#include "console/widgets/messages.h"
+
+#include "lighting/screens/ui_state.h"
+
+namespace lighting {
+
+uint16_t first_row = 2;
+uint16_t first_column = 2;
+
+void tem_plate_1_boundaries() {
+  first_row = 2;
+  first_column = 2;
+  x = 2;
+  y = 2;
+  con::_settextposition(static_cast<int16_t>(y), static_cast<int16_t>(x));
+}
+
+void clear_bottom() {
+  const con::rccoord at = con::_gettextposition();
+  for (int16_t row = 22; row <= 25; ++row) {
+    con::_settextposition(row, 1);
+    con::lighting_io::scrn_clreol();
+  }
+  con::_settextposition(at.row, at.col);
+}
+
+}  // namespace lighting

@@ -20,9 +20,6 @@ namespace lighting {
 using con::lighting_io::scrn_clreol;
 using con::lighting_io::ScrPutS;
 
-int16_t set_debug = 0;
-std::FILE* debug1 = nullptr;
-
 namespace {
 
 bool show_titles = true;
@@ -39,7 +36,7 @@ void read_option_letter(char letter) {
       show_titles = false;
       break;
     case 'd':
-      set_debug = 1;
+      ui.set_debug = 1;
       break;
     default:
       break;  // other letters are ignored
@@ -55,39 +52,39 @@ void ask_on_row_25(const char* question) {
 void quit_question() {
   ask_on_row_25("Do you want to quit? (Y/N)> ");
   if (con::yesno() == 1) {
-    finished = 1;
+    ui.finished = 1;
   } else {
     redraw();
   }
 }
 
 void remember_cursor() {
-  cursor = con::_gettextposition();
-  y = static_cast<uint16_t>(cursor.row);
-  x = static_cast<uint16_t>(cursor.col);
+  ui.cursor = con::_gettextposition();
+  ui.y = static_cast<uint16_t>(ui.cursor.row);
+  ui.x = static_cast<uint16_t>(ui.cursor.col);
 }
 
 }  // namespace
 
 void start_up(int argc, char** argv) {
   show_titles = true;
-  set_debug = 0;
+  ui = ui_state{};
   incl_orveca = 1;
   if (orveca != 0) temp_yr_flag = 2;
   con::_setvideomode();
   con::for_each_option_letter(argc, argv, read_option_letter);
-  if (set_debug != 0) debug1 = std::fopen("debug", "w");
+  if (ui.set_debug != 0) ui.debug1.reset(std::fopen("debug", "w"));
   clear_the_screen();
-  clear = 1;
+  ui.clear = 1;
   con::_settextcolor(7);
-  finished = 0;
+  ui.finished = 0;
   remember_cursor();
 }
 
 void identify_keybrd_char_1(uint8_t chval) {
-  previous_screen = 0;
+  ui.previous_screen = 0;
   con::_settextcolor(11);
-  if (ch1 == con::key::esc) quit_question();
+  if (ui.ch1 == con::key::esc) quit_question();
   (void)chval;
 }
 
@@ -97,18 +94,18 @@ void identify_keybrd_char_2(uint8_t chval) {
 }
 
 void main_loop() {
-  while (finished == 0) {
-    ch1 = static_cast<uint8_t>(con::getch());
-    ch2 = 0;
-    if (ch1 == 0) {
+  while (ui.finished == 0) {
+    ui.ch1 = static_cast<uint8_t>(con::getch());
+    ui.ch2 = 0;
+    if (ui.ch1 == 0) {
       // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
       if (!con::kbhit()) continue;
-      ch2 = static_cast<uint8_t>(con::getch());
+      ui.ch2 = static_cast<uint8_t>(con::getch());
     }
-    if (screen_switch == 1) {
-      identify_keybrd_char_1(ch2);
+    if (ui.screen_switch == main_screen) {
+      identify_keybrd_char_1(ui.ch2);
     } else {
-      identify_keybrd_char_2(ch2);
+      identify_keybrd_char_2(ui.ch2);
     }
     remember_cursor();
   }
@@ -116,22 +113,19 @@ void main_loop() {
 
 bool end_of_run() {
   clear_bottom();
-  if (clear == 0 && VRLENT == 1) {
+  if (ui.clear == 0 && ui.VRLENT == 1) {
     ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", 25, 1, 14, 0);
     const int16_t answer = con::yesno();
     // Saving comes with the file dialogues; until then Y keeps the user in
     // the program rather than losing the changes.
     if (answer != 0) {
       redraw();
-      finished = 0;
+      ui.finished = 0;
       return false;
     }
   }
   con::_clearscreen();
-  if (debug1 != nullptr) {
-    std::fclose(debug1);
-    debug1 = nullptr;
-  }
+  ui.debug1.reset();
   return true;
 }
 

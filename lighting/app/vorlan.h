@@ -1,20 +1,16 @@
 #pragma once
 // Start-up, the key loop and the end of a run of the lighting program.
 #include <cstdint>
-#include <cstdio>
 
 #include "lighting/screens/ui_state.h"
 
 namespace lighting {
 
-// Run state of the key loop.
-extern int16_t set_debug;  // option d was given
-extern std::FILE* debug1;  // the file "debug" while set_debug is 1
-
 // The whole program: options, start-up, key loop, end of the run.
 int vorlan_main(int argc, char** argv);
 
-// Start-up in its fixed order, up to the first screen.
+// Start-up in its fixed order, up to the first screen; the user interface
+// starts from ui_state{}.
 void start_up(int argc, char** argv);
 // Reads and handles keys until the user confirms quitting.
 void main_loop();
@@ -23,7 +19,7 @@ void main_loop();
 bool end_of_run();
 
 // One key on the MAIN SCREEN, and one on the list screens; `chval` is the
-// scan code when `ch1` is 0.
+// scan code when `ui.ch1` is 0.
 void identify_keybrd_char_1(uint8_t chval);
 void identify_keybrd_char_2(uint8_t chval);
 

@@ -23,8 +23,9 @@ constexpr double area_factor_floor = 1.0;
 
 bool is_open_office(uint16_t space) { return space >= 30 && space <= 35; }
 
-bool refused_on_space_screen(const space_record& r) {
-  return screen_switch == space_screen && is_open_office(r.space) && r.area > 0.0 && r.area < open_office_min_area;
+bool refused(const space_record& r, line_edited where) {
+  return where == line_edited::on_space_screen && is_open_office(r.space) && r.area > 0.0 &&
+         r.area < open_office_min_area;
 }
 
 void recalc_space_line(space_record& r) {
@@ -59,9 +60,9 @@ double exterior_allowance(uint16_t acode) { return acode <= exterior_code_count 
 
 }  // namespace
 
-int16_t calc_space_line() {
+int16_t calc_space_line(line_edited where) {
   space_record& r = current_space();
-  if (refused_on_space_screen(r)) return space_line_refused;
+  if (refused(r, where)) return space_line_refused;
   recalc_space_line(r);
   return 0;
 }

@@ -13,11 +13,15 @@ namespace lighting {
 // shows message 16 (msg_office_types_need_900).
 inline constexpr int16_t space_line_refused = -1;
 
+// Where the space line being calculated was edited. Only a line left on the
+// SPACE SCREEN can be refused.
+enum class line_edited { on_space_screen, elsewhere };
+
 // Recalculates the current space line (record_pointer): area from the
 // dimensions (keeping the running sum_area), the line state and, for a
 // complete line, upd, af, pb, lpb and totlpb. Returns 0, or
 // space_line_refused without changing anything.
-int16_t calc_space_line();
+int16_t calc_space_line(line_edited where);
 
 // Recalculates part_cntrl, totreqd and totinst of the current space line.
 void calc_controls_line();

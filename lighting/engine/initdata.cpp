@@ -10,20 +10,16 @@ void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_arr
   record_counter = 1;
   curr_area = 1;
   area_counter = 1;
-  VRLENT = 0;
 }
 
-void init_flags_swtchs(uint16_t& scrn_switch, uint16_t& fault) {
+void init_flags_swtchs() {
   int_flag_pass = 0;
   cntrl_flag_pass = 0;
   ext_flag_pass = 0;
   temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
-  scrn_switch = main_screen;
-  fault = 0;
 }
 
 void init_scrn_1() {
-  clear = 1;
   ilpl = 0.0;
   allow = 0.0;
   design_sum1 = 0.0;
@@ -38,8 +34,6 @@ void init_scrn_1() {
   gross_area.fill(0.0);
   building_descrip[0] = '\0';
   date[0] = '\0';
-  temp_ptr1 = 1;
-  temp_ptr2 = 1;
   record_pointer = 1;
 }
 
@@ -82,7 +76,7 @@ int16_t partial_arearec(const exterior_record& area_rec) {
 
 void clear_project() {
   init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs(screen_switch, error);
+  init_flags_swtchs();
   init_scrn_1();
 }
 

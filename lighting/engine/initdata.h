@@ -7,19 +7,21 @@
 
 namespace lighting {
 
-// Empties both lists (releasing every control-watts record), makes line 1 of
-// each the current and last line, and marks the project unchanged (VRLENT 0).
+// Empties both lists (releasing every control-watts record) and makes line 1
+// of each the current and last line.
 void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_array& area_rec, int16_t& curr_area);
 
-// Clears the three verdicts, selects the edition's starting code set,
-// puts the MAIN SCREEN in front and forgets the last error.
-void init_flags_swtchs(uint16_t& scrn_switch, uint16_t& fault);
+// Clears the three verdicts and selects the edition's starting code set.
+void init_flags_swtchs();
 
-// Clears the building inputs and totals of the MAIN SCREEN and the paging.
+// Clears the building inputs and totals of the MAIN SCREEN and makes line 1
+// the current space line.
 void init_scrn_1();
 
 // The Clear of the project: init_data_records, init_flags_swtchs and
-// init_scrn_1 in that order, on the project's own lists and state.
+// init_scrn_1 in that order, on the project's own lists. The screens set
+// their own state back themselves (the MAIN SCREEN in front, nothing typed,
+// nothing to save).
 void clear_project();
 
 // State of a space record as a line of screen 2 (SPACE) or 3 (CONTROLS):

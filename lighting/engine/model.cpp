@@ -12,8 +12,6 @@ uint16_t record_counter = 1;
 int16_t record_pointer = 1;
 uint16_t area_counter = 1;
 int16_t area_pointer = 1;
-uint16_t temp_ptr1 = 1;
-uint16_t temp_ptr2 = 1;
 
 std::array<uint16_t, 4> building_type{};
 std::array<double, 4> gross_area{};
@@ -36,15 +34,7 @@ int16_t int_flag_pass = 0;
 int16_t cntrl_flag_pass = 0;
 int16_t ext_flag_pass = 0;
 
-uint16_t screen_switch = main_screen;
-uint16_t previous_screen = main_screen;
-uint16_t clear = 1;
-int16_t VRLENT = 0;
 int16_t main_credit_error = 0;
-int16_t space_credit_error = 0;
-int16_t space_error = 0;
-int16_t update_spaces = 0;
-uint16_t error = 0;
 
 int last_space_line() { return record_counter < max_space_lines ? record_counter : max_space_lines; }
 

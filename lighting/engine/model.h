@@ -1,7 +1,8 @@
 #pragma once
 // The lighting project held in memory for the whole run: the space list, the
-// exterior list, the building inputs, the derived results and the state of
-// the run. All storage is global and fixed in size; the only dynamic part is
+// exterior list, the building inputs and the derived results. What belongs
+// to the screens (the screen in front, paging, the editor's flags) is kept by
+// the screens layer. All storage is global and fixed in size; the only dynamic part is
 // the control-watts record a space line may own.
 #include <array>
 #include <cstdint>
@@ -27,7 +28,8 @@ inline constexpr int16_t line_blank = -1;
 inline constexpr int16_t line_complete = 0;
 inline constexpr int16_t line_incomplete = 1;
 
-// Screens named by `screen_switch`.
+// The screens, by number; the numbers 2 and 3 also name the two ways of
+// reading a space line (partial_datarec).
 inline constexpr uint16_t main_screen = 1;
 inline constexpr uint16_t space_screen = 2;
 inline constexpr uint16_t controls_screen = 3;
@@ -93,8 +95,6 @@ extern uint16_t record_counter;
 extern int16_t record_pointer;
 extern uint16_t area_counter;
 extern int16_t area_pointer;
-extern uint16_t temp_ptr1;
-extern uint16_t temp_ptr2;
 
 // Building inputs; slots 1..3 are used.
 extern std::array<uint16_t, 4> building_type;
@@ -119,16 +119,9 @@ extern int16_t int_flag_pass;
 extern int16_t cntrl_flag_pass;
 extern int16_t ext_flag_pass;
 
-// State of the run.
-extern uint16_t screen_switch;
-extern uint16_t previous_screen;
-extern uint16_t clear;
-extern int16_t VRLENT;
+// 1 while some space's control credit wattage exceeds its LPB; it blocks
+// the evaluation.
 extern int16_t main_credit_error;
-extern int16_t space_credit_error;
-extern int16_t space_error;
-extern int16_t update_spaces;
-extern uint16_t error;
 
 // Numbers of the last lines in use, never beyond the capacities.
 int last_space_line();

@@ -24,6 +24,10 @@ struct staged_project {
   double clp = 0.0;
   double ext = 0.0;
   uint16_t code_set = 0;
+  // 1 while a file of the current layout from before 2.4.1 (2.4, 2.2) is
+  // read: its space types are renumbered and its control counts are totals
+  // for all identical spaces. The reader of 2.1 always does both.
+  int16_t update_spaces = 0;
   bool reached_records = false;
   bool too_big = false;
   bool refused_space_type = false;

@@ -74,7 +74,7 @@ void read_space_line(std::string_view text, staged_project& stage) {
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   set_file_label(rec, window(text, 0, 4));
-  rec.space = file_space_type(whole_in(window(text, 5, 4), 9999, 0), update_spaces == 1, stage);
+  rec.space = file_space_type(whole_in(window(text, 5, 4), 9999, 0), stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
@@ -92,12 +92,12 @@ void read_space_line(std::string_view text, staged_project& stage) {
 }
 
 void read_control_code(std::string_view text, size_t code_at, size_t count_at, char& code, int16_t& count,
-                       uint16_t& credit, uint16_t idnum) {
+                       uint16_t& credit, uint16_t idnum, bool per_line_total) {
   std::string word;
   find_data(word, window(text, code_at), 10);
   code = word.empty() ? '0' : word[0];
   credit = set_credit(code);
-  count = file_control_count(whole_in(window(text, count_at, 4), 32767, -1), idnum, update_spaces == 1);
+  count = file_control_count(whole_in(window(text, count_at, 4), 32767, -1), idnum, per_line_total);
 }
 
 void read_control_line(std::string_view text, staged_project& stage) {
@@ -112,8 +112,9 @@ void read_control_line(std::string_view text, staged_project& stage) {
     rec.control_watts->total_credit = static_cast<float>(credit);
   }
   rec.tasks = static_cast<int16_t>(whole_in(window(text, 40, 5), 32767, -1));
-  read_control_code(text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
-  read_control_code(text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  const bool per_line_total = stage.update_spaces == 1;
+  read_control_code(text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum, per_line_total);
+  read_control_code(text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum, per_line_total);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
@@ -221,8 +222,6 @@ void commit(staged_project& stage) {
   design_sum1 = stage.clp;
   design_sum2 = stage.ext;
   temp_yr_flag = stage.code_set;
-  clear = 0;
-  VRLENT = 0;
   Calc_All();
   record_pointer = 1;
   area_pointer = 1;
@@ -281,20 +280,17 @@ load_report load_project_text(std::string_view bytes) {
   const int version = file_version(lines.take());
   auto stage = std::make_unique<staged_project>();
   stage->code_set = temp_yr_flag;
-  const int16_t previous_update_spaces = update_spaces;
   bool header_found = false;
   if (version == 41 || version == 40 || version == 20) {
-    update_spaces = version == 41 ? 0 : 1;
+    stage->update_spaces = version == 41 ? 0 : 1;
     header_found = get_file_header(lines, *stage);
     if (header_found) get_a_record(lines, *stage);
     if (orveca) stage->code_set = code_set_orveca;
   } else if (version == 10) {
-    update_spaces = 1;
     header_found = get_file_header2(lines, *stage);
     if (header_found) get_a_record2(lines, *stage);
   }
   if (!header_found || !stage->reached_records) {
-    update_spaces = previous_update_spaces;
     report.not_program_file = true;
     return report;
   }

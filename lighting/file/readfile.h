@@ -11,7 +11,8 @@ namespace lighting {
 
 // Outcome of a load for the screens.
 struct load_report {
-  // 1 when the project now holds the file; 0 when it is unchanged.
+  // 1 when the project now holds the file, which the screens then count as
+  // typed and saved (clear and VRLENT 0); 0 when it is unchanged.
   int16_t taken_in = 0;
   // The file has the program's title line but is not a project file the
   // program can read: the screen shows the file name followed by
@@ -27,7 +28,7 @@ struct load_report {
 // Load: reads the file at `path` (or the one file of its folder whose name
 // differs from it only in case) and, when it is a project file, replaces
 // the whole project with it (the previous project is never mixed in), then
-// recalculates every line. Sets clear and VRLENT to 0 after a load.
+// recalculates every line.
 load_report get_a_file(const std::string& path);
 
 // The same from the bytes of a file already read.

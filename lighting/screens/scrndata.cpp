@@ -1,7 +1,7 @@
 #include "lighting/screens/scrndata.h"
 
 #include "console/screen/platform.h"
-#include "lighting/engine/model.h"
+#include "lighting/screens/ui_state.h"
 #include "lighting/screens/vrlscrns.h"
 
 namespace lighting {
@@ -10,7 +10,7 @@ void redraw() {
   const int16_t colour = con::_gettextcolor();
   con::_displaycursor(0);
   con::_clearscreen();
-  if (screen_switch == 1) tem_plate_1_boundaries();
+  if (ui.screen_switch == main_screen) tem_plate_1_boundaries();
   con::_settextcolor(colour);
   con::_displaycursor(1);
 }

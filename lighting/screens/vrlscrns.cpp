@@ -7,15 +7,12 @@
 
 namespace lighting {
 
-uint16_t first_row = 2;
-uint16_t first_column = 2;
-
 void tem_plate_1_boundaries() {
-  first_row = 2;
-  first_column = 2;
-  x = 2;
-  y = 2;
-  con::_settextposition(static_cast<int16_t>(y), static_cast<int16_t>(x));
+  ui.first_row = 2;
+  ui.first_column = 2;
+  ui.x = 2;
+  ui.y = 2;
+  con::_settextposition(static_cast<int16_t>(ui.y), static_cast<int16_t>(ui.x));
 }
 
 void clear_bottom() {

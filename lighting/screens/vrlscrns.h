@@ -1,12 +1,6 @@
 #pragma once
 // Screen templates and command bars of the lighting program.
-#include <cstdint>
-
 namespace lighting {
-
-// Start of the field grid of the screen in front (the first field's row and column).
-extern uint16_t first_row;
-extern uint16_t first_column;
 
 // Field grid of the MAIN SCREEN: the first building type field, row 2,
 // column 2, which also takes the cursor.

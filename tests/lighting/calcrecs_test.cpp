@@ -73,22 +73,19 @@ TEST_F(LineCalculation, DimensionsReplaceTypedAreaAndMoveSumArea) {
 
 TEST_F(LineCalculation, OfficeTypesUnder900RefusedOnlyOnSpaceScreen) {
   space_record& r = set_space(1, 31, 800.0, 9.0);
-  screen_switch = space_screen;
   record_pointer = 1;
-  EXPECT_EQ(calc_space_line(), space_line_refused);
+  EXPECT_EQ(calc_space_line(line_edited::on_space_screen), space_line_refused);
   EXPECT_EQ(r.part_space, line_blank);  // unchanged
   r.area = 900.0;
-  EXPECT_EQ(calc_space_line(), 0);
+  EXPECT_EQ(calc_space_line(line_edited::on_space_screen), 0);
   EXPECT_EQ(r.part_space, line_complete);
   r.area = 800.0;
-  screen_switch = controls_screen;
-  EXPECT_EQ(calc_space_line(), 0);
+  EXPECT_EQ(calc_space_line(line_edited::elsewhere), 0);
   EXPECT_EQ(r.lpb, 800.0 * upd_table(temp_yr_flag)[31]);
 }
 
 TEST_F(LineCalculation, CalcAllNeverRefusesAndFollowsTheCodeSet) {
   space_record& r = set_space(1, 31, 800.0, 9.0);
-  screen_switch = space_screen;
   temp_yr_flag = code_set_zan_1989;
   Calc_All();
   EXPECT_EQ(r.upd, 2.90);

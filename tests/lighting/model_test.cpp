@@ -17,7 +17,6 @@ TEST(ProjectModel, ClearEmptiesBothListsAndReleasesCredits) {
   area_record[3].acode = 4;
   record_counter = 7;
   area_counter = 4;
-  VRLENT = 1;
   init_data_records(data_record, record_pointer, area_record, area_pointer);
   for (const space_record& r : data_record) {
     EXPECT_EQ(r.space, 0);
@@ -36,18 +35,14 @@ TEST(ProjectModel, ClearEmptiesBothListsAndReleasesCredits) {
   EXPECT_EQ(area_counter, 1);
   EXPECT_EQ(record_pointer, 1);
   EXPECT_EQ(area_pointer, 1);
-  EXPECT_EQ(VRLENT, 0);
 }
 
 TEST(ProjectModel, EditionSelectsTheStartingCodeSet) {
   temp_yr_flag = code_set_zan_1993;
   int_flag_pass = 2;
-  error = 5;
-  init_flags_swtchs(screen_switch, error);
+  init_flags_swtchs();
   EXPECT_EQ(temp_yr_flag, LIGHTING_ORVECA_EDITION ? code_set_orveca : code_set_zan_1989);
   EXPECT_EQ(int_flag_pass, 0);
-  EXPECT_EQ(screen_switch, main_screen);
-  EXPECT_EQ(error, 0);
 }
 
 TEST(ProjectModel, SpaceLineStates) {

@@ -43,10 +43,11 @@ inline void set_label(lighting::space_record& r, const char* label) {
   std::snprintf(r.space_num, sizeof r.space_num, "%-4.4s", label);
 }
 
-// Runs the space and controls calculation of line n as the editor does.
+// Runs the space and controls calculation of line n as the editor does off
+// the SPACE SCREEN (no refusal).
 inline void calc_line(int n) {
   lighting::record_pointer = static_cast<int16_t>(n);
-  lighting::calc_space_line();
+  lighting::calc_space_line(lighting::line_edited::elsewhere);
   lighting::calc_controls_line();
 }
 

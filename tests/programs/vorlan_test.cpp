@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "lighting/engine/messages.h"
 #include "lighting/engine/model.h"
+#include "lighting/screens/scrnmove.h"
+#include "lighting/screens/ui_state.h"
 #include "tests/harness/run_keys.h"
 
 using namespace lighting;
@@ -22,9 +25,10 @@ TEST(VorlanStartUp, SelectsTheEditionsCodeSetAndAnEmptyProject) {
   EXPECT_TRUE(run.script_ended);
   EXPECT_EQ(temp_yr_flag, orveca ? 2 : 0);
   EXPECT_EQ(incl_orveca, 1);
-  EXPECT_EQ(screen_switch, 1);
-  EXPECT_EQ(clear, 1);
-  EXPECT_EQ(VRLENT, 0);
+  EXPECT_EQ(ui.screen_switch, main_screen);
+  EXPECT_EQ(ui.clear, 1);
+  EXPECT_EQ(ui.VRLENT, 0);
+  EXPECT_EQ(ui.finished, 0);
   EXPECT_EQ(record_counter, 1);
   EXPECT_EQ(area_counter, 1);
   EXPECT_EQ(run.screen.cursor, (con::rccoord{2, 2}));
@@ -75,37 +79,74 @@ TEST(VorlanQuit, WithoutChangesEscYEndsWithoutTheSaveQuestion) {
   EXPECT_EQ(run.screen.row_text(25), std::string(80, ' '));
 }
 
-TEST(VorlanQuit, UnsavedChangesAskToSaveAndEscReturnsWithTheDataIntact) {
-  finished = 0;
-  const auto run = run_with_keys("<Esc>y<Esc>", [] {
+// Start-up with a value typed and not saved, then the run as the program
+// runs it: the key loop again until the end of the run is confirmed.
+testing_support::KeyRun run_with_unsaved_changes(std::string_view keys) {
+  return run_with_keys(keys, [] {
     start_up(0, nullptr);
-    clear = 0;
-    VRLENT = 1;
+    ui.clear = 0;
+    ui.VRLENT = 1;
     gross_area[1] = 5000.0;
-    main_loop();
-    EXPECT_FALSE(end_of_run());
+    do {
+      main_loop();
+    } while (!end_of_run());
   });
-  EXPECT_EQ(finished, 0);
-  EXPECT_EQ(gross_area[1], 5000.0);
-  EXPECT_TRUE(run.script_ended || run.keys_left == 0);
+}
 
-  const auto asked = run_with_keys("<Esc>y", [] {
-    start_up(0, nullptr);
-    clear = 0;
-    VRLENT = 1;
-    main_loop();
-    end_of_run();
-  });
+TEST(VorlanQuit, UnsavedChangesAskToSaveAndEscReturnsWithTheDataIntact) {
+  const auto asked = run_with_unsaved_changes("<Esc>y");
+  EXPECT_TRUE(asked.script_ended);
   EXPECT_EQ(asked.screen.text_at(25, 1, 68), save_question);
 
-  const auto answered_no = run_with_keys("<Esc>yn", [] {
-    start_up(0, nullptr);
-    clear = 0;
-    VRLENT = 1;
-    main_loop();
-    EXPECT_TRUE(end_of_run());
-  });
+  // Esc at the question: the MAIN SCREEN is back, the key loop waits for the
+  // next key, and the project is still unsaved.
+  const auto escaped = run_with_unsaved_changes("<Esc>y<Esc>");
+  EXPECT_TRUE(escaped.script_ended);
+  EXPECT_EQ(escaped.keys_left, 0u);
+  EXPECT_EQ(ui.finished, 0);
+  EXPECT_EQ(escaped.screen.row_text(25), std::string(80, ' '));
+  EXPECT_EQ(escaped.screen.cursor, (con::rccoord{2, 2}));
+  EXPECT_EQ(gross_area[1], 5000.0);
+  EXPECT_EQ(ui.clear, 0);
+  EXPECT_EQ(ui.VRLENT, 1);
+
+  // So quitting again asks again; N then ends the run.
+  const auto asked_again = run_with_unsaved_changes("<Esc>y<Esc><Esc>y");
+  EXPECT_TRUE(asked_again.script_ended);
+  EXPECT_EQ(asked_again.screen.text_at(25, 1, 68), save_question);
+  const auto answered_no = run_with_unsaved_changes("<Esc>y<Esc><Esc>yn");
+  EXPECT_FALSE(answered_no.script_ended);
   EXPECT_EQ(answered_no.keys_left, 0u);
+}
+
+TEST(VorlanClear, SetsTheViewBackAndKeepsTheEditorsLatches) {
+  const auto run = run_with_keys("", [] {
+    ui = ui_state{};
+    ui.screen_switch = exterior_screen;
+    ui.clear = 0;
+    ui.VRLENT = 1;
+    ui.error = msg_data_block_full;
+    ui.temp_ptr1 = 40;
+    ui.temp_ptr2 = 7;
+    ui.previous_screen = space_screen;
+    ui.space_error = -1;
+    record_counter = 60;
+    record_pointer = 45;
+    clear_the_screen();
+  });
+  EXPECT_EQ(ui.screen_switch, main_screen);
+  EXPECT_EQ(ui.clear, 1);
+  EXPECT_EQ(ui.VRLENT, 0);
+  EXPECT_EQ(ui.error, 0);
+  EXPECT_EQ(ui.temp_ptr1, 1);
+  EXPECT_EQ(ui.temp_ptr2, 1);
+  EXPECT_EQ(ui.previous_screen, space_screen);
+  EXPECT_EQ(ui.space_error, -1);
+  EXPECT_EQ(record_counter, 1);
+  EXPECT_EQ(record_pointer, 1);
+  EXPECT_EQ(ui.y, 2);
+  EXPECT_EQ(ui.x, 2);
+  EXPECT_EQ(run.screen.cursor, (con::rccoord{2, 2}));
 }
 
 }  // namespace

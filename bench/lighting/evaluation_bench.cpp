@@ -16,7 +16,7 @@ void BM_CalcAllCalcnowComply(benchmark::State& state) {
     Calc_All();
     benchmark::DoNotOptimize(calcnow());
     comply();
-    benchmark::DoNotOptimize(int_flag_pass);
+    benchmark::DoNotOptimize(verdicts.int_flag_pass);
   }
 }
 BENCHMARK(BM_CalcAllCalcnowComply)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -43,7 +43,7 @@ con::FileReport report_file(const std::string& path) {
     if (const char* note = load_note(message)) std::fprintf(stderr, "%s: %s\n", path.c_str(), note);
   }
   report.text = save_text();
-  const bool passes = int_flag_pass != 0 && cntrl_flag_pass == 1 && ext_flag_pass == 1;
+  const bool passes = verdicts.int_flag_pass != 0 && verdicts.cntrl_flag_pass == 1 && verdicts.ext_flag_pass == 1;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
   return report;
 }

@@ -45,7 +45,7 @@ int16_t interior_verdict(double spc_allowance, double pc_allowance, double alp, 
   if (spc_allowance >= alp && pc_allowance >= clp && alp != 0.0) return 1;
   if (spc_allowance >= alp) return 2;
   if (pc_allowance >= clp && allow < ilpl) return 3;
-  return int_flag_pass;
+  return verdicts.int_flag_pass;
 }
 
 }  // namespace
@@ -89,23 +89,19 @@ void comply() {
   const double clp = design_sum1;
   const double ext = design_sum2;
   if (alp == 0.0 && ext == 0.0) {
-    int_flag_pass = 0;
-    cntrl_flag_pass = 0;
-    ext_flag_pass = 0;
+    verdicts = verdict_flags{};
     return;
   }
-  cntrl_flag_pass = controls_shortfall() ? 0 : 1;
-  int_flag_pass = interior_verdict(std::floor(allow + 0.5), std::floor(ilpl + 0.5), alp, clp);
-  ext_flag_pass = ext > sum_ext ? 0 : 1;
+  verdicts.cntrl_flag_pass = controls_shortfall() ? 0 : 1;
+  verdicts.int_flag_pass = interior_verdict(std::floor(allow + 0.5), std::floor(ilpl + 0.5), alp, clp);
+  verdicts.ext_flag_pass = ext > sum_ext ? 0 : 1;
 }
 
 uint16_t evaluate_for_report() {
   const uint16_t result = calcnow();
   comply();
   if (result == msg_space_areas_exceed_gross || result == msg_credits_block_evaluation || tot_gross == 0.0) {
-    int_flag_pass = 0;
-    cntrl_flag_pass = 0;
-    ext_flag_pass = 0;
+    verdicts = verdict_flags{};
   }
   return result;
 }

@@ -15,7 +15,7 @@ namespace lighting {
 // 19 (some credit wattage exceeds its LPB; no verdict can be given).
 uint16_t calcnow();
 
-// Sets int_flag_pass, cntrl_flag_pass and ext_flag_pass from the totals;
+// Sets the three verdicts from the totals;
 // changes nothing while tot_gross is 0.
 void comply();
 

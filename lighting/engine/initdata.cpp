@@ -13,9 +13,7 @@ void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_arr
 }
 
 void init_flags_swtchs() {
-  int_flag_pass = 0;
-  cntrl_flag_pass = 0;
-  ext_flag_pass = 0;
+  verdicts = verdict_flags{};
   temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
 }
 

@@ -30,9 +30,7 @@ double ulpa = 0.0;
 double sum_ext = 0.0;
 double lpcc_total = 0.0;
 double alp_total = 0.0;
-int16_t int_flag_pass = 0;
-int16_t cntrl_flag_pass = 0;
-int16_t ext_flag_pass = 0;
+verdict_flags verdicts;
 
 int16_t main_credit_error = 0;
 

@@ -115,9 +115,13 @@ extern double ulpa;
 extern double sum_ext;
 extern double lpcc_total;
 extern double alp_total;
-extern int16_t int_flag_pass;
-extern int16_t cntrl_flag_pass;
-extern int16_t ext_flag_pass;
+// The three verdicts, all FAILS until an evaluation gives them.
+struct verdict_flags {
+  int16_t int_flag_pass = 0;    // interior: 0 FAILS, 1 PASSES PC & SPC, 2 PASSES SPC, 3 PASSES PC
+  int16_t cntrl_flag_pass = 0;  // controls: 0 FAILS, 1 PASSES
+  int16_t ext_flag_pass = 0;    // exterior: 0 FAILS, 1 PASSES
+};
+extern verdict_flags verdicts;
 
 // 1 while some space's control credit wattage exceeds its LPB; it blocks
 // the evaluation.

@@ -124,9 +124,9 @@ void write_first_screen(std::string& out) {
   rule(out, 75, '*');
   static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
                                          "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
-  const int verdict = int_flag_pass >= 0 && int_flag_pass <= 3 ? int_flag_pass : 0;
-  append_format(out, "%s       %s       %s\n", cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
-                interior[verdict], ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
+  const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
+  append_format(out, "%s       %s       %s\n", verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
+                interior[verdict], verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
   rule(out, 75, '*');
   line(out);
 }

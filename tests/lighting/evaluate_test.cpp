@@ -48,13 +48,13 @@ TEST_F(Evaluation, SpaceAreasAboveGrossAreaRefuseTheEvaluation) {
   set_space(1, 50, 5000.0, 2.0);
   set_space(2, 50, 5001.0, 2.0);
   Calc_All();
-  int_flag_pass = 1;
+  verdicts.int_flag_pass = 1;
   EXPECT_EQ(calcnow(), msg_space_areas_exceed_gross);
   EXPECT_EQ(tot_gross, 0.0);
   comply();
-  EXPECT_EQ(int_flag_pass, 1);  // the screen leaves the verdicts off
+  EXPECT_EQ(verdicts.int_flag_pass, 1);  // the screen leaves the verdicts off
   EXPECT_EQ(evaluate_for_report(), msg_space_areas_exceed_gross);
-  EXPECT_EQ(int_flag_pass, 0);  // the report never repeats a stale PASSES
+  EXPECT_EQ(verdicts.int_flag_pass, 0);  // the report never repeats a stale PASSES
   line(2).area = 5000.0;
   EXPECT_EQ(calcnow(), evaluation_normal);
   EXPECT_EQ(tot_gross, 10000.0);
@@ -70,9 +70,9 @@ TEST_F(Evaluation, CreditAboveBudgetBlocksEvenWithoutTheEditorLatch) {
   main_credit_error = 0;
   EXPECT_EQ(evaluate_for_report(), msg_credits_block_evaluation);
   EXPECT_EQ(main_credit_error, 1);
-  EXPECT_EQ(int_flag_pass, 0);
-  EXPECT_EQ(cntrl_flag_pass, 0);
-  EXPECT_EQ(ext_flag_pass, 0);
+  EXPECT_EQ(verdicts.int_flag_pass, 0);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
+  EXPECT_EQ(verdicts.ext_flag_pass, 0);
 }
 
 TEST_F(Evaluation, AdjustedPowerNeverBelowZero) {
@@ -115,8 +115,8 @@ TEST_F(Evaluation, VerdictTable) {
     design_sum2 = c.ext;
     sum_ext = c.ext_allow;
     comply();
-    EXPECT_EQ(int_flag_pass, c.interior) << c.what;
-    EXPECT_EQ(ext_flag_pass, c.exterior) << c.what;
+    EXPECT_EQ(verdicts.int_flag_pass, c.interior) << c.what;
+    EXPECT_EQ(verdicts.ext_flag_pass, c.exterior) << c.what;
   }
 }
 
@@ -124,19 +124,19 @@ TEST_F(Evaluation, NoDesignWattageFailsEverything) {
   gross_area[1] = 5000.0;
   building_type[1] = 3;
   calcnow();
-  int_flag_pass = cntrl_flag_pass = ext_flag_pass = 1;
+  verdicts.int_flag_pass = verdicts.cntrl_flag_pass = verdicts.ext_flag_pass = 1;
   comply();
-  EXPECT_EQ(int_flag_pass, 0);
-  EXPECT_EQ(cntrl_flag_pass, 0);
-  EXPECT_EQ(ext_flag_pass, 0);
+  EXPECT_EQ(verdicts.int_flag_pass, 0);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
+  EXPECT_EQ(verdicts.ext_flag_pass, 0);
 }
 
 TEST_F(Evaluation, NoGrossAreaChangesNoVerdict) {
-  int_flag_pass = 2;
+  verdicts.int_flag_pass = 2;
   design_sum1 = 100.0;
   EXPECT_EQ(calcnow(), evaluation_normal);
   comply();
-  EXPECT_EQ(int_flag_pass, 2);
+  EXPECT_EQ(verdicts.int_flag_pass, 2);
 }
 
 TEST_F(Evaluation, ControlsShortfallOnAnyLineInUse) {
@@ -148,7 +148,7 @@ TEST_F(Evaluation, ControlsShortfallOnAnyLineInUse) {
   calcnow();
   comply();
   EXPECT_TRUE(controls_shortfall());
-  EXPECT_EQ(cntrl_flag_pass, 0);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
   // An incomplete space line (no type) that is not blank still counts.
   fresh_project();
   gross_area[1] = 5000.0;
@@ -160,10 +160,10 @@ TEST_F(Evaluation, ControlsShortfallOnAnyLineInUse) {
   ASSERT_EQ(r.part_space, line_incomplete);
   calcnow();
   comply();
-  EXPECT_EQ(cntrl_flag_pass, 0);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
   r.totinst = 2;
   comply();
-  EXPECT_EQ(cntrl_flag_pass, 1);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 1);
 }
 
 TEST_F(Evaluation, LastSpaceLineCountsInTheSums) {

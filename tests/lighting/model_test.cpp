@@ -39,10 +39,10 @@ TEST(ProjectModel, ClearEmptiesBothListsAndReleasesCredits) {
 
 TEST(ProjectModel, EditionSelectsTheStartingCodeSet) {
   temp_yr_flag = code_set_zan_1993;
-  int_flag_pass = 2;
+  verdicts.int_flag_pass = 2;
   init_flags_swtchs();
   EXPECT_EQ(temp_yr_flag, LIGHTING_ORVECA_EDITION ? code_set_orveca : code_set_zan_1989);
-  EXPECT_EQ(int_flag_pass, 0);
+  EXPECT_EQ(verdicts.int_flag_pass, 0);
 }
 
 TEST(ProjectModel, SpaceLineStates) {

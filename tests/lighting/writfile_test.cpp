@@ -50,7 +50,8 @@ std::string results_block(const std::string& text) {
 
 TEST(ProjectFileWriter, RefusedEvaluationWritesFailsAndNoAllowance) {
   lighting_test::fresh_project();
-  int_flag_pass = cntrl_flag_pass = ext_flag_pass = 1;  // left over from an earlier evaluation
+  verdicts.int_flag_pass = verdicts.cntrl_flag_pass = verdicts.ext_flag_pass =
+      1;  // left over from an earlier evaluation
   const std::string block = results_block(save_text());
   EXPECT_NE(block.find(std::string("   Unit Lighting Power Allowance           ") + "      NA" + " W/Gross sq ft\n"),
             std::string::npos);
@@ -102,7 +103,7 @@ TEST(ProjectFileWriter, FewerControlsLineJudgesOnlyTheWrittenLines) {
   Calc_All();
   const std::string text = save_text();
   // The unwritten line 2 is short of controls: the verdict fails, the report's line stays blank.
-  EXPECT_EQ(cntrl_flag_pass, 0);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
   EXPECT_EQ(text.find("At least one of the spaces has fewer controls than required."), std::string::npos);
 
   line(1).num_cntrl1 = 0;

@@ -23,17 +23,23 @@ class MemoryBackend : public Backend {
   size_t keys_left() const { return keys_.size() - next_; }
   // The screen as last shown (what the user saw while the program waited).
   const Screen& shown() const { return shown_; }
+  // How many times the screen was shown: at key waits and by present().
+  int shows() const { return shows_; }
   bool started() const { return started_; }
 
   void start() override { started_ = true; }
   void stop() override { started_ = false; }
-  void show(const Screen& screen) override { shown_ = screen; }
+  void show(const Screen& screen) override {
+    shown_ = screen;
+    ++shows_;
+  }
   bool read_key(std::string& out, bool wait, const Screen& screen) override;
 
  private:
   std::string keys_;
   size_t next_ = 0;
   Screen shown_;
+  int shows_ = 0;
   bool started_ = false;
 };
 

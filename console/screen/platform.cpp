@@ -24,6 +24,9 @@ struct ConsoleState {
   std::deque<uint8_t> pending;
   // The byte read last was the 0 of an extended key: the next is its scan code.
   bool scan_code_next = false;
+  // Holders of DrawInOnePiece alive, and whether a present() waits for them.
+  int whole_draws = 0;
+  bool present_put_off = false;
   Backend* backend = nullptr;
 };
 
@@ -38,10 +41,15 @@ Backend& backend() {
   return *state.backend;
 }
 
+void show_grid() {
+  backend().show(state.grid);
+  state.present_put_off = false;
+}
+
 bool fetch_key(bool wait) {
   std::string bytes;
   Backend& b = backend();
-  b.show(state.grid);
+  show_grid();
   if (!b.read_key(bytes, wait, state.grid)) return false;
   for (char c : bytes) state.pending.push_back(static_cast<uint8_t>(c));
   return !bytes.empty();
@@ -173,6 +181,22 @@ int getche() {
 int kbhit() {
   if (!state.pending.empty()) return 1;
   return fetch_key(false) ? 1 : 0;
+}
+
+void present() {
+  if (state.backend == nullptr) return;
+  if (state.whole_draws > 0) {
+    state.present_put_off = true;
+  } else {
+    show_grid();
+  }
+}
+
+DrawInOnePiece::DrawInOnePiece() { ++state.whole_draws; }
+
+DrawInOnePiece::~DrawInOnePiece() {
+  if (state.whole_draws == 0) return;  // the back end was attached anew meanwhile
+  if (--state.whole_draws == 0 && state.present_put_off) present();
 }
 
 }  // namespace con

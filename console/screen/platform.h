@@ -44,4 +44,20 @@ int getche();
 // Non-zero when a byte of the key stream is waiting.
 int kbhit();
 
+// Every key wait shows the grid; present() shows it at once, for text that
+// must be seen before work that takes a while ("Saving ..."). The back end
+// sends only the cells that changed. Without a back end it does nothing.
+void present();
+
+// Held while a whole screen is drawn, so that the draw reaches the display
+// in one piece: present() calls meanwhile are put off, and when the
+// outermost holder ends the grid is presented once, if any call was put off.
+class DrawInOnePiece {
+ public:
+  DrawInOnePiece();
+  ~DrawInOnePiece();
+  DrawInOnePiece(const DrawInOnePiece&) = delete;
+  DrawInOnePiece& operator=(const DrawInOnePiece&) = delete;
+};
+
 }  // namespace con

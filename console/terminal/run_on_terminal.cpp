@@ -16,7 +16,13 @@ int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   }
   TerminalBackend terminal;
   attach(&terminal);
-  const int status = program(argc, argv);
+  int status = 1;
+  try {
+    status = program(argc, argv);
+  } catch (const LeaveProgram& leave) {
+    end_video();
+    std::fprintf(stderr, "%s\n", leave.what());
+  }
   end_video();
   attach(nullptr);
   return status;

@@ -15,6 +15,7 @@
 
 #include "console/screen/cp437.h"
 #include "console/screen/keys.h"
+#include "console/screen/size_notice.h"
 
 #undef lines
 #undef columns
@@ -119,8 +120,8 @@ void TerminalBackend::start() {
   save_terminal_modes(in_);
   term_ = newterm(term_type_.empty() ? nullptr : term_type_.c_str(), out_, in_);
   if (term_ == nullptr) {
-    std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", std::getenv("TERM") ? std::getenv("TERM") : "");
-    std::exit(1);
+    const char* term = std::getenv("TERM");
+    throw LeaveProgram(std::string("This terminal cannot be used (TERM=") + (term != nullptr ? term : "") + ").");
   }
   set_term(term_);
   started_ = true;
@@ -177,11 +178,9 @@ bool TerminalBackend::large_enough() const { return LINES >= screen_rows && COLS
 void TerminalBackend::show_size_notice() {
   size_ok_ = false;
   erase();
-  char notice[80];
-  std::snprintf(notice, sizeof notice, "Terminal must be at least 80x25 (now %d x %d)", COLS, LINES);
-  attrset(COLOR_PAIR(colour_pair(7, 0)));
-  mvaddnstr(0, 0, notice, std::max(COLS, 1));
-  mvaddnstr(1, 0, "Make the window larger, or press Ctrl-C to leave the program.", std::max(COLS, 1));
+  const Screen notice = size_notice(COLS, LINES);
+  for (int row = 1; row <= std::min(LINES, screen_rows); ++row)
+    for (int col = 1; col <= std::min(COLS, screen_cols); ++col) put_cell(row, col, notice.at(row, col));
   curs_set(0);
   refresh();
 }
@@ -257,9 +256,7 @@ void TerminalBackend::render(const Screen& grid, bool blink_changed) {
 }
 
 void TerminalBackend::leave_from_size_notice() {
-  stop();
-  std::fprintf(stderr, "The terminal is smaller than 80x25: the program was left.\n");
-  std::exit(1);
+  throw LeaveProgram("The terminal is smaller than 80x25: the program was left.");
 }
 
 void TerminalBackend::handle_resize(const Screen& grid) {

@@ -6,6 +6,7 @@
 // hidden and shown again every half second.
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "console/screen/backend.h"
@@ -14,6 +15,13 @@
 struct screen;  // ncurses' terminal handle
 
 namespace con {
+
+// Raised by the back end when the program has to end at once: the terminal
+// cannot be used, or the user left from the size notice. run_on_terminal
+// gives the terminal back, writes the reason on standard error and returns 1.
+struct LeaveProgram : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class TerminalBackend : public Backend {
  public:

@@ -63,6 +63,8 @@ void ScrPutS(const char* buffer, int16_t Row, int16_t Col, int16_t NewColor, int
   if (AnyKey != 0) {
     wait_any_key(scrn_clreol);
     _settextposition(pos.row, pos.col);
+  } else {
+    present();  // a message without a key wait may precede a long task
   }
   _settextcolor(before);
 }
@@ -86,6 +88,8 @@ int16_t ScrPutS(const char* buffer, int16_t Row, int16_t Col, int16_t NewColor, 
     _settextposition(25, 1);
     scrn_clreol();
     _settextposition(pos.row, pos.col);
+  } else {
+    present();  // a message without a key wait may precede a long task
   }
   _settextcolor(before);
   return key;

@@ -16,7 +16,8 @@ void ScrPutHere(const char* text, int16_t colour);
 namespace lighting_io {
 // Writes `buffer` at (Row, Col) in NewColor; with AnyKey non-zero waits for
 // a key behind "Press any key to continue> " on row 25 and puts the cursor
-// back. The colour is always restored.
+// back, without it presents the screen at once. The colour is always
+// restored. A whole screen drawn with it is drawn under DrawInOnePiece.
 void ScrPutS(const char* buffer, int16_t Row, int16_t Col, int16_t NewColor, int16_t AnyKey);
 // Blanks from the cursor through column 79.
 void scrn_clreol();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "console/screen/cp437.h"
 #include "console/screen/platform.h"
 #include "tests/harness/run_keys.h"
@@ -97,11 +101,23 @@ TEST(Platform, WholeScreenTextWindowKeepsPositionsAbsolute) {
   });
 }
 
-TEST(Platform, DumpHasTwentyFiveTextAndTwentyFiveAttributeLines) {
-  const auto run = run_with_keys("", [] { _outtext("x"); });
-  const std::string dump = run.screen.dump();
-  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 50);
-  EXPECT_EQ(dump.substr(0, 2), "x ");
+TEST(Platform, DumpGivesEveryRowsGlyphsThenEveryRowsAttributes) {
+  const auto run = run_with_keys("", [] {
+    _settextposition(3, 5);
+    _settextcolor(14);
+    _setbkcolor(1);
+    _outtext("\xC9x");
+  });
+  std::vector<std::string> lines;
+  std::istringstream dump(run.screen.dump());
+  for (std::string line; std::getline(dump, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[0], std::string(80, ' '));
+  EXPECT_EQ(lines[2], "    \u2554x" + std::string(74, ' '));
+  // Row 3's attributes: light grey on black, then yellow on blue.
+  EXPECT_EQ(lines[27].substr(0, 12), "070707071e1e");
+  EXPECT_EQ(lines[27].size(), 160u);
+  EXPECT_EQ(lines[49], run.screen.row_attrs(25));
 }
 
 TEST(Codepage, EveryByteHasAGlyphAndTypedGlyphsMapBack) {

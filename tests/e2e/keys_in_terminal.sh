@@ -3,18 +3,22 @@
 # in the two-byte model; also checks glyphs and blinking as tmux shows them.
 # Usage: keys_in_terminal.sh KEYPROBE
 set -u
+. "$(dirname "$0")/wait_until.sh"
 probe=$1
 sock="keys-$$"
 tm() { tmux -L "$sock" "$@"; }
 fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t k; tm kill-server 2>/dev/null; exit 1; }
 row1() { tm capture-pane -p -t k | sed -n 1p | sed 's/ *$//'; }
+row1_is() { [ "$(row1)" = "$1" ]; }
+no_server() { ! tm has-session 2>/dev/null; }
+probe_drawn() { tm capture-pane -p -t k | sed -n 4p | grep -F -q "ft²"; }
 
 start() {
   tm kill-server 2>/dev/null
-  sleep 0.1
+  wait_until no_server || fail "old tmux server still running"
   tm -f /dev/null new-session -d -s k -x 80 -y 25 "env TERM=tmux-256color LANG=C.UTF-8 $probe" || fail "tmux"
   tm set-option -g status off >/dev/null
-  sleep 0.3
+  wait_until probe_drawn || fail "the key probe did not draw its screen"
 }
 
 # A fresh probe for each group: tmux key names to send, then what row 1 must read.
@@ -24,13 +28,7 @@ check() {
   start
   # shellcheck disable=SC2086
   tm send-keys -t k $keys
-  i=0
-  while [ $i -lt 30 ]; do
-    [ "$(row1)" = "$want" ] && return 0
-    sleep 0.1
-    i=$((i + 1))
-  done
-  fail "keys '$keys': got '$(row1)', want '$want'"
+  WAIT_TENTHS=30 wait_until row1_is "$want" || fail "keys '$keys': got '$(row1)', want '$want'"
 }
 
 check "F1 F2 F3 F4 F5" "0:59 0:60 0:61 0:62 0:63"
@@ -48,17 +46,15 @@ echo "$pane" | sed -n 4p | grep -F -q "ft² ≥ ▀ ∙ ╔═╗" || fail "glyp
 # The blinking label is hidden and shown again every half second.
 shown=0
 hidden=0
-i=0
-while [ $i -lt 30 ]; do
+blinked() {
   case "$(tm capture-pane -p -t k | sed -n 3p)" in
     WARNING:*) shown=1 ;;
     *) hidden=1 ;;
   esac
-  sleep 0.1
-  i=$((i + 1))
-done
-[ $shown -eq 1 ] && [ $hidden -eq 1 ] || fail "WARNING: does not blink (shown=$shown hidden=$hidden)"
+  [ $shown -eq 1 ] && [ $hidden -eq 1 ]
+}
+WAIT_TENTHS=30 wait_until blinked || fail "WARNING: does not blink (shown=$shown hidden=$hidden)"
+# q ends the probe, and with it the session and the server.
 tm send-keys -t k q
-sleep 0.3
-tm kill-server 2>/dev/null
+wait_until no_server || fail "the key probe did not end on q"
 echo "PASS"

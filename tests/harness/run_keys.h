@@ -13,6 +13,7 @@ namespace testing_support {
 
 struct KeyRun {
   con::Screen screen;         // the grid when the run ended
+  con::Screen shown;          // what the display showed last: the user's view
   bool script_ended = false;  // the run was still waiting for keys
   size_t keys_left = 0;       // keys the run did not read
 };
@@ -28,6 +29,7 @@ inline KeyRun run_with_keys(std::string_view keys, const std::function<void()>& 
     run.script_ended = true;
   }
   run.screen = con::screen();
+  run.shown = backend.shown();
   run.keys_left = backend.keys_left();
   con::attach(nullptr);
   return run;

@@ -9,6 +9,7 @@
 #include "envelope/app/batch.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
+#include "tests/harness/unreadable_files.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(KestroBatch, ExitStatusByVerdictAndReadability) {
       {{data_file("PASSES.KST")}, 0, ""},
       {{data_file("FAILS.KST")}, 1, ""},
       {{data_file("PASSES.KST"), data_file("FAILS.KST")}, 1, ""},
-      {{data_file("PASSES.KST"), "MISSING.KST"}, 2, "MISSING.KST: cannot be read"},
+      {{data_file("PASSES.KST"), "MISSING.KST"}, 2, "MISSING.KST: cannot be read: no such file"},
       {{"NOTES.KST", data_file("FAILS.KST")}, 2, "NOTES.KST: is not an envelope project file"},
   };
   for (const Case& c : cases) {
@@ -75,6 +76,15 @@ TEST(KestroBatch, ReportsOneAfterAnother) {
   const BatchRun one = run_batch({data_file("PASSES.KST")});
   const BatchRun two = run_batch({data_file("PASSES.KST"), data_file("PASSES.KST")});
   EXPECT_EQ(two.out, one.out + one.out);
+}
+
+TEST(KestroBatch, AnUnreadableFileSaysWhy) {
+  for (const testing_support::UnreadableFile& file : testing_support::unreadable_files("KST")) {
+    const BatchRun run = run_batch({file.path});
+    EXPECT_EQ(run.status, 2) << file.path;
+    EXPECT_EQ(run.out, "") << file.path;
+    EXPECT_EQ(run.err, "kestro: " + file.path + ": cannot be read: " + file.reason + "\n");
+  }
 }
 
 }  // namespace

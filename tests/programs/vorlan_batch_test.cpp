@@ -11,6 +11,7 @@
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
 #include "lighting/file/writfile.h"
+#include "tests/harness/unreadable_files.h"
 
 using namespace lighting;
 
@@ -66,7 +67,7 @@ TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
       {{"PASSES.VRL"}, 0, ""},
       {{"FAILS.VRL"}, 1, ""},
       {{"PASSES.VRL", "FAILS.VRL", "PASSES.VRL"}, 1, ""},
-      {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read"},
+      {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read: no such file"},
       {{"FAILS.VRL", "NOTES.VRL"}, 2, "NOTES.VRL: is not a lighting project file"},
   };
   for (const Case& c : cases) {
@@ -81,6 +82,15 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
   const BatchRun run = run_batch({"PASSES.VRL", "PASSES.VRL"});
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.out, slurp("PASSES.VRL") + slurp("PASSES.VRL"));
+}
+
+TEST(VorlanBatch, AnUnreadableFileSaysWhy) {
+  for (const testing_support::UnreadableFile& file : testing_support::unreadable_files("VRL")) {
+    const BatchRun run = run_batch({file.path});
+    EXPECT_EQ(run.status, 2) << file.path;
+    EXPECT_EQ(run.out, "") << file.path;
+    EXPECT_EQ(run.err, "vorlan: " + file.path + ": cannot be read: " + file.reason + "\n");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ constexpr bool is_letter_or_digit(int c) { return is_letter(c) || is_digit(c); }
 // Blank, tab, line feed, vertical tab, form feed and carriage return.
 constexpr bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The control characters 0..31 and DEL.
+constexpr bool is_control(int c) { return (c >= 0 && c < 0x20) || c == 0x7F; }
+// A control character as a blank, so that file text cannot move the cursor.
+constexpr char control_to_blank(char c) { return is_control(c) ? ' ' : c; }
+
 constexpr char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 

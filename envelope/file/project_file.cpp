@@ -13,11 +13,6 @@ namespace envelope {
 
 namespace {
 
-char printable(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F ? ' ' : c;
-}
-
 // The inputs a report carries, read apart from the model so that a file that
 // is no project leaves the current project alone.
 struct file_inputs {
@@ -50,7 +45,7 @@ void read_grid_row(int row, std::string_view line, file_inputs& in) {
     cell[cell_width] = '\0';
     const std::size_t start = 9 + 7 * static_cast<std::size_t>(o);
     for (std::size_t i = 0; i < static_cast<std::size_t>(cell_width) && start + i < line.size(); ++i)
-      cell[i] = printable(line[start + i]);
+      cell[i] = con::ascii::control_to_blank(line[start + i]);
   }
 }
 
@@ -162,7 +157,8 @@ void get_labelled_field(std::string_view keyword, std::string_view line, char* d
   at += keyword.size();
   while (at < line.size() && (line[at] == ':' || con::ascii::is_space(line[at]))) ++at;
   int n = 0;
-  for (; n < length && at + n < line.size() && line[at + n] != '\n'; ++n) destination[n] = printable(line[at + n]);
+  for (; n < length && at + n < line.size() && line[at + n] != '\n'; ++n)
+    destination[n] = con::ascii::control_to_blank(line[at + n]);
   destination[n] = '\0';
 }
 

@@ -312,10 +312,8 @@ load_report get_a_file(const std::string& path) {
 
 std::string file_text(std::string_view text, size_t size) {
   std::string kept(text.substr(0, size - 1));
-  for (char& c : kept)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  const size_t last = kept.find_last_not_of(' ');
-  kept.resize(last == std::string::npos ? 0 : last + 1);
+  for (char& c : kept) c = con::ascii::control_to_blank(c);
+  kept.resize(con::trim_blanks(kept, con::Ends::trailing).size());
   return kept;
 }
 
@@ -356,7 +354,7 @@ void set_file_label(space_record& rec, std::string_view text) {
   // saves again to the same bytes; only control bytes become blanks.
   for (size_t i = 0; i < label_size - 1; ++i) {
     const char c = i < text.size() ? text[i] : ' ';
-    rec.space_num[i] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    rec.space_num[i] = con::ascii::control_to_blank(c);
   }
   rec.space_num[label_size - 1] = '\0';
 }

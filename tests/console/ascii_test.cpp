@@ -44,6 +44,8 @@ TEST(Ascii, CaseChangesTouchOnlyAsciiLetters) {
     EXPECT_EQ(to_upper(c.in), c.upper) << c.in;
     EXPECT_EQ(to_lower(c.in), c.lower) << c.in;
   }
+  for (char c : {'\0', '\t', '\x1f', '\x7f'}) EXPECT_EQ(control_to_blank(c), ' ') << int(c);
+  for (char c : {' ', 'a', '~', '\x80', '\xff'}) EXPECT_EQ(control_to_blank(c), c) << int(c);
   std::string name = "abcdef";
   upper_case_front(name, 3);
   EXPECT_EQ(name, "ABCdef");

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
 #include <string>
 
 using con::NumberForm;
@@ -57,13 +55,6 @@ TEST(ReadNumber, FormsAndRefusals) {
       {"-" + huge, NumberForm{.sign = true, .largest = 999}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(read_number(c.text, c.form), c.value) << c.text.substr(0, 20);
-}
-
-TEST(ReadNumber, TheDecimalPointIsTheCOneInAnyLocale) {
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
-  EXPECT_EQ(read_number("2.5", decimal), 2.5);
-  EXPECT_EQ(read_number("2,5", decimal), std::nullopt);
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace

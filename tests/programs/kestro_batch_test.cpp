@@ -5,11 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "console/text/cli.h"
 #include "envelope/app/batch.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
-#include "tests/harness/unreadable_files.h"
+#include "tests/harness/batch_reports.h"
 
 namespace {
 
@@ -25,19 +24,12 @@ std::string without_cr(std::string text) {
   return text;
 }
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
   envelope::orveca_edition = 0;
   envelope::init_project();
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, envelope::report_file, "kestro");
-  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return testing_support::capture_reports(files, envelope::report_file, "kestro");
 }
 
 TEST(KestroBatch, ExitStatusByVerdictAndReadability) {
@@ -79,12 +71,7 @@ TEST(KestroBatch, ReportsOneAfterAnother) {
 }
 
 TEST(KestroBatch, AnUnreadableFileSaysWhy) {
-  for (const testing_support::UnreadableFile& file : testing_support::unreadable_files("KST")) {
-    const BatchRun run = run_batch({file.path});
-    EXPECT_EQ(run.status, 2) << file.path;
-    EXPECT_EQ(run.out, "") << file.path;
-    EXPECT_EQ(run.err, "kestro: " + file.path + ": cannot be read: " + file.reason + "\n");
-  }
+  testing_support::expect_unreadable_files_say_why("kestro", "KST", run_batch);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include "console/text/cli.h"
 #include "lighting/app/batch.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/controlcodes.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
 #include "lighting/file/writfile.h"
-#include "tests/harness/unreadable_files.h"
+#include "tests/harness/batch_reports.h"
 
 using namespace lighting;
 
@@ -41,17 +40,10 @@ void save_office(const char* path, double clp) {
   ASSERT_EQ(write_a_file(path), 0);
 }
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, report_file, "vorlan");
-  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return testing_support::capture_reports(files, report_file, "vorlan");
 }
 
 TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
@@ -85,12 +77,7 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
 }
 
 TEST(VorlanBatch, AnUnreadableFileSaysWhy) {
-  for (const testing_support::UnreadableFile& file : testing_support::unreadable_files("VRL")) {
-    const BatchRun run = run_batch({file.path});
-    EXPECT_EQ(run.status, 2) << file.path;
-    EXPECT_EQ(run.out, "") << file.path;
-    EXPECT_EQ(run.err, "vorlan: " + file.path + ": cannot be read: " + file.reason + "\n");
-  }
+  testing_support::expect_unreadable_files_say_why("vorlan", "VRL", run_batch);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ struct staged_project {
 // trailing blanks go, at most `size` - 1 characters are kept.
 std::string file_text(std::string_view text, size_t size);
 
+// Reads the description line and the date line (both layouts keep them in
+// columns 10..39); returns the date line, which also carries the version.
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage);
+
 // Space type as stored, after the old numbering of versions before 2.4.1
 // when `renumber` is set; 0 (and the refusal noted) outside 1..135.
 uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage);

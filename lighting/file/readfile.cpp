@@ -56,9 +56,7 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   if (!contains_one_of(lines.take(), standard_texts)) return false;
   if (!contains_one_of(lines.take(), scope_texts)) return false;
   lines.skip(1);
-  stage.descrip = file_text(con::window(lines.take(), 9, 30), text_size);
-  const std::string_view line7 = lines.take();
-  stage.date = file_text(con::window(line7, 9, 30), text_size);
+  const std::string_view line7 = read_description_and_date(lines, stage);
   stage.code_set = file_code_set(line7, stage.code_set);
   lines.skip(2);
   read_building_lines(lines, stage);
@@ -309,6 +307,13 @@ load_report get_a_file(const std::string& path) {
 }
 
 // Helpers shared with the reader of version 2.1.
+
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage) {
+  stage.descrip = file_text(con::window(lines.take(), 9, 30), text_size);
+  const std::string_view date_line = lines.take();
+  stage.date = file_text(con::window(date_line, 9, 30), text_size);
+  return date_line;
+}
 
 std::string file_text(std::string_view text, size_t size) {
   std::string kept(text.substr(0, size - 1));

@@ -56,9 +56,7 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
 bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
   if (lines.remaining() < header_lines_21) return false;
   lines.skip(3);
-  stage.descrip = file_text(con::window(lines.take(), 9, 30), text_size);
-  const std::string_view line7 = lines.take();
-  stage.date = file_text(con::window(line7, 9, 30), text_size);
+  const std::string_view line7 = read_description_and_date(lines, stage);
   if (!con::trim_blanks(con::window(line7, 39, 8)).empty()) {
     const std::string_view year = con::window(line7, 47, 4);
     stage.code_set = year.size() >= 3 && year[2] == '8' ? code_set_zan_1989 : code_set_zan_1993;

@@ -21,7 +21,7 @@ std::string FileError::what() const {
     case EISDIR:
       return "is a directory";
     case ENOTDIR:
-      return "a folder of the path is not a directory";
+      return "not a directory";
     case EROFS:
       return "read-only file system";
     case ENOSPC:

@@ -58,7 +58,7 @@ TEST(ReadRegularFile, ReadsFilesAndRefusesOthersWithTheReason) {
       {"missing.txt", ENOENT, "no such file"},
       {".", EISDIR, "is a directory"},
       {"pipe.VRL", FileError::not_regular, "not a regular file"},  // and it did not block
-      {"plain.txt/x", ENOTDIR, "a folder of the path is not a directory"},
+      {"plain.txt/x", ENOTDIR, "not a directory"},
   };
   for (const Case& c : cases) {
     const FileResult<std::string> got = read_regular_file(c.path);

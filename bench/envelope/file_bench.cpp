@@ -29,7 +29,7 @@ void BM_PlainSafeWriteOfTheSameBytes(benchmark::State& state) {
   fill_full_project();
   const std::string bytes = envelope::report_file_bytes();
   for (auto _ : state)
-    if (!con::save_file_atomically(plain_path, bytes)) state.SkipWithError("write failed");
+    if (!con::save_file_atomically(plain_path, bytes).ok()) state.SkipWithError("write failed");
 }
 BENCHMARK(BM_PlainSafeWriteOfTheSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,15 +1,17 @@
 #pragma once
 // Whole-file reading and safe saving of the programs' project files.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/text/file_error.h"
+
 namespace con {
 
 // Reads a whole file. Only regular files are read (a FIFO or a device would
-// block or misbehave); nullopt when the file cannot be read.
-std::optional<std::string> read_regular_file(const std::string& path);
+// block or misbehave): a folder gives EISDIR, any other file that is not a
+// regular one FileError::not_regular.
+FileResult<std::string> read_regular_file(const std::string& path);
 
 // Splits file bytes into lines. Lines end in LF, CR LF or a mixture (one CR
 // before the LF is dropped); a byte 0x1A ends the text; a last line without
@@ -21,7 +23,8 @@ std::vector<std::string_view> split_lines(std::string_view bytes);
 // the file is flushed to the disk and then renamed over the target, and the
 // folder is synced; the new file keeps the old one's permissions. A file
 // that may not be written is refused. On failure the temporary is removed,
-// the old file is left as it was and false is returned.
-bool save_file_atomically(const std::string& path, std::string_view bytes);
+// the old file is left as it was and the first failure is returned (EACCES
+// for a file that may not be written).
+FileError save_file_atomically(const std::string& path, std::string_view bytes);
 
 }  // namespace con

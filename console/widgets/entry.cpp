@@ -5,12 +5,11 @@
 
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
+#include "console/text/ascii.h"
 
 namespace con {
 
 namespace {
-
-bool is_letter_or_digit(int c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool file_name_punctuation(int c) {
   switch (c) {
@@ -99,8 +98,8 @@ int16_t get_file_strg(std::span<char> x, int16_t chr_count) {
   const int limit = entry_limit(x, chr_count);
   if (limit < 0) return 0;
   int len = 0;
-  const int last =
-      entry_loop(x, limit, len, false, [](int c) { return is_letter_or_digit(c) || file_name_punctuation(c); });
+  const int last = entry_loop(x, limit, len, false,
+                              [](int c) { return con::ascii::is_letter_or_digit(c) || file_name_punctuation(c); });
   x[static_cast<size_t>(len)] = '\0';
   return last == key::esc ? 1 : 0;
 }
@@ -109,7 +108,7 @@ int16_t get_alnum_strg(std::span<char> x, int16_t chr_count) {
   const int limit = entry_limit(x, chr_count);
   if (limit < 0) return 0;
   int len = 0;
-  const int last = entry_loop(x, limit, len, true, [](int c) { return is_letter_or_digit(c) || c == ' '; });
+  const int last = entry_loop(x, limit, len, true, [](int c) { return con::ascii::is_letter_or_digit(c) || c == ' '; });
   if (last == key::esc) return 27;
   x[static_cast<size_t>(len)] = '\0';
   return 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/screen/platform.h"
+#include "console/screen/rows.h"
 
 namespace con {
 
@@ -21,13 +22,13 @@ void blank_cells(int count) {
   if (count > 0) _outtext(std::string(static_cast<size_t>(count), ' '));
 }
 
-// Shows the wait text on row 25 and reads one key press; returns the last
+// Shows the wait text on the message row and reads one key press; returns the last
 // byte read (the scan code of an extended key).
 template <typename ClearLine>
 int16_t wait_any_key(ClearLine clear_line) {
-  _settextposition(25, 1);
+  _settextposition(row::message, 1);
   clear_line();
-  _settextposition(25, 1);
+  _settextposition(row::message, 1);
   _outtext(press_any_key);
   int c = getch();
   if (c == 0 && kbhit()) c = getch();
@@ -75,7 +76,7 @@ namespace envelope_io {
 
 void scrn_clreol() {
   const rccoord pos = _gettextposition();
-  blank_cells((pos.row == 25 ? 80 : 81) - pos.col);
+  blank_cells((pos.row == row::last ? 80 : 81) - pos.col);
 }
 
 int16_t ScrPutS(const char* buffer, int16_t Row, int16_t Col, int16_t NewColor, int16_t AnyKey) {
@@ -85,7 +86,7 @@ int16_t ScrPutS(const char* buffer, int16_t Row, int16_t Col, int16_t NewColor, 
   int16_t key = 0;
   if (AnyKey != 0) {
     key = wait_any_key(scrn_clreol);
-    _settextposition(25, 1);
+    _settextposition(row::message, 1);
     scrn_clreol();
     _settextposition(pos.row, pos.col);
   } else {

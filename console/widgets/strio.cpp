@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/screen/colours.h"
 #include "console/screen/platform.h"
 
 namespace con {
@@ -10,9 +11,9 @@ namespace con {
 int16_t strio(std::FILE* ifile, std::span<char> istrg, int16_t nchar) {
   constexpr int private_size = 150;
   if (nchar >= private_size) {
-    _settextcolor(14);
+    _settextcolor(colour::message);
     _outtext("error in strio \n");
-    _settextcolor(11);
+    _settextcolor(colour::value);
   }
   if (istrg.empty()) return 0;
   // Never more than the private buffer or the caller's buffer can hold.

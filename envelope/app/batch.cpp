@@ -12,9 +12,10 @@ namespace envelope {
 
 con::FileReport report_file(const std::string& path) {
   con::FileReport report;
-  switch (load_project_file(resolve_project_path(path))) {
+  con::FileError error;
+  switch (load_project_file(resolve_project_path(path), &error)) {
     case load_cannot_open:
-      report.reason = "cannot be read";
+      report.reason = "cannot be read: " + error.what();
       return report;
     case load_not_project:
       report.reason = "is not an envelope project file";

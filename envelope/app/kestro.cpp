@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
+#include "console/screen/rows.h"
 #include "console/text/cli.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
@@ -44,7 +46,7 @@ void read_option_letter(char letter) {
 }
 
 void clear_row_25() {
-  con::_settextposition(25, 1);
+  con::_settextposition(con::row::message, 1);
   scrn_clreol();
 }
 
@@ -60,7 +62,7 @@ void end_program() {
 void quit_sequence() {
   const con::rccoord at = con::_gettextposition();
   clear_row_25();
-  ScrPutS("Do you want to quit? (Y/N) ", 25, 1, 14, 0);
+  ScrPutS("Do you want to quit? (Y/N) ", con::row::message, 1, con::colour::message, 0);
   if (con::yesno() == 1) {
     // The save-first question comes with the project file; until then the
     // program does not end over unsaved data.
@@ -102,7 +104,7 @@ void start_up(int argc, char** argv) {
   debug_on = 0;
   con::_setvideomode();
   con::_settextwindow(1, 1, 25, 80);
-  con::_settextcolor(15);
+  con::_settextcolor(con::colour::white);
   results_stale = 0;
   read_options(argc, argv);
   if (debug_on != 0) {
@@ -115,7 +117,7 @@ void start_up(int argc, char** argv) {
     }
   }
   if (orveca_edition != 0) fenestration_89 = 1;
-  con::_settextcolor(7);
+  con::_settextcolor(con::colour::label);
   init_project();
   con::_settextposition(1, 9);
   data_entered = 0;

@@ -1,40 +1,29 @@
 #include "envelope/engine/cell_numbers.h"
 
-#include <charconv>
+#include <cstdint>
+
+#include "console/text/lines.h"
+#include "console/text/numbers.h"
 
 namespace envelope {
 
 namespace {
 
-const char* skip_blanks(const char* text) {
-  while (*text == ' ') ++text;
-  return text;
+// A cell's number stands after its leading blanks and ends at the first
+// character that cannot continue it.
+std::optional<double> number_in_front(const char* text, con::NumberForm form) {
+  form.fill = false;
+  return con::read_number(con::trim_blanks(text, con::Ends::leading), form);
 }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool is_blank_text(const char* text) { return *skip_blanks(text) == '\0'; }
+bool is_blank_text(const char* text) { return con::trim_blanks(text).empty(); }
 
-double text_value(const char* text) {
-  const char* begin = skip_blanks(text);
-  const char* end = begin;
-  bool point_seen = false;
-  for (; is_digit(*end) || (*end == '.' && !point_seen); ++end)
-    if (*end == '.') point_seen = true;
-  double value = 0;
-  if (std::from_chars(begin, end, value, std::chars_format::fixed).ec != std::errc{}) return 0;
-  return value;
-}
+double text_value(const char* text) { return number_in_front(text, {.fraction = true}).value_or(0.0); }
 
 int16_t text_integer(const char* text) {
-  int32_t value = 0;
-  for (const char* p = skip_blanks(text); is_digit(*p); ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > INT16_MAX) return INT16_MAX;
-  }
-  return static_cast<int16_t>(value);
+  return static_cast<int16_t>(number_in_front(text, {.largest = INT16_MAX}).value_or(0.0));
 }
 
 }  // namespace envelope

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/text/ascii.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/check_tables.h"
 #include "envelope/engine/city.h"
@@ -99,7 +100,7 @@ bool fractional_ins_pos() {
       row_bit(row_ins_pos), [](int) { return true; },
       [](int o, int r) {
         const char* point = std::strchr(wall_text[o][r], '.');
-        return point != nullptr && point[1] >= '0' && point[1] <= '9';
+        return point != nullptr && con::ascii::is_digit(point[1]);
       });
 }
 

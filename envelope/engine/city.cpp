@@ -1,34 +1,26 @@
 #include "envelope/engine/city.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "console/text/ascii.h"
+#include "console/text/lines.h"
+#include "console/text/numbers.h"
 #include "envelope/engine/model.h"
 
 namespace envelope {
 
 namespace {
 
-const char* skip_blanks(const char* text) {
-  while (*text == ' ') ++text;
-  return text;
-}
-
 bool is_extreme(int16_t city) { return valid_city(city) && climate(city).hdd65 >= extreme_hdd65; }
 
 }  // namespace
 
 bool parse_city_number(const char* text, int16_t& value) {
-  const char* p = skip_blanks(text);
-  if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
-  int32_t number = 0;
-  for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
-    // city_text holds at most three digits; keep longer texts out of range
-    if (number < 10000) number = number * 10 + (*p - '0');
-  }
-  if (*skip_blanks(p) != '\0') return false;
-  value = static_cast<int16_t>(number);
+  // city_text holds at most three digits; longer texts stay out of range
+  const std::optional<double> number = con::read_number(con::trim_blanks(text), {.largest = 10000});
+  if (!number) return false;
+  value = static_cast<int16_t>(*number);
   return true;
 }
 
@@ -60,9 +52,7 @@ int16_t match_state(const char* id, int16_t (&numbers)[city_count]) {
   if (std::strlen(id) != 2) return 0;
   for (int16_t city = 1; city <= city_count; ++city) {
     const char* state = climate(city).state;
-    if (std::toupper(static_cast<unsigned char>(id[0])) == state[0] &&
-        std::toupper(static_cast<unsigned char>(id[1])) == state[1])
-      numbers[count++] = city;
+    if (con::ascii::to_upper(id[0]) == state[0] && con::ascii::to_upper(id[1]) == state[1]) numbers[count++] = city;
   }
   return count;
 }

@@ -2,13 +2,12 @@
 // only, in either case.
 #pragma once
 
-#include <cctype>
-
+#include "console/text/ascii.h"
 #include "envelope/engine/model.h"
 
 namespace envelope {
 
-inline char code_letter() { return static_cast<char>(std::toupper(static_cast<unsigned char>(code_char))); }
+inline char code_letter() { return con::ascii::to_upper(code_char); }
 
 inline bool valid_code() {
   const char letter = code_letter();

@@ -1,13 +1,15 @@
 #include "envelope/engine/criteria.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 
+#include "console/text/format.h"
+#include "console/text/lines.h"
+#include "console/text/numbers.h"
 #include "envelope/engine/loads.h"
 #include "envelope/engine/model.h"
 #include "envelope/tables/climate.h"
@@ -47,13 +49,8 @@ void prepare_design_wall(int16_t o) {
 }
 
 double three_decimals(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%7.3lf", value);
-  const char* first = text;
-  while (*first == ' ') ++first;
-  double read_back = value;
-  std::from_chars(first, text + std::strlen(text), read_back);
-  return read_back;
+  const std::string text = con::format("%7.3lf", value);
+  return con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true}).value_or(value);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "envelope/file/project_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
+#include "console/text/ascii.h"
+#include "console/text/find_file.h"
+#include "console/text/lines.h"
 #include "console/text/textfile.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/report.h"
@@ -14,13 +12,6 @@
 namespace envelope {
 
 namespace {
-
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char printable(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F ? ' ' : c;
-}
 
 // The inputs a report carries, read apart from the model so that a file that
 // is no project leaves the current project alone.
@@ -47,25 +38,6 @@ struct file_inputs {
 
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 
-class line_reader {
- public:
-  explicit line_reader(std::string_view bytes) : lines_(con::split_lines(bytes)) {}
-  bool next(std::string_view& line) {
-    if (at_ >= lines_.size()) return false;
-    line = lines_[at_++];
-    return true;
-  }
-  bool find(std::string_view word, std::string_view& line) {
-    while (next(line))
-      if (contains(line, word)) return true;
-    return false;
-  }
-
- private:
-  std::vector<std::string_view> lines_;
-  std::size_t at_ = 0;
-};
-
 void read_grid_row(int row, std::string_view line, file_inputs& in) {
   for (int o = 0; o < orientation_count; ++o) {
     char* cell = in.wall_text[o][row];
@@ -73,7 +45,7 @@ void read_grid_row(int row, std::string_view line, file_inputs& in) {
     cell[cell_width] = '\0';
     const std::size_t start = 9 + 7 * static_cast<std::size_t>(o);
     for (std::size_t i = 0; i < static_cast<std::size_t>(cell_width) && start + i < line.size(); ++i)
-      cell[i] = printable(line[start + i]);
+      cell[i] = con::ascii::control_to_blank(line[start + i]);
   }
 }
 
@@ -86,7 +58,7 @@ struct block_field {
 // Reads `count` lines; each gives the value after its first "|" to the first
 // field whose keyword it contains.
 template <std::size_t n>
-void read_block(line_reader& reader, int count, const block_field (&fields)[n]) {
+void read_block(con::LineCursor& reader, int count, const block_field (&fields)[n]) {
   std::string_view line;
   for (int i = 0; i < count && reader.next(line); ++i)
     for (const block_field& field : fields)
@@ -98,12 +70,12 @@ void read_block(line_reader& reader, int count, const block_field (&fields)[n]) 
 }
 
 // A block begins after the line holding its heading and the dash rule below it.
-bool find_block(line_reader& reader, std::string_view heading) {
+bool find_block(con::LineCursor& reader, std::string_view heading) {
   std::string_view line;
   return reader.find(heading, line) && reader.next(line);
 }
 
-void read_other_blocks(line_reader& reader, file_inputs& in) {
+void read_other_blocks(con::LineCursor& reader, file_inputs& in) {
   if (!find_block(reader, "SKYLIGHTS")) return;
   read_block(reader, 3,
              {block_field{"Percentage", in.skylight_pct, 5}, block_field{"Visible", in.skylight_vlt, 5},
@@ -123,12 +95,10 @@ void read_other_blocks(line_reader& reader, file_inputs& in) {
 
 // The city number is read with the blank that follows it in the report;
 // dropping trailing blanks gives back the text as typed.
-void trim_trailing_blanks(char* text) {
-  for (std::size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; --n) text[n - 1] = '\0';
-}
+void trim_trailing_blanks(char* text) { text[con::trim_blanks(text, con::Ends::trailing).size()] = '\0'; }
 
 bool parse_report(std::string_view bytes, file_inputs& in) {
-  line_reader reader(bytes);
+  con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;
   get_labelled_field("CITY", line, in.city_text, 3);
@@ -179,26 +149,21 @@ void commit(const file_inputs& in) {
   copy_text(slab_depth_text, in.slab_depth);
 }
 
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 void get_labelled_field(std::string_view keyword, std::string_view line, char* destination, int length) {
   std::size_t at = line.find(keyword);
   if (at == std::string_view::npos) return;
   at += keyword.size();
-  while (at < line.size() && (line[at] == ':' || is_space(line[at]))) ++at;
+  while (at < line.size() && (line[at] == ':' || con::ascii::is_space(line[at]))) ++at;
   int n = 0;
-  for (; n < length && at + n < line.size() && line[at + n] != '\n'; ++n) destination[n] = printable(line[at + n]);
+  for (; n < length && at + n < line.size() && line[at + n] != '\n'; ++n)
+    destination[n] = con::ascii::control_to_blank(line[at + n]);
   destination[n] = '\0';
 }
 
 void drop_non_value(char* text) {
-  const auto first = static_cast<unsigned char>(text[0]);
-  if (!std::isalnum(first) && first != '.') text[0] = '\0';
+  if (!con::ascii::is_letter_or_digit(text[0]) && text[0] != '.') text[0] = '\0';
 }
 
 void fix_choice_text(char* text) {
@@ -215,14 +180,17 @@ int16_t read_project(std::string_view bytes) {
   return read_ok;
 }
 
-int16_t load_project_file(const std::string& path) {
-  const std::optional<std::string> bytes = con::read_regular_file(path);
-  if (!bytes) return load_cannot_open;
-  return read_project(*bytes) == read_ok ? load_ok : load_not_project;
+int16_t load_project_file(const std::string& path, con::FileError* why) {
+  const con::FileResult<std::string> bytes = con::read_regular_file(path);
+  if (why != nullptr) *why = bytes.error;
+  if (!bytes.ok()) return load_cannot_open;
+  return read_project(*bytes.value) == read_ok ? load_ok : load_not_project;
 }
 
-int16_t save_project_file(const std::string& path) {
-  return con::save_file_atomically(path, report_file_bytes()) ? 0 : 1;
+int16_t save_project_file(const std::string& path, con::FileError* why) {
+  const con::FileError error = con::save_file_atomically(path, report_file_bytes());
+  if (why != nullptr) *why = error;
+  return error.ok() ? 0 : 1;
 }
 
 project_name project_file_name(std::string_view typed) {
@@ -230,27 +198,11 @@ project_name project_file_name(std::string_view typed) {
   const std::size_t cut = typed.find_first_of(". ");
   name.current = std::string(typed.substr(0, cut == std::string_view::npos ? 21 : cut));
   name.path = name.current + ".KST";
-  for (std::size_t i = 0; i < name.path.size() && i < 25; ++i)
-    name.path[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name.path[i])));
+  con::ascii::upper_case_front(name.path, 25);
   return name;
 }
 
-std::string resolve_project_path(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (fs::exists(path, error)) return path;
-  const fs::path wanted(path);
-  const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-  const std::string wanted_name = lower(wanted.filename().string());
-  std::string found;
-  int matches = 0;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (lower(it->path().filename().string()) != wanted_name) continue;
-    ++matches;
-    found = (wanted.has_parent_path() ? it->path() : it->path().filename()).string();
-  }
-  return matches == 1 ? found : path;
-}
+std::string resolve_project_path(const std::string& path) { return con::find_ignoring_case(path).value_or(path); }
 
 std::string cannot_open_message(const std::string& path) { return "Cannot open " + path; }
 

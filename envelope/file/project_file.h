@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_error.h"
+
 namespace envelope {
 
 // Copies the value after the first `keyword` of `line`: the keyword and every
@@ -42,12 +44,13 @@ enum load_result : int16_t {
 // Loads the file at `path`: read_project on its bytes. Nothing is checked or
 // calculated here; after load_ok the program runs its Load sequence (the
 // prescriptive check for an extreme site, else the checks and the calculation).
-int16_t load_project_file(const std::string& path);
+// `why` (when given) receives the reason a file cannot be opened.
+int16_t load_project_file(const std::string& path, con::FileError* why = nullptr);
 
 // Writes the report (CR LF line ends) to `path` through a temporary file, so
 // that a failure leaves the old file whole; an existing file that may not be
-// written is refused. 0 saved, 1 failed.
-int16_t save_project_file(const std::string& path);
+// written is refused. 0 saved, 1 failed; `why` (when given) receives the reason.
+int16_t save_project_file(const std::string& path, con::FileError* why = nullptr);
 
 // The names of a typed file name: cut before its first "." or blank (a name
 // with neither is cut to 21 characters); `current` keeps the letters as
@@ -58,9 +61,9 @@ struct project_name {
 };
 project_name project_file_name(std::string_view typed);
 
-// The file to open for a path in the current folder: the path itself when it
-// exists, else the one file whose name differs from it only in letter case;
-// the path unchanged when there is none (or more than one).
+// The file to open for a path: the path itself when it is a regular file,
+// else the one regular file of its folder whose name differs from it only in
+// letter case; the path unchanged when there is none (or more than one).
 std::string resolve_project_path(const std::string& path);
 
 // "Cannot open " and the file name.

@@ -1,9 +1,9 @@
 #include "envelope/file/report.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "console/text/format.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
@@ -16,17 +16,6 @@
 namespace envelope {
 
 namespace {
-
-void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append(std::string& out, const char* format, ...) {
-  char buffer[256];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n > 0) out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
-}
 
 void append_line(std::string& out, const char* text) {
   out += text;
@@ -77,26 +66,26 @@ const char* code_label() {
 }
 
 void write_header(std::string& out) {
-  append(out, "%-39s   BUILDING: %-25s\n", city_field().c_str(), building_text);
-  append(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(), date_text);
+  con::append_format(out, "%-39s   BUILDING: %-25s\n", city_field().c_str(), building_text);
+  con::append_format(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(), date_text);
   if (extreme_climate != 0)
-    append(out, "GROSS FLOOR AREA: %s ", floor_area_class);
+    con::append_format(out, "GROSS FLOOR AREA: %s ", floor_area_class);
   else
-    append(out, "%31s", "");
+    con::append_format(out, "%31s", "");
   if (orveca_edition != 0)
-    append(out, "%33s\n", "");
+    con::append_format(out, "%33s\n", "");
   else
-    append(out, "FENESTRATION VALUES: %s Fund.\n", fenestration_89 != 0 ? "89" : "85");
+    con::append_format(out, "FENESTRATION VALUES: %s Fund.\n", fenestration_89 != 0 ? "89" : "85");
   append_line(out, edition_texts(orveca_edition).version);
-  append(out, "%64sWEIGHTED\n", "");
-  append(out, "%64sAVERAGE CRITERIA\n", "");
+  con::append_format(out, "%64sWEIGHTED\n", "");
+  con::append_format(out, "%64sAVERAGE CRITERIA\n", "");
   append_line(out, "------- ---N------NE------E-----SE------S-----SW------W-----NW- ------- --------");
 }
 
 // ---- Exterior-wall table ----------------------------------------------------------
 
 void design_and_criterion(std::string& out, double design, double criterion) {
-  append(out, "|%6.3lf |%6.3lf", design, criterion);
+  con::append_format(out, "|%6.3lf |%6.3lf", design, criterion);
 }
 
 void write_value_part(std::string& out, int row) {
@@ -115,10 +104,10 @@ void write_value_part(std::string& out, int row) {
       design_and_criterion(out, avg_sc, avg_crit_sc);
       break;
     case row_pf:
-      append(out, "|%6.3lf | 0.000", avg_pf);
+      con::append_format(out, "|%6.3lf | 0.000", avg_pf);
       break;
     case row_vlt:
-      append(out, "|%6.3lf |   N/A", avg_vlt);
+      con::append_format(out, "|%6.3lf |   N/A", avg_vlt);
       break;
     case row_uof:
       design_and_criterion(out, avg_uof, avg_crit_uof);
@@ -127,7 +116,7 @@ void write_value_part(std::string& out, int row) {
       design_and_criterion(out, avg_wall_uo, avg_crit_wall_uo);
       break;
     case row_hc:
-      append(out, avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", avg_hc);
+      con::append_format(out, avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", avg_hc);
       break;
     case row_ins_pos:
       out += "|   N/A |   N/A";
@@ -139,7 +128,7 @@ void write_value_part(std::string& out, int row) {
       design_and_criterion(out, avg_lights, avg_crit_lights);
       break;
     case row_dlcf:
-      append(out, "|%6.3lf | 0.000", avg_dlcf);
+      con::append_format(out, "|%6.3lf | 0.000", avg_dlcf);
       break;
     default:
       break;
@@ -151,7 +140,7 @@ void write_wall_row(std::string& out, int row) {
                                                 "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
                                                 "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
   out += labels[row];
-  for (int o = 0; o < orientation_count - 1; ++o) append(out, "%s  ", wall_text[o][row]);
+  for (int o = 0; o < orientation_count - 1; ++o) con::append_format(out, "%s  ", wall_text[o][row]);
   out += wall_text[orientation_count - 1][row];
   write_value_part(out, row);
   out += '\n';
@@ -173,17 +162,17 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
     if (failed || line.loads[o] == 0)
       out += last ? "      " : "       ";
     else
-      append(out, last ? "%6.3lf" : "%6.3lf ", line.loads[o]);
+      con::append_format(out, last ? "%6.3lf" : "%6.3lf ", line.loads[o]);
   }
   if (failed || line.building == 0)
     out += line.blank_total;
   else
-    append(out, "|%7.3lf", line.building);
+    con::append_format(out, "|%7.3lf", line.building);
   if (!failed && !(line.building == 0 && line.criterion == 0)) {
     char mark = '=';
     if (line.criterion > line.building) mark = '<';
     if (line.criterion < line.building) mark = '>';
-    append(out, "%c%7.3lf", mark, line.criterion);
+    con::append_format(out, "%c%7.3lf", mark, line.criterion);
   }
   out += '\n';
 }
@@ -230,7 +219,7 @@ const char* wall_verdict_line(int16_t failure) {
 }
 
 void write_wall_verdict(std::string& out, int16_t failure) {
-  append(out, "%s\n", std::string(80, '=').c_str());
+  con::append_format(out, "%s\n", std::string(80, '=').c_str());
   if (const char* line = wall_verdict_line(failure)) append_line(out, line);
 }
 
@@ -249,7 +238,7 @@ char row_mark(const other_element& e) {
 }
 
 void write_compared_row(std::string& out, const char* label, const other_element& e) {
-  append(out, "%s|   %5s    %c    %5s\n", label, e.design, row_mark(e), e.criterion);
+  con::append_format(out, "%s|   %5s    %c    %5s\n", label, e.design, row_mark(e), e.criterion);
 }
 
 const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
@@ -288,12 +277,13 @@ void write_other_requirements(std::string& out) {
   };
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
-  append(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
+  con::append_format(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", elements[0]);
-  append(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", skylight_vlt_text);
-  append(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n", footcandles_text);
+  con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", skylight_vlt_text);
+  con::append_format(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n",
+                     footcandles_text);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Roof                                                  ", elements[1]);
@@ -304,10 +294,10 @@ void write_other_requirements(std::string& out) {
   append_line(out, dash_rule);
   write_compared_row(out, "Wall Below Grade                                      ", elements[4]);
   write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", elements[5]);
-  append(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", slab_heated_text);
-  append(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", slab_position_text);
-  append(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", slab_depth_text);
-  append(out, "%s\n", std::string(80, '=').c_str());
+  con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", slab_heated_text);
+  con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", slab_position_text);
+  con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", slab_depth_text);
+  con::append_format(out, "%s\n", std::string(80, '=').c_str());
   append_line(out, other_verdict_line(elements));
 }
 

@@ -36,7 +36,8 @@ con::FileReport report_file(const std::string& path) {
   main_credit_error = 0;
   const load_report loaded = get_a_file(path);
   if (loaded.taken_in == 0) {
-    report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read" : "is not a lighting project file";
+    report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read: " + loaded.error.what()
+                                                             : "is not a lighting project file";
     return report;
   }
   for (uint16_t message : loaded.messages) {

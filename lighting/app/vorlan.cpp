@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
+#include "console/screen/rows.h"
 #include "console/text/cli.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
@@ -44,9 +46,9 @@ void read_option_letter(char letter) {
 }
 
 void ask_on_row_25(const char* question) {
-  con::_settextposition(25, 1);
+  con::_settextposition(con::row::message, 1);
   scrn_clreol();
-  ScrPutS(question, 25, 1, 14, 0);
+  ScrPutS(question, con::row::message, 1, con::colour::message, 0);
 }
 
 void quit_question() {
@@ -76,20 +78,20 @@ void start_up(int argc, char** argv) {
   if (ui.set_debug != 0) ui.debug1.reset(std::fopen("debug", "w"));
   clear_the_screen();
   ui.clear = 1;
-  con::_settextcolor(7);
+  con::_settextcolor(con::colour::label);
   ui.finished = 0;
   remember_cursor();
 }
 
 void identify_keybrd_char_1(uint8_t chval) {
   ui.previous_screen = 0;
-  con::_settextcolor(11);
+  con::_settextcolor(con::colour::value);
   if (ui.ch1 == con::key::esc) quit_question();
   (void)chval;
 }
 
 void identify_keybrd_char_2(uint8_t chval) {
-  con::_settextcolor(11);
+  con::_settextcolor(con::colour::value);
   (void)chval;
 }
 
@@ -114,7 +116,8 @@ void main_loop() {
 bool end_of_run() {
   clear_bottom();
   if (ui.clear == 0 && ui.VRLENT == 1) {
-    ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", 25, 1, 14, 0);
+    ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", con::row::message, 1,
+            con::colour::message, 0);
     const int16_t answer = con::yesno();
     // Saving comes with the file dialogues; until then Y keeps the user in
     // the program rather than losing the changes.

@@ -1,14 +1,12 @@
 // Look-up of control type codes.
 #include "lighting/engine/controlcodes.h"
 
+#include "console/text/ascii.h"
+
 namespace lighting {
 
-namespace {
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
-
 const control_type* find_control_type(char code) {
-  const char wanted = upper(code);
+  const char wanted = con::ascii::to_upper(code);
   for (const control_type& type : control_types)
     if (type.code == wanted) return &type;
   return nullptr;

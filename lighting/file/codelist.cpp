@@ -1,8 +1,8 @@
 // Writing the space-type catalogue as a text file.
 #include "lighting/file/codelist.h"
 
+#include "console/text/format.h"
 #include "console/text/textfile.h"
-#include "lighting/file/fieldtext.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {
@@ -17,9 +17,9 @@ std::string code_list_text(int year) {
   for (int c = 1; spaces[c].category[0] != '\0'; ++c) {
     const space_category& cat = spaces[c];
     if (cat.number == 0) continue;
-    append_format(out, "%-45s\n", cat.category);
+    con::append_format(out, "%-45s\n", cat.category);
     for (int code = cat.id[0]; code < cat.id[0] + cat.number; ++code)
-      append_format(out, "      %3d           %-45s %6.2lf\n", code, sp_val[code], upd[code]);
+      con::append_format(out, "      %3d           %-45s %6.2lf\n", code, sp_val[code], upd[code]);
   }
   return out;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "console/text/lines.h"
 #include "lighting/engine/model.h"
 
 namespace lighting {
@@ -34,23 +34,13 @@ struct staged_project {
   bool refused_area_code = false;
 };
 
-// The lines of a file, taken one after another.
-class line_source {
- public:
-  explicit line_source(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
-  bool at_end() const { return next_ >= lines_.size(); }
-  size_t remaining() const { return at_end() ? 0 : lines_.size() - next_; }
-  std::string_view take() { return at_end() ? std::string_view{} : lines_[next_++]; }
-  void skip(size_t count) { next_ = count >= remaining() ? lines_.size() : next_ + count; }
-
- private:
-  std::vector<std::string_view> lines_;
-  size_t next_ = 0;
-};
-
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.
 std::string file_text(std::string_view text, size_t size);
+
+// Reads the description line and the date line (both layouts keep them in
+// columns 10..39); returns the date line, which also carries the version.
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage);
 
 // Space type as stored, after the old numbering of versions before 2.4.1
 // when `renumber` is set; 0 (and the refusal noted) outside 1..135.
@@ -61,7 +51,7 @@ uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage);
 uint16_t file_building_type(std::string_view lead);
 
 // Reads the three building lines (slots 1..3): type and gross area.
-void read_building_lines(line_source& lines, staged_project& stage);
+void read_building_lines(con::LineCursor& lines, staged_project& stage);
 
 // A label read from the 4-character label field of a file line.
 void set_file_label(space_record& rec, std::string_view text);
@@ -77,7 +67,7 @@ int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
 void add_exterior_line(staged_project& stage, int64_t acode, double alength);
 
 // The readers of the version 2.1 layout.
-bool get_file_header2(line_source& lines, staged_project& stage);
-void get_a_record2(line_source& lines, staged_project& stage);
+bool get_file_header2(con::LineCursor& lines, staged_project& stage);
+void get_a_record2(con::LineCursor& lines, staged_project& stage);
 
 }  // namespace lighting

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "console/text/ascii.h"
+#include "console/text/find_file.h"
+#include "console/text/lines.h"
+#include "console/text/numbers.h"
 #include "console/text/textfile.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/controlcodes.h"
@@ -12,7 +16,6 @@
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/messages.h"
 #include "lighting/file/fieldtext.h"
-#include "lighting/file/filenames.h"
 #include "lighting/file/filestage.h"
 #include "lighting/tables/tables.h"
 
@@ -37,8 +40,8 @@ bool contains_one_of(std::string_view line, const std::string_view (&texts)[2]) 
 
 // Code set named by the version text of line 7, or `unchanged`.
 uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
-  std::string_view version = window(line7, 42, 9);
-  if (!version.empty() && version[0] == 'E') version = window(line7, 51, 9);
+  std::string_view version = con::window(line7, 42, 9);
+  if (!version.empty() && version[0] == 'E') version = con::window(line7, 51, 9);
   if (version.empty()) return unchanged;
   if (version[0] == 'O') return code_set_orveca;
   if (version.size() >= 8 && version[7] == '8') return code_set_zan_1989;
@@ -47,22 +50,20 @@ uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
 }
 
 // Header of the current layout, lines 3 to 40.
-bool get_file_header(line_source& lines, staged_project& stage) {
+bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   constexpr size_t header_lines = 38;
   if (lines.remaining() < header_lines) return false;
   if (!contains_one_of(lines.take(), standard_texts)) return false;
   if (!contains_one_of(lines.take(), scope_texts)) return false;
   lines.skip(1);
-  stage.descrip = file_text(window(lines.take(), 9, 30), text_size);
-  const std::string_view line7 = lines.take();
-  stage.date = file_text(window(line7, 9, 30), text_size);
+  const std::string_view line7 = read_description_and_date(lines, stage);
   stage.code_set = file_code_set(line7, stage.code_set);
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(4);
-  stage.clp = number_in(window(lines.take(), 18), true);
+  stage.clp = number_in(con::window(lines.take(), 18), true);
   // The exterior wattage is read whole, whatever its width: after its caption.
-  stage.ext = number_in(window(lines.take(), 10), true);
+  stage.ext = number_in(con::window(lines.take(), 10), true);
   lines.skip(16 + 6);
   return true;
 }
@@ -73,18 +74,18 @@ void read_space_line(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
-  set_file_label(rec, window(text, 0, 4));
-  rec.space = file_space_type(whole_in(window(text, 5, 4), 9999, 0), stage.update_spaces == 1, stage);
+  set_file_label(rec, con::window(text, 0, 4));
+  rec.space = file_space_type(whole_in(con::window(text, 5, 4), 9999, 0), stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
-  const std::string_view dimensions = window(text, 31, 11);
+  const std::string_view dimensions = con::window(text, 31, 11);
   const size_t x = dimensions.find('X');
   if (x != std::string_view::npos) {
     rec.dim1 = static_cast<uint16_t>(whole_in(dimensions.substr(0, x), 65535, 0));
     rec.dim2 = static_cast<uint16_t>(whole_in(dimensions.substr(x + 1), 65535, 0));
   }
-  word_cursor numbers(text, 42);
+  con::WordCursor numbers(text, 42);
   rec.area = number_in(numbers.next().text);
   rec.clght = number_in(numbers.next().text);
   rec.idnum = file_multiplier(whole_in(numbers.next().text, 9999, 1));
@@ -94,10 +95,10 @@ void read_space_line(std::string_view text, staged_project& stage) {
 void read_control_code(std::string_view text, size_t code_at, size_t count_at, char& code, int16_t& count,
                        uint16_t& credit, uint16_t idnum, bool per_line_total) {
   std::string word;
-  find_data(word, window(text, code_at), 10);
+  find_data(word, con::window(text, code_at), 10);
   code = word.empty() ? '0' : word[0];
   credit = set_credit(code);
-  count = file_control_count(whole_in(window(text, count_at, 4), 32767, -1), idnum, per_line_total);
+  count = file_control_count(whole_in(con::window(text, count_at, 4), 32767, -1), idnum, per_line_total);
 }
 
 void read_control_line(std::string_view text, staged_project& stage) {
@@ -106,12 +107,12 @@ void read_control_line(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
-  const int64_t credit = whole_in(window(text, 31, 9), max_strategy_watts, 0);
+  const int64_t credit = whole_in(con::window(text, 31, 9), max_strategy_watts, 0);
   if (credit != 0) {
     rec.control_watts = std::make_unique<control_watts_record>();
     rec.control_watts->total_credit = static_cast<float>(credit);
   }
-  rec.tasks = static_cast<int16_t>(whole_in(window(text, 40, 5), 32767, -1));
+  rec.tasks = static_cast<int16_t>(whole_in(con::window(text, 40, 5), 32767, -1));
   const bool per_line_total = stage.update_spaces == 1;
   read_control_code(text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum, per_line_total);
   read_control_code(text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum, per_line_total);
@@ -134,10 +135,10 @@ class wattage_blocks {
       expect_heading_ = true;
       return;
     }
-    const int row = lookup(window(text, 5, 25));
+    const int row = lookup(con::window(text, 5, 25));
     if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
     owner_->cntrl_arr[static_cast<size_t>(row)] =
-        static_cast<int32_t>(whole_in(window(text, 31, 10), max_strategy_watts, 0));
+        static_cast<int32_t>(whole_in(con::window(text, 31, 10), max_strategy_watts, 0));
   }
 
  private:
@@ -165,7 +166,7 @@ bool is_rule_line(std::string_view text) {
 
 // The four sections of the current layout. Every ruling line ends a
 // section, so an empty section is never misread.
-void get_a_record(line_source& lines, staged_project& stage) {
+void get_a_record(con::LineCursor& lines, staged_project& stage) {
   section at = section::before_spaces;
   int heading_left = 0;  // heading lines still to pass before a section's rule
   wattage_blocks blocks(stage);
@@ -190,7 +191,7 @@ void get_a_record(line_source& lines, staged_project& stage) {
         read_control_line(text, stage);
         break;
       case section::exterior:
-        add_exterior_line(stage, whole_in(window(text, 0, 3), 999, 0), number_in(window(text, 44)));
+        add_exterior_line(stage, whole_in(con::window(text, 0, 3), 999, 0), number_in(con::window(text, 44)));
         break;
       case section::watts:
         blocks.take(text);
@@ -236,11 +237,6 @@ void add_message(load_report& report, uint16_t message) {
   }
 }
 
-std::string_view without_trailing_blanks(std::string_view text) {
-  const size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
 }  // namespace
 
 int lookup(std::string_view instring) {
@@ -248,10 +244,10 @@ int lookup(std::string_view instring) {
   static const auto strategies = [] {
     std::array<std::string_view, strategy_rows> texts{};
     for (int row = 0; row < strategy_rows; ++row)
-      texts[static_cast<size_t>(row)] = without_trailing_blanks(controls_text[row]);
+      texts[static_cast<size_t>(row)] = con::trim_blanks(controls_text[row], con::Ends::trailing);
     return texts;
   }();
-  const std::string_view wanted = without_trailing_blanks(instring);
+  const std::string_view wanted = con::trim_blanks(instring, con::Ends::trailing);
   for (int row = 0; row < strategy_rows; ++row)
     if (strategies[static_cast<size_t>(row)] == wanted) return row;
   return -1;
@@ -260,22 +256,15 @@ int lookup(std::string_view instring) {
 int file_version(std::string_view line2) {
   const size_t at = line2.find("2.");
   if (at == std::string_view::npos) return 0;
-  std::string_view rest = line2.substr(at + 2);
-  size_t end = 0;
-  bool seen_point = false;
-  while (end < rest.size() && ((rest[end] >= '0' && rest[end] <= '9') || (rest[end] == '.' && !seen_point))) {
-    seen_point = seen_point || rest[end] == '.';
-    ++end;
-  }
-  double number = 0.0;
-  if (!parse_plain_number(rest.substr(0, end), number)) return 0;
-  const double tenfold = number * 10.0;
+  const std::optional<double> number = con::read_number(line2.substr(at + 2), {.fraction = true, .fill = false});
+  if (!number) return 0;
+  const double tenfold = *number * 10.0;
   return tenfold >= 41.0 ? 41 : static_cast<int>(tenfold);
 }
 
 load_report load_project_text(std::string_view bytes) {
   load_report report;
-  line_source lines(con::split_lines(bytes));
+  con::LineCursor lines(bytes);
   if (lines.take().find(title_text) == std::string_view::npos) return report;
   const int version = file_version(lines.take());
   auto stage = std::make_unique<staged_project>();
@@ -303,24 +292,29 @@ load_report load_project_text(std::string_view bytes) {
 }
 
 load_report get_a_file(const std::string& path) {
-  const std::string existing = find_project_file(path);
-  const std::optional<std::string> bytes = existing.empty() ? std::nullopt : con::read_regular_file(existing);
-  if (!bytes) {
+  const con::FileResult<std::string> bytes = con::read_regular_file(con::find_ignoring_case(path).value_or(path));
+  if (!bytes.ok()) {
     load_report report;
     add_message(report, msg_file_not_found);
+    report.error = bytes.error;
     return report;
   }
-  return load_project_text(*bytes);
+  return load_project_text(*bytes.value);
 }
 
 // Helpers shared with the reader of version 2.1.
 
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage) {
+  stage.descrip = file_text(con::window(lines.take(), 9, 30), text_size);
+  const std::string_view date_line = lines.take();
+  stage.date = file_text(con::window(date_line, 9, 30), text_size);
+  return date_line;
+}
+
 std::string file_text(std::string_view text, size_t size) {
   std::string kept(text.substr(0, size - 1));
-  for (char& c : kept)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  const size_t last = kept.find_last_not_of(' ');
-  kept.resize(last == std::string::npos ? 0 : last + 1);
+  for (char& c : kept) c = con::ascii::control_to_blank(c);
+  kept.resize(con::trim_blanks(kept, con::Ends::trailing).size());
   return kept;
 }
 
@@ -342,17 +336,17 @@ uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage) {
 
 uint16_t file_building_type(std::string_view lead) {
   if (lead.size() < 3) return 0;
-  const char letter = (lead[2] >= 'a' && lead[2] <= 'z') ? static_cast<char>(lead[2] - 'a' + 'A') : lead[2];
+  const char letter = con::ascii::to_upper(lead[2]);
   const bool is_na = lead[0] == ' ' && (lead[1] == 'N' || lead[1] == 'n') && letter == 'A';
   if (is_na || letter < 'A' || letter > 'A' + building_type_count - 1) return 0;
   return static_cast<uint16_t>(letter - 'A' + 1);
 }
 
-void read_building_lines(line_source& lines, staged_project& stage) {
+void read_building_lines(con::LineCursor& lines, staged_project& stage) {
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string_view text = lines.take();
-    stage.types[static_cast<size_t>(slot)] = file_building_type(window(text, 0, 3));
-    stage.gross[static_cast<size_t>(slot)] = number_in(window(text, 33), true);
+    stage.types[static_cast<size_t>(slot)] = file_building_type(con::window(text, 0, 3));
+    stage.gross[static_cast<size_t>(slot)] = number_in(con::window(text, 33), true);
   }
 }
 
@@ -361,7 +355,7 @@ void set_file_label(space_record& rec, std::string_view text) {
   // saves again to the same bytes; only control bytes become blanks.
   for (size_t i = 0; i < label_size - 1; ++i) {
     const char c = i < text.size() ? text[i] : ' ';
-    rec.space_num[i] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    rec.space_num[i] = con::ascii::control_to_blank(c);
   }
   rec.space_num[label_size - 1] = '\0';
 }

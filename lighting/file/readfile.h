@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_error.h"
+
 namespace lighting {
 
 // Outcome of a load for the screens.
@@ -23,6 +25,8 @@ struct load_report {
   // take), 6 (space types out of range were dropped) and 10 (exterior area
   // codes out of range were dropped).
   std::array<uint16_t, 3> messages{};
+  // Why the file could not be read, with message 1.
+  con::FileError error;
 };
 
 // Load: reads the file at `path` (or the one file of its folder whose name

@@ -19,8 +19,8 @@ constexpr size_t exterior_length_column = 44;
 constexpr size_t exterior_heading_lines = 6;
 constexpr size_t label_columns = 4;
 
-void read_control_21(word_cursor& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
-  const word_at type = line.next();
+void read_control_21(con::WordCursor& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
+  const con::Word type = line.next();
   if (type.text.empty()) return;
   code = type.text[0];
   credit = set_credit(code);
@@ -33,7 +33,7 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
-  word_cursor line(text);
+  con::WordCursor line(text);
   if (line.peek().column < label_columns) set_file_label(rec, line.next().text);
   rec.space = file_space_type(whole_in(line.next().text, 9999, 0), true, stage);
   if (line.peek().column < dimension_column) {
@@ -53,27 +53,25 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
 
 }  // namespace
 
-bool get_file_header2(line_source& lines, staged_project& stage) {
+bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
   if (lines.remaining() < header_lines_21) return false;
   lines.skip(3);
-  stage.descrip = file_text(window(lines.take(), 9, 30), text_size);
-  const std::string_view line7 = lines.take();
-  stage.date = file_text(window(line7, 9, 30), text_size);
-  if (!trim_blanks(window(line7, 39, 8)).empty()) {
-    const std::string_view year = window(line7, 47, 4);
+  const std::string_view line7 = read_description_and_date(lines, stage);
+  if (!con::trim_blanks(con::window(line7, 39, 8)).empty()) {
+    const std::string_view year = con::window(line7, 47, 4);
     stage.code_set = year.size() >= 3 && year[2] == '8' ? code_set_zan_1989 : code_set_zan_1993;
   }
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(3);
-  stage.clp = number_in(window(lines.take(), 26), true);
-  stage.ext = number_in(window(lines.take(), 26), true);
+  stage.clp = number_in(con::window(lines.take(), 26), true);
+  stage.ext = number_in(con::window(lines.take(), 26), true);
   lines.skip(16 + 4);
   stage.reached_records = true;
   return true;
 }
 
-void get_a_record2(line_source& lines, staged_project& stage) {
+void get_a_record2(con::LineCursor& lines, staged_project& stage) {
   while (!lines.at_end()) {
     const std::string_view text = lines.take();
     if (text.size() > 1 && text[1] == '-') break;
@@ -82,8 +80,8 @@ void get_a_record2(line_source& lines, staged_project& stage) {
   lines.skip(exterior_heading_lines);
   while (!lines.at_end()) {
     const std::string_view text = lines.take();
-    add_exterior_line(stage, whole_in(word_from(text, 0).text, 999, 0),
-                      number_in(word_from(text, exterior_length_column).text));
+    add_exterior_line(stage, whole_in(con::word_from(text, 0).text, 999, 0),
+                      number_in(con::word_from(text, exterior_length_column).text));
   }
 }
 

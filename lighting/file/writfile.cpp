@@ -1,14 +1,13 @@
 // Writing the lighting project file.
 #include "lighting/file/writfile.h"
 
-#include <cstdio>
 #include <span>
 
+#include "console/text/format.h"
 #include "console/text/textfile.h"
 #include "lighting/engine/codeset.h"
 #include "lighting/engine/controlcodes.h"
 #include "lighting/engine/evaluate.h"
-#include "lighting/file/fieldtext.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {
@@ -31,7 +30,7 @@ void rule(std::string& out, size_t width, char c = '-') {
 const char* space_name(uint16_t space) { return space <= space_type_count ? sp_val[space] : ""; }
 
 void space_line_start(std::string& out, const space_record& rec) {
-  append_format(out, "%4s %4d %-20.20s ", rec.space_num, rec.space, space_name(rec.space));
+  con::append_format(out, "%4s %4d %-20.20s ", rec.space_num, rec.space, space_name(rec.space));
 }
 
 bool is_written(const space_record& rec) { return rec.space != 0; }
@@ -50,7 +49,7 @@ void allowance_line(std::string& out, const char* caption, const char* format, d
   if (value == 0.0)
     out += "      NA";
   else
-    append_format(out, format, value);
+    con::append_format(out, format, value);
   line(out, unit);
 }
 
@@ -81,8 +80,8 @@ void write_file_header(std::string& out) {
 }
 
 void write_first_screen(std::string& out) {
-  append_format(out, "%s %-30s \n", "BUILDING", building_descrip);
-  append_format(out, "    DATE %-30s  %10s\n", date, file_version_text());
+  con::append_format(out, "%s %-30s \n", "BUILDING", building_descrip);
+  con::append_format(out, "    DATE %-30s  %10s\n", date, file_version_text());
   line(out);
   line(out, "BUILDING TYPE                             AREA");
   for (int slot = 1; slot <= 3; ++slot) {
@@ -90,19 +89,19 @@ void write_first_screen(std::string& out) {
     if (type == 0 || type > building_type_count)
       out += " NA                               ";
     else
-      append_format(out, "  %c %30.29s", static_cast<char>('A' + type - 1), building_string[type - 1]);
-    append_format(out, "  %11.0lf sq ft\n", gross_area[slot]);
+      con::append_format(out, "  %c %30.29s", static_cast<char>('A' + type - 1), building_string[type - 1]);
+    con::append_format(out, "  %11.0lf sq ft\n", gross_area[slot]);
   }
   line(out, "                                    -----------");
-  append_format(out, "%35s %11.0lf Gross sq ft\n", "", tot_gross);
+  con::append_format(out, "%35s %11.0lf Gross sq ft\n", "", tot_gross);
   line(out);
   line(out, "BUILDING DESIGN:       CLP     -     LPCC   =      ALP     W/Gross sq ft");
-  append_format(out, "  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", design_sum1, lpcc_total, alp_total);
+  con::append_format(out, "  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", design_sum1, lpcc_total, alp_total);
   if (tot_gross == 0.0)
     line(out, "      0.000");
   else
-    append_format(out, "  %9.3lf\n", alp_total / tot_gross);
-  append_format(out, "  EXTERIOR      %9.0f  W\n", design_sum2);
+    con::append_format(out, "  %9.3lf\n", alp_total / tot_gross);
+  con::append_format(out, "  EXTERIOR      %9.0f  W\n", design_sum2);
   rule(out, 74);
   line(out);
   line(out, " PRESCRIPTIVE CRITERIA");
@@ -114,9 +113,9 @@ void write_first_screen(std::string& out) {
   if (tot_gross == 0.0)
     out += "    0.000";
   else
-    append_format(out, "%8.3lf", allow / tot_gross);
+    con::append_format(out, "%8.3lf", allow / tot_gross);
   line(out, " W/Gross sq ft");
-  append_format(out, "   Interior Lighting Power Allowance       %8.0lf W\n", allow);
+  con::append_format(out, "   Interior Lighting Power Allowance       %8.0lf W\n", allow);
   line(out);
   line(out, " EXTERIOR LIGHTING CRITERIA");
   allowance_line(out, "   Exterior Lighting Power Allowance       ", "%8.0lf", sum_ext, " W");
@@ -125,8 +124,9 @@ void write_first_screen(std::string& out) {
   static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
                                          "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
   const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
-  append_format(out, "%s       %s       %s\n", verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
-                interior[verdict], verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
+  con::append_format(out, "%s       %s       %s\n",
+                     verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ", interior[verdict],
+                     verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
   rule(out, 75, '*');
   line(out);
 }
@@ -141,14 +141,15 @@ void write_screen1_header(std::string& out) {
 }
 
 void write_a_record_1(std::string& out, const space_record& rec) {
-  char dimensions[24] = "         ";
-  if (rec.dim1 != 0 && rec.dim2 != 0) std::snprintf(dimensions, sizeof dimensions, "%3d X %3d", rec.dim1, rec.dim2);
+  const std::string dimensions =
+      rec.dim1 != 0 && rec.dim2 != 0 ? con::format("%3d X %3d", rec.dim1, rec.dim2) : std::string(9, ' ');
   space_line_start(out, rec);
   // From 100 ft the height is written without its tenth, so that it keeps
   // its four columns and SPACES stays where readers look for it.
-  const char* format = rec.clght >= 100.0 ? "%11.11s %7.0lf %4.0lf %6d  %6.2lf  %6.2lf  %7.0lf\n"
-                                          : "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n";
-  append_format(out, format, dimensions, rec.area, rec.clght, rec.idnum, rec.af, rec.upd, rec.totlpb);
+  con::append_format(out,
+                     rec.clght >= 100.0 ? "%11.11s %7.0lf %4.0lf %6d  %6.2lf  %6.2lf  %7.0lf\n"
+                                        : "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n",
+                     dimensions.c_str(), rec.area, rec.clght, rec.idnum, rec.af, rec.upd, rec.totlpb);
 }
 
 void write_screen2_header(std::string& out) {
@@ -177,16 +178,16 @@ int16_t prnfile_code(char code, std::string& out) {
 void write_a_record_2(std::string& out, const space_record& rec) {
   space_line_start(out, rec);
   if (rec.control_watts)
-    append_format(out, "%8.0f ", static_cast<double>(rec.control_watts->total_credit));
+    con::append_format(out, "%8.0f ", static_cast<double>(rec.control_watts->total_credit));
   else
     out += "       0 ";
   if (rec.tasks == -1)
     out.append(6, ' ');
   else
-    append_format(out, "%5d ", rec.tasks);
+    con::append_format(out, "%5d ", rec.tasks);
   for (auto [code, count] : {std::pair{rec.code1, rec.num_cntrl1}, std::pair{rec.code2, rec.num_cntrl2}}) {
     if (prnfile_code(code, out))
-      append_format(out, " %3d", count);
+      con::append_format(out, " %3d", count);
     else
       out.append(4, ' ');
   }
@@ -194,7 +195,7 @@ void write_a_record_2(std::string& out, const space_record& rec) {
     if (points == 0)
       out.append(7, ' ');
     else
-      append_format(out, " %6u", points);
+      con::append_format(out, " %6u", points);
   }
   out += '\n';
 }
@@ -211,8 +212,8 @@ void write_ext_header(std::string& out) {
 void write_ext_record(std::string& out, const exterior_record& rec) {
   if (rec.acode == 0 || rec.acode > exterior_code_count) return;
   const bool linear = rec.acode == 1 || rec.acode == 2 || rec.acode == 6;
-  append_format(out, "%3d   %-36.36s  %11.2lf %s  %11.2lf\n", rec.acode, extscr_val[rec.acode], rec.alength,
-                linear ? "ft   " : "sq ft", rec.watts);
+  con::append_format(out, "%3d   %-36.36s  %11.2lf %s  %11.2lf\n", rec.acode, extscr_val[rec.acode], rec.alength,
+                     linear ? "ft   " : "sq ft", rec.watts);
 }
 
 void write_control_watts_header(std::string& out) {
@@ -227,11 +228,8 @@ void write_control_watts_header(std::string& out) {
 
 bool has_wattage_block(const space_record& rec) {
   if (!is_written(rec) || !rec.control_watts) return false;
-  char credit[64];
-  std::snprintf(credit, sizeof credit, "%8.0f", static_cast<double>(rec.control_watts->total_credit));
-  for (const char* c = credit; *c != '\0'; ++c)
-    if (*c >= '1' && *c <= '9') return true;
-  return false;
+  const std::string credit = con::format("%8.0f", static_cast<double>(rec.control_watts->total_credit));
+  return credit.find_first_of("123456789") != std::string::npos;
 }
 
 void write_control_watts(std::string& out, const space_record& rec) {
@@ -241,7 +239,7 @@ void write_control_watts(std::string& out, const space_record& rec) {
   const int in_force = strategies_in_force();
   for (int k = 0; k < in_force; ++k) {
     const int32_t watts = rec.control_watts->cntrl_arr[static_cast<size_t>(k)];
-    if (watts != 0) append_format(out, "     %25.25s  %8li\n", controls_text[k], static_cast<long>(watts));
+    if (watts != 0) con::append_format(out, "     %25.25s  %8li\n", controls_text[k], static_cast<long>(watts));
   }
   line(out);
 }
@@ -257,7 +255,7 @@ std::string project_file_text() {
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_1(out, rec);
   rule(out, 87);
-  append_format(out, "                     Total Designated Area %7.0f\n", sum_area);
+  con::append_format(out, "                     Total Designated Area %7.0f\n", sum_area);
   write_screen2_header(out);
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_2(out, rec);
@@ -279,8 +277,10 @@ std::string save_text() {
   return project_file_text();
 }
 
-int16_t write_a_file(const std::string& path) {
-  if (!con::save_file_atomically(path, save_text())) return 1;
+int16_t write_a_file(const std::string& path, con::FileError* why) {
+  const con::FileError saved = con::save_file_atomically(path, save_text());
+  if (why != nullptr) *why = saved;
+  if (!saved.ok()) return 1;
   record_pointer = 1;  // the screens start again from the first line
   return 0;
 }

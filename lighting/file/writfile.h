@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/text/file_error.h"
 #include "lighting/engine/model.h"
 
 namespace lighting {
@@ -42,7 +43,7 @@ std::string save_text();
 
 // Save: writes save_text() to `path` safely. 0 on success, after which the
 // current line is line 1; 1 when the file cannot be written (message 3), the
-// old file then being left untouched.
-int16_t write_a_file(const std::string& path);
+// old file then being left untouched; `why` (when given) receives the reason.
+int16_t write_a_file(const std::string& path, con::FileError* why = nullptr);
 
 }  // namespace lighting

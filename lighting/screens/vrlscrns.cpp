@@ -1,6 +1,7 @@
 #include "lighting/screens/vrlscrns.h"
 
 #include "console/screen/platform.h"
+#include "console/screen/rows.h"
 #include "console/widgets/messages.h"
 
 #include "lighting/screens/ui_state.h"
@@ -17,7 +18,7 @@ void tem_plate_1_boundaries() {
 
 void clear_bottom() {
   const con::rccoord at = con::_gettextposition();
-  for (int16_t row = 22; row <= 25; ++row) {
+  for (int16_t row = con::row::command_bar_first; row <= con::row::last; ++row) {
     con::_settextposition(row, 1);
     con::lighting_io::scrn_clreol();
   }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -42,20 +44,52 @@ TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
   }
 }
 
-TEST(ReadRegularFile, ReadsFilesAndRefusesOthers) {
+TEST(ReadRegularFile, ReadsFilesAndRefusesOthersWithTheReason) {
   { std::ofstream("plain.txt", std::ios::binary) << std::string("x\0y", 3); }
-  EXPECT_EQ(read_regular_file("plain.txt"), std::string("x\0y", 3));
-  EXPECT_EQ(read_regular_file("missing.txt"), std::nullopt);
-  EXPECT_EQ(read_regular_file("."), std::nullopt);
+  EXPECT_EQ(read_regular_file("plain.txt").value, std::string("x\0y", 3));
   ::unlink("pipe.VRL");
   ASSERT_EQ(::mkfifo("pipe.VRL", 0600), 0);
-  EXPECT_EQ(read_regular_file("pipe.VRL"), std::nullopt);  // and it did not block
+  struct Case {
+    const char* path;
+    int code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing.txt", ENOENT, "no such file"},
+      {".", EISDIR, "is a directory"},
+      {"pipe.VRL", FileError::not_regular, "not a regular file"},  // and it did not block
+      {"plain.txt/x", ENOTDIR, "not a directory"},
+  };
+  for (const Case& c : cases) {
+    const FileResult<std::string> got = read_regular_file(c.path);
+    EXPECT_FALSE(got.ok()) << c.path;
+    EXPECT_EQ(got.error.code, c.code) << c.path;
+    EXPECT_EQ(got.error.what(), c.reason) << c.path;
+  }
   ::unlink("pipe.VRL");
+}
+
+TEST(FileError, ReasonsAreShortAndLowerCase) {
+  struct Case {
+    int code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {EACCES, "permission denied"},
+      {EPERM, "permission denied"},
+      {ENOSPC, "no space left on the disk"},
+      {EROFS, "read-only file system"},
+      {EFBIG, "file too large"},  // from the system's own text, first letter lowered
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileError{c.code}.what(), c.reason) << c.code;
+  EXPECT_TRUE(FileError{}.ok());
+  EXPECT_FALSE(FileError{ENOENT}.ok());
 }
 
 TEST(SafeSave, ReplacesTheFileWhole) {
   { std::ofstream("proj.VRL") << "old contents"; }
-  ASSERT_TRUE(save_file_atomically("proj.VRL", "new\r\ncontents\r\n"));
+  ASSERT_TRUE(save_file_atomically("proj.VRL", "new\r\ncontents\r\n").ok());
   EXPECT_EQ(slurp("proj.VRL"), "new\r\ncontents\r\n");
   for (const auto& entry : std::filesystem::directory_iterator("."))
     EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
@@ -64,7 +98,7 @@ TEST(SafeSave, ReplacesTheFileWhole) {
 TEST(SafeSave, KeepsThePermissionsAndWritesThroughALink) {
   { std::ofstream("private.VRL") << "old"; }
   ::chmod("private.VRL", 0600);
-  ASSERT_TRUE(save_file_atomically("private.VRL", "new"));
+  ASSERT_TRUE(save_file_atomically("private.VRL", "new").ok());
   struct stat st {};
   ::stat("private.VRL", &st);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -72,7 +106,7 @@ TEST(SafeSave, KeepsThePermissionsAndWritesThroughALink) {
   std::filesystem::create_directories("elsewhere");
   { std::ofstream("elsewhere/real.VRL") << "old"; }
   std::filesystem::create_symlink("elsewhere/real.VRL", "link.VRL");
-  ASSERT_TRUE(save_file_atomically("link.VRL", "through the link"));
+  ASSERT_TRUE(save_file_atomically("link.VRL", "through the link").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("link.VRL"));
   EXPECT_EQ(slurp("elsewhere/real.VRL"), "through the link");
 }
@@ -86,10 +120,10 @@ TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   rlimit small = before;
   small.rlim_cur = 1000;
   setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved = save_file_atomically("keep.KST", std::string(100000, 'x'));
+  const FileError saved = save_file_atomically("keep.KST", std::string(100000, 'x'));
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, SIG_DFL);
-  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved.code, EFBIG);
   EXPECT_EQ(slurp("keep.KST"), "the old report");
   for (const auto& entry : std::filesystem::directory_iterator("."))
     EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
@@ -114,16 +148,16 @@ TEST(SafeSave, AReadOnlyFileIsNotReplaced) {
   ::chmod("shared", 0777);
   { std::ofstream("shared/locked.VRL") << "keep me"; }
   ::chmod("shared/locked.VRL", 0444);
-  EXPECT_FALSE(as_ordinary_user([] { return save_file_atomically("shared/locked.VRL", "new"); }));
+  EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/locked.VRL", "new").code == EACCES; }));
   EXPECT_EQ(slurp("shared/locked.VRL"), "keep me");
-  EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/other.VRL", "new"); }));
+  EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/other.VRL", "new").ok(); }));
 }
 
 TEST(SafeSave, AnUnwritableTargetIsAFailure) {
   std::filesystem::create_directories("adir");
-  EXPECT_FALSE(save_file_atomically("adir", "text"));
+  EXPECT_EQ(save_file_atomically("adir", "text").code, EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory("adir"));
-  EXPECT_FALSE(save_file_atomically("no/such/folder/x.VRL", "text"));
+  EXPECT_EQ(save_file_atomically("no/such/folder/x.VRL", "text").code, ENOENT);
 }
 
 }  // namespace

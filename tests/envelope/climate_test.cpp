@@ -1,13 +1,13 @@
 // The climate table and the choice of the city.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 
+#include "console/text/ascii.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/model.h"
 #include "envelope/tables/climate.h"
@@ -34,7 +34,7 @@ TEST(ClimateTable, ExampleRowsAreExact) {
   int rows = 0;
   for (const std::string& line : data_lines("example_sites.md")) {
     const auto cells = table_cells(line);
-    if (cells.size() != 12 || cells[0].empty() || !std::isdigit(cells[0][0])) continue;
+    if (cells.size() != 12 || cells[0].empty() || !con::ascii::is_digit(cells[0][0])) continue;
     const climate_row& row = climate(static_cast<int16_t>(std::stoi(cells[0])));
     SCOPED_TRACE(cells[1]);
     EXPECT_STREQ(row.name, cells[1].c_str());

@@ -257,11 +257,18 @@ TEST(ProjectFileName, FoundWhateverTheLetterCase) {
 
 TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
   namespace fs = std::filesystem;
-  EXPECT_EQ(load_project_file("NO_SUCH.KST"), load_cannot_open);
   fs::create_directory("DIR.KST");
-  EXPECT_EQ(load_project_file("DIR.KST"), load_cannot_open);
   ::mkfifo("PIPE.KST", 0600);
-  EXPECT_EQ(load_project_file("PIPE.KST"), load_cannot_open);
+  struct Unreadable {
+    const char* path;
+    const char* reason;
+  };
+  for (const Unreadable& u : {Unreadable{"NO_SUCH.KST", "no such file"}, Unreadable{"DIR.KST", "is a directory"},
+                              Unreadable{"PIPE.KST", "not a regular file"}}) {
+    con::FileError why;
+    EXPECT_EQ(load_project_file(u.path, &why), load_cannot_open) << u.path;
+    EXPECT_EQ(why.what(), u.reason) << u.path;
+  }
   write_file("JUNK.KST", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
   EXPECT_EQ(load_project_file("JUNK.KST"), load_not_project);
 
@@ -269,7 +276,9 @@ TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
   write_file("KEEP.KST", "old project");
   EXPECT_EQ(save_project_file("missing_folder/KEEP.KST"), 1);
   fs::create_directory("TAKEN.KST");
-  EXPECT_EQ(save_project_file("TAKEN.KST"), 1);
+  con::FileError why;
+  EXPECT_EQ(save_project_file("TAKEN.KST", &why), 1);
+  EXPECT_EQ(why.what(), "is a directory");
   EXPECT_TRUE(fs::is_directory("TAKEN.KST"));
   EXPECT_EQ(file_bytes("KEEP.KST"), "old project");
   write_file("LOCKED.KST", "locked project");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "console/text/format.h"
 #include "lighting/engine/evaluate.h"
 #include "lighting/engine/messages.h"
 #include "lighting/file/fieldtext.h"
@@ -25,17 +26,17 @@ using lighting_test::set_exterior;
 // Every input field of the project, as text, to compare two projects.
 std::string inputs() {
   std::string out;
-  append_format(out, "%d|%s|%s|%.17g|%.17g\n", temp_yr_flag, building_descrip, date, design_sum1, design_sum2);
-  for (int slot = 1; slot <= 3; ++slot) append_format(out, "%d %.17g\n", building_type[slot], gross_area[slot]);
+  con::append_format(out, "%d|%s|%s|%.17g|%.17g\n", temp_yr_flag, building_descrip, date, design_sum1, design_sum2);
+  for (int slot = 1; slot <= 3; ++slot) con::append_format(out, "%d %.17g\n", building_type[slot], gross_area[slot]);
   for (int n = 1; n <= record_counter; ++n) {
     const space_record& r = line(n);
-    append_format(out, "[%s] %d %d %d %.17g %.17g %d %d %c %d %c %d", r.space_num, r.space, r.dim1, r.dim2, r.area,
-                  r.clght, r.idnum, r.tasks, r.code1, r.num_cntrl1, r.code2, r.num_cntrl2);
+    con::append_format(out, "[%s] %d %d %d %.17g %.17g %d %d %c %d %c %d", r.space_num, r.space, r.dim1, r.dim2, r.area,
+                       r.clght, r.idnum, r.tasks, r.code1, r.num_cntrl1, r.code2, r.num_cntrl2);
     if (r.control_watts)
-      for (int32_t w : r.control_watts->cntrl_arr) append_format(out, " %d", w);
+      for (int32_t w : r.control_watts->cntrl_arr) con::append_format(out, " %d", w);
     out += '\n';
   }
-  for (int n = 1; n <= area_counter; ++n) append_format(out, "%d %.17g\n", ext_line(n).acode, ext_line(n).alength);
+  for (int n = 1; n <= area_counter; ++n) con::append_format(out, "%d %.17g\n", ext_line(n).acode, ext_line(n).alength);
   return out;
 }
 
@@ -238,6 +239,7 @@ TEST(ProjectFileReader, FilesThatAreRefused) {
   const load_report missing = get_a_file("NO_SUCH_FILE.VRL");
   EXPECT_EQ(missing.taken_in, 0);
   EXPECT_EQ(missing.messages[0], msg_file_not_found);
+  EXPECT_EQ(missing.error.what(), "no such file");
 }
 
 TEST(ProjectFileReader, CapacityOfTheLists) {
@@ -380,24 +382,28 @@ TEST(ProjectFileFields, FindDataLookupAndVersion) {
   } versions[] = {{"  VERSION 2.4.2", 41}, {"VERSION 2.4.1", 41}, {"VERSION 2.4", 40}, {"VERSION 2.2", 20},
                   {"VERSION 2.1", 10},     {"VERSION 2.3", 30},   {"VERSION", 0},      {"VERSION 2.9", 41}};
   for (const Version& v : versions) EXPECT_EQ(file_version(v.line), v.v) << v.line;
-  double value = 0.0;
-  for (const char* bad : {"inf", "nan", "0x10", "1e9", "1.2.3", "", "-"})
-    EXPECT_FALSE(parse_plain_number(bad, value)) << bad;
-  EXPECT_TRUE(parse_plain_number("12.50", value));
-  EXPECT_EQ(value, 12.5);
-  EXPECT_FALSE(parse_plain_number("-3", value));
-  EXPECT_TRUE(parse_plain_number("-3", value, true));
-  EXPECT_EQ(value, -3.0);
+  for (const char* bad : {"inf", "nan", "0x10", "1e9", "1.2.3", "", "-", "12a"}) EXPECT_EQ(number_in(bad), 0.0) << bad;
+  EXPECT_EQ(number_in("  12.50 7"), 12.5);
+  EXPECT_EQ(number_in("-3"), 0.0);
+  EXPECT_EQ(number_in("-3", true), -3.0);
+  struct Whole {
+    const char* text;
+    int64_t value;
+  } wholes[] = {{" 42 x", 42}, {"", -1}, {"4.2", -1}, {"+4", -1}, {"99999999999999999999999", 999}, {"1000", 999}};
+  for (const Whole& w : wholes) EXPECT_EQ(whole_in(w.text, 999, -1), w.value) << w.text;
 }
 
 TEST(ProjectFileNames, UpperCasedWithExtensionAndFoundWhateverTheCase) {
   EXPECT_EQ(project_file_name("proj"), "PROJ.VRL");
   EXPECT_EQ(project_file_name("abcdefghijklmnopqrstuvwxyz12"), "ABCDEFGHIJKLMNOPQRSTUVWXYz12.VRL");
-  { std::ofstream("lower.vrl") << "x"; }
-  EXPECT_EQ(find_project_file("LOWER.VRL"), "lower.vrl");
-  { std::ofstream("BOTH.VRL") << "x"; }
-  EXPECT_EQ(find_project_file("BOTH.VRL"), "BOTH.VRL");
-  EXPECT_EQ(find_project_file("NONE.VRL"), "");
+  // Load finds a file whose name differs only in case.
+  fresh_project();
+  build_sample_project();
+  const std::string text = save_text();
+  { std::ofstream("lower.vrl", std::ios::binary) << text; }
+  fresh_project();
+  EXPECT_EQ(get_a_file("LOWER.VRL").taken_in, 1);
+  EXPECT_EQ(save_text(), text);
 }
 
 }  // namespace

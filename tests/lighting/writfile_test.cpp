@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -137,13 +138,16 @@ TEST(ProjectFileWriter, FailedSaveLeavesTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int16_t result = write_a_file(path);
+  con::FileError why;
+  const int16_t result = write_a_file(path, &why);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   EXPECT_EQ(result, 1);
+  EXPECT_EQ(why.code, EFBIG);
   EXPECT_EQ(read_bytes(path), "old project\n");
   record_pointer = 3;
-  EXPECT_EQ(write_a_file("no_such_folder/X.VRL"), 1);
+  EXPECT_EQ(write_a_file("no_such_folder/X.VRL", &why), 1);
+  EXPECT_EQ(why.what(), "no such file");
   EXPECT_EQ(record_pointer, 3);
   EXPECT_EQ(write_a_file(path), 0);
   EXPECT_EQ(record_pointer, 1);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "console/text/cli.h"
 #include "envelope/app/batch.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
+#include "tests/harness/batch_reports.h"
 
 namespace {
 
@@ -24,19 +24,12 @@ std::string without_cr(std::string text) {
   return text;
 }
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
   envelope::orveca_edition = 0;
   envelope::init_project();
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, envelope::report_file, "kestro");
-  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return testing_support::capture_reports(files, envelope::report_file, "kestro");
 }
 
 TEST(KestroBatch, ExitStatusByVerdictAndReadability) {
@@ -50,7 +43,7 @@ TEST(KestroBatch, ExitStatusByVerdictAndReadability) {
       {{data_file("PASSES.KST")}, 0, ""},
       {{data_file("FAILS.KST")}, 1, ""},
       {{data_file("PASSES.KST"), data_file("FAILS.KST")}, 1, ""},
-      {{data_file("PASSES.KST"), "MISSING.KST"}, 2, "MISSING.KST: cannot be read"},
+      {{data_file("PASSES.KST"), "MISSING.KST"}, 2, "MISSING.KST: cannot be read: no such file"},
       {{"NOTES.KST", data_file("FAILS.KST")}, 2, "NOTES.KST: is not an envelope project file"},
   };
   for (const Case& c : cases) {
@@ -75,6 +68,10 @@ TEST(KestroBatch, ReportsOneAfterAnother) {
   const BatchRun one = run_batch({data_file("PASSES.KST")});
   const BatchRun two = run_batch({data_file("PASSES.KST"), data_file("PASSES.KST")});
   EXPECT_EQ(two.out, one.out + one.out);
+}
+
+TEST(KestroBatch, AnUnreadableFileSaysWhy) {
+  testing_support::expect_unreadable_files_say_why("kestro", "KST", run_batch);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "console/screen/colours.h"
+#include "console/screen/rows.h"
 #include "envelope/engine/model.h"
 #include "tests/harness/run_keys.h"
 
@@ -39,7 +41,7 @@ TEST(KestroOptions, LettersAndWhereParsingStops) {
 TEST(KestroQuit, NoLeavesDataAndCursorAndYesEnds) {
   const auto no = run_program(kestro_main, {"-c"}, "<Esc>");
   EXPECT_EQ(no.screen.text_at(25, 1, 27), "Do you want to quit? (Y/N) ");
-  EXPECT_EQ(no.screen.at(25, 1).attr.fg(), 14);
+  EXPECT_EQ(no.screen.at(con::row::message, 1).attr.fg(), con::colour::message);
 
   const auto stays = run_program(kestro_main, {"-c"}, "<Esc>n");
   EXPECT_EQ(stays.status, -1);

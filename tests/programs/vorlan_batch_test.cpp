@@ -4,13 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include "console/text/cli.h"
 #include "lighting/app/batch.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/controlcodes.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
 #include "lighting/file/writfile.h"
+#include "tests/harness/batch_reports.h"
 
 using namespace lighting;
 
@@ -40,17 +40,10 @@ void save_office(const char* path, double clp) {
   ASSERT_EQ(write_a_file(path), 0);
 }
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, report_file, "vorlan");
-  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return testing_support::capture_reports(files, report_file, "vorlan");
 }
 
 TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
@@ -66,7 +59,7 @@ TEST(VorlanBatch, ExitStatusByVerdictAndReadability) {
       {{"PASSES.VRL"}, 0, ""},
       {{"FAILS.VRL"}, 1, ""},
       {{"PASSES.VRL", "FAILS.VRL", "PASSES.VRL"}, 1, ""},
-      {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read"},
+      {{"MISSING.VRL", "PASSES.VRL"}, 2, "MISSING.VRL: cannot be read: no such file"},
       {{"FAILS.VRL", "NOTES.VRL"}, 2, "NOTES.VRL: is not a lighting project file"},
   };
   for (const Case& c : cases) {
@@ -81,6 +74,10 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
   const BatchRun run = run_batch({"PASSES.VRL", "PASSES.VRL"});
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.out, slurp("PASSES.VRL") + slurp("PASSES.VRL"));
+}
+
+TEST(VorlanBatch, AnUnreadableFileSaysWhy) {
+  testing_support::expect_unreadable_files_say_why("vorlan", "VRL", run_batch);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/screen/colours.h"
+#include "console/screen/rows.h"
 #include "lighting/engine/messages.h"
 #include "lighting/engine/model.h"
 #include "lighting/screens/scrnmove.h"
@@ -64,7 +66,7 @@ TEST(VorlanOptions, CodeListsAreWrittenDuringOptionParsing) {
 TEST(VorlanQuit, EscAsksOnRow25AndNoKeepsRunning) {
   const auto run = run_program(vorlan_main, {"-c"}, "<Esc>");
   EXPECT_EQ(run.screen.text_at(25, 1, 28), quit_question);
-  EXPECT_EQ(run.screen.at(25, 1).attr.fg(), 14);
+  EXPECT_EQ(run.screen.at(con::row::message, 1).attr.fg(), con::colour::message);
 
   const auto no = run_program(vorlan_main, {"-c"}, "<Esc>n");
   EXPECT_EQ(no.status, -1);

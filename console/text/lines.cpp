@@ -1,0 +1,45 @@
+#include "console/text/lines.h"
+
+#include "console/text/textfile.h"
+
+namespace con {
+
+std::string_view trim_blanks(std::string_view text, Ends ends) {
+  if (ends != Ends::trailing) {
+    const size_t begin = text.find_first_not_of(' ');
+    text.remove_prefix(begin == std::string_view::npos ? text.size() : begin);
+  }
+  if (ends != Ends::leading) {
+    const size_t last = text.find_last_not_of(' ');
+    text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+  }
+  return text;
+}
+
+std::string_view window(std::string_view line, size_t start, size_t count) {
+  if (start >= line.size()) return {};
+  return line.substr(start, count);
+}
+
+Word word_from(std::string_view line, size_t column) {
+  const size_t begin = column < line.size() ? line.find_first_not_of(' ', column) : std::string_view::npos;
+  if (begin == std::string_view::npos) return {{}, line.size()};
+  const size_t end = line.find(' ', begin);
+  return {line.substr(begin, (end == std::string_view::npos ? line.size() : end) - begin), begin};
+}
+
+LineCursor::LineCursor(std::string_view bytes) : lines_(split_lines(bytes)) {}
+
+bool LineCursor::next(std::string_view& line) {
+  if (at_end()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+bool LineCursor::find(std::string_view word, std::string_view& line) {
+  while (next(line))
+    if (line.find(word) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace con

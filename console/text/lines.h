@@ -1,0 +1,70 @@
+#pragma once
+// Walking the text of a project file: its lines one after another, the
+// fixed column windows and blank-delimited words of a line, and blanks
+// trimmed off a text. Only the blank (' ') separates words and is trimmed.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace con {
+
+// Which ends of a text lose their blanks.
+enum class Ends { both, leading, trailing };
+
+// `text` without the blanks at `ends`.
+std::string_view trim_blanks(std::string_view text, Ends ends = Ends::both);
+
+// The characters of `line` from column `start` (0-based) on, at most
+// `count` of them; empty when the line is shorter.
+std::string_view window(std::string_view line, size_t start, size_t count = std::string_view::npos);
+
+// A blank-delimited word of a line and the column where it starts.
+struct Word {
+  std::string_view text;
+  size_t column;
+};
+
+// The word that starts at or after `column`; empty, at the line's end, when
+// there is none.
+Word word_from(std::string_view line, size_t column);
+
+// The first word of `text`; empty when there is none.
+inline std::string_view first_word(std::string_view text) { return word_from(text, 0).text; }
+
+// Walks the words of a line from left to right.
+class WordCursor {
+ public:
+  explicit WordCursor(std::string_view line, size_t column = 0) : line_(line), column_(column) {}
+  Word next() { return from(column_); }
+  Word from(size_t column) {
+    const Word w = word_from(line_, column);
+    column_ = w.column + w.text.size();
+    return w;
+  }
+  Word peek() const { return word_from(line_, column_); }
+
+ private:
+  std::string_view line_;
+  size_t column_;
+};
+
+// Walks the lines of file bytes (split as split_lines does) from the first.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes);
+  bool at_end() const { return next_ >= lines_.size(); }
+  size_t remaining() const { return lines_.size() - next_; }
+  // The next line; empty after the last.
+  std::string_view take() { return at_end() ? std::string_view{} : lines_[next_++]; }
+  // The next line in `line`; false, leaving it alone, after the last.
+  bool next(std::string_view& line);
+  // The next line that contains `word`, in `line`; false when none is left.
+  bool find(std::string_view word, std::string_view& line);
+  void skip(size_t count) { next_ += count < remaining() ? count : remaining(); }
+
+ private:
+  std::vector<std::string_view> lines_;
+  size_t next_ = 0;
+};
+
+}  // namespace con

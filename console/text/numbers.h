@@ -1,0 +1,26 @@
+#pragma once
+// The one reader of the plain decimal numbers that project files and typed
+// fields hold: digits, optionally one decimal point among them and a leading
+// sign. There is no exponent, hex form, inf or nan, and the decimal point is
+// "." whatever the locale.
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace con {
+
+struct NumberForm {
+  bool sign = false;      // a leading '+' or '-' may stand in front
+  bool fraction = false;  // the digits may hold one '.'
+  bool fill = true;       // the number must be the whole text; else it ends at the first other character
+  // A number above `largest` reads as `largest` (saturation). With no
+  // limit, a number beyond the range of double is refused.
+  double largest = std::numeric_limits<double>::infinity();
+};
+
+// The number at the start of `text`, read as `form` says. nullopt when there
+// is no digit, when `fill` is asked for and other characters follow, or when
+// the number is beyond the range of double and no `largest` limits it.
+std::optional<double> read_number(std::string_view text, NumberForm form = {});
+
+}  // namespace con

@@ -1,0 +1,60 @@
+#include "console/text/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using con::NumberForm;
+using con::read_number;
+
+namespace {
+
+constexpr NumberForm whole{};
+constexpr NumberForm decimal{.fraction = true};
+constexpr NumberForm signed_decimal{.sign = true, .fraction = true};
+constexpr NumberForm decimal_in_front{.fraction = true, .fill = false};
+constexpr NumberForm whole_in_front{.fill = false};
+constexpr NumberForm whole_to_999{.largest = 999};
+
+TEST(ReadNumber, FormsAndRefusals) {
+  const std::string huge(400, '9');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  struct Case {
+    std::string text;
+    NumberForm form;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"12", whole, 12},
+      {"12.5", whole, std::nullopt},  // no fraction in a whole number
+      {"12.5", decimal, 12.5},
+      {"5.", decimal, 5},
+      {".5", decimal, 0.5},
+      {".", decimal, std::nullopt},
+      {"", decimal, std::nullopt},
+      {"1.2.3", decimal, std::nullopt},
+      {" 1", decimal, std::nullopt},  // blanks are the caller's to trim
+      {"1 ", decimal, std::nullopt},
+      {"-3", decimal, std::nullopt},
+      {"-3", signed_decimal, -3},
+      {"+3.25", signed_decimal, 3.25},
+      {"+", signed_decimal, std::nullopt},
+      {"--3", signed_decimal, std::nullopt},
+      {"inf", signed_decimal, std::nullopt},
+      {"nan", signed_decimal, std::nullopt},
+      {"0x10", signed_decimal, std::nullopt},
+      {"1e9", signed_decimal, std::nullopt},
+      {"12a", whole_in_front, 12},
+      {"12.5.3", decimal_in_front, 12.5},
+      {"12.5", whole_in_front, 12},
+      {"a12", whole_in_front, std::nullopt},
+      {"1000", whole_to_999, 999},  // saturates
+      {huge, whole_to_999, 999},
+      {huge, decimal, std::nullopt},  // beyond double with no limit: refused
+      {tiny, decimal, std::nullopt},
+      {"-" + huge, NumberForm{.sign = true, .largest = 999}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_number(c.text, c.form), c.value) << c.text.substr(0, 20);
+}
+
+}  // namespace

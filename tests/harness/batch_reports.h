@@ -1,0 +1,60 @@
+#pragma once
+// Running the batch report mode of a program inside a test, and the files
+// it cannot read with the reason it must give for each.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/text/cli.h"
+
+namespace testing_support {
+
+struct BatchRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// run_reports over `files`, with what it wrote to standard output and error.
+inline BatchRun capture_reports(const std::vector<std::string>& files,
+                                const std::function<con::FileReport(const std::string&)>& one, const char* program) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = con::run_reports(files, one, program);
+  return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// Files that cannot be read, made in the current folder: one that does not
+// exist, a folder, and (unless the tests run as root, who may read
+// anything) a file its owner may not read. Each report of one alone prints
+// nothing, exits with 2 and says why on standard error.
+inline void expect_unreadable_files_say_why(const char* program, const std::string& extension,
+                                            const std::function<BatchRun(const std::vector<std::string>&)>& run) {
+  struct Unreadable {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Unreadable> files = {{"MISSING." + extension, "no such file"}, {"FOLDER." + extension, "is a directory"}};
+  std::filesystem::create_directories(files[1].path);
+  if (::geteuid() != 0) {
+    const std::string locked = "LOCKED." + extension;
+    { std::ofstream(locked) << "a project nobody may read\n"; }
+    ::chmod(locked.c_str(), 0);
+    files.push_back({locked, "permission denied"});
+  }
+  for (const Unreadable& file : files) {
+    const BatchRun got = run({file.path});
+    EXPECT_EQ(got.status, 2) << file.path;
+    EXPECT_EQ(got.out, "") << file.path;
+    EXPECT_EQ(got.err, std::string(program) + ": " + file.path + ": cannot be read: " + file.reason + "\n");
+  }
+}
+
+}  // namespace testing_support

@@ -30,22 +30,6 @@ void clear_criteria_sums() {
   avg_crit_equip = avg_crit_lights = 0;
 }
 
-// Working values of the design wall of o before its passes.
-void prepare_design_wall(int16_t o) {
-  hc[o] = std::min(hc[o], hc_limit);
-  equip[o] = std::min(equip[o], equip_limit);
-  lights[o] = lights_used(o);
-  area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
-  opaque_u = wall_uo[o];
-  wwr = gl_area[o] / wl_area[o];
-  opaque_fraction = (1 - wwr) * area_fraction;
-  overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
-  pf_eff = pf[o] < pf_floor ? 0.0 : std::min(pf[o], pf_limit);
-  avg_lights += lights[o] * area_fraction;
-  prepare_design_daylight(o, o == 0);
-  ins_pos_cur = ins_pos[o];
-}
-
 double three_decimals(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%7.3lf", value);
@@ -83,7 +67,24 @@ double lights_used(int16_t o) {
   return lights[o] + equip[o] > limit ? limit - equip[o] : lights[o];
 }
 
-void criteria_wall(int16_t o) {
+orientation_pass prepare_design_wall(int16_t o) {
+  hc[o] = std::min(hc[o], hc_limit);
+  equip[o] = std::min(equip[o], equip_limit);
+  lights[o] = lights_used(o);
+  orientation_pass pass;
+  pass.area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
+  pass.opaque_u = wall_uo[o];
+  const double wwr = gl_area[o] / wl_area[o];
+  pass.wwr = wwr;
+  pass.opaque_fraction = (1 - wwr) * pass.area_fraction;
+  pass.overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
+  pass.pf_eff = pf[o] < pf_floor ? 0.0 : std::min(pf[o], pf_limit);
+  prepare_design_daylight(o, o == 0, pass);
+  pass.ins_pos_cur = ins_pos[o];
+  return pass;
+}
+
+void criteria_wall(int16_t o, orientation_pass& pass) {
   const climate_row& city = climate(city_index);
   const double hdd65 = city.hdd65;
   const double x = city.vs[vs_east_west] * city.cdd50;
@@ -97,16 +98,17 @@ void criteria_wall(int16_t o) {
   crit_uof[o] = criteria_fenestration_u(hdd65);
   crit_wall_uo[o] = criteria_wall_u(hdd65);
 
-  wwr = wwr_c;
-  opaque_u = crit_wall_uo[o];
-  opaque_fraction = (1 - wwr_c) * area_fraction;
-  overall_u = (1 - wwr_c) * crit_wall_uo[o] + wwr_c * crit_uof[o];
-  pf_mult_heat = pf_mult_cool = 1;
+  const double area_fraction = pass.area_fraction;
+  pass.wwr = wwr_c;
+  pass.opaque_u = crit_wall_uo[o];
+  pass.opaque_fraction = (1 - wwr_c) * area_fraction;
+  pass.overall_u = (1 - wwr_c) * crit_wall_uo[o] + wwr_c * crit_uof[o];
+  pass.pf_mult_heat = pass.pf_mult_cool = 1;
   hc_saved[o] = hc[o];
   hc[o] = criteria_hc;
-  ea_heat = ea_cool = crit_sc[o] * wwr_c;
-  gains_heat = gains_cool = crit_lights[o] + equip[o];
-  ins_pos_cur = 0;
+  pass.ea_heat = pass.ea_cool = crit_sc[o] * wwr_c;
+  pass.gains_heat = pass.gains_cool = crit_lights[o] + equip[o];
+  pass.ins_pos_cur = 0;
 
   avg_crit_wwr += wwr_c * area_fraction;
   avg_crit_sc += crit_sc[o] * area_fraction;
@@ -195,10 +197,11 @@ void calculate(int16_t display) {
 
   for (int16_t o = 0; o < orientation_count; ++o) {
     if (orient_used[o] != 1) continue;
-    prepare_design_wall(o);
-    orientation_loads(0, o);
-    criteria_wall(o);
-    orientation_loads(1, o);
+    orientation_pass pass = prepare_design_wall(o);
+    avg_lights += lights[o] * pass.area_fraction;
+    orientation_loads(0, o, pass);
+    criteria_wall(o, pass);
+    orientation_loads(1, o, pass);
   }
   std::copy(std::begin(hc_saved), std::end(hc_saved), hc);
   weighted_columns = design_averages(hc_entered, lights_entered, equip_entered) != 0 ? 1 : 0;

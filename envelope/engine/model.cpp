@@ -70,25 +70,6 @@ int16_t floor_mark = 0;
 int16_t below_grade_mark = 0;
 int16_t slab_mark = 0;
 
-double wwr = 0;
-double area_fraction = 0;
-double opaque_fraction = 0;
-double overall_u = 0;
-double opaque_u = 0;
-double pf_eff = 0;
-double pf_mult_heat = 0;
-double pf_mult_cool = 0;
-double ea_heat = 0;
-double ea_cool = 0;
-double daylight_heat = 0;
-double daylight_cool = 0;
-double gains_heat = 0;
-double gains_cool = 0;
-int16_t ins_pos_cur = 0;
-int16_t climate_group = 0;
-int16_t cardinal = 0;
-int16_t result_slot = 0;
-
 double heat_load[orientation_count] = {};
 double cool_load[orientation_count] = {};
 double total_load[orientation_count] = {};
@@ -144,13 +125,6 @@ void clear_other_requirements() {
   skylight_mark = roof_mark = wall_adj_mark = floor_mark = below_grade_mark = slab_mark = 0;
 }
 
-void clear_working_values() {
-  wwr = area_fraction = opaque_fraction = overall_u = opaque_u = 0;
-  pf_eff = pf_mult_heat = pf_mult_cool = ea_heat = ea_cool = 0;
-  daylight_heat = daylight_cool = gains_heat = gains_cool = 0;
-  ins_pos_cur = climate_group = cardinal = result_slot = 0;
-}
-
 void clear_results() {
   zero(heat_load);
   zero(cool_load);
@@ -181,7 +155,6 @@ void clear_header_texts() {
 void reset_project_data() {
   clear_grid();
   clear_other_requirements();
-  clear_working_values();
   clear_results();
   program_running = 1;
 }

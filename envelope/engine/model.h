@@ -1,5 +1,5 @@
 // The envelope project held in memory: header, wall grid, Other Requirements
-// inputs, working values of the orientation being calculated and the results.
+// inputs and the results.
 // One project at a time; everything is program-global and lives from start-up
 // to exit. Orientation index o = 0..7 is N, NE, E, SE, S, SW, W, NW.
 #pragma once
@@ -103,26 +103,6 @@ extern int16_t floor_mark;
 extern int16_t below_grade_mark;
 extern int16_t slab_mark;
 
-// ---- Working values of the orientation being calculated ------------------------------
-extern double wwr;              // window-to-wall ratio (criteria: criteria WWR)
-extern double area_fraction;    // FA: WL of the orientation / total wall area
-extern double opaque_fraction;  // FO: (1 - wwr) * FA
-extern double overall_u;        // UO: (1 - wwr) * opaque U + wwr * fenestration U
-extern double opaque_u;         // UW: opaque wall U in use
-extern double pf_eff;           // projection factor used
-extern double pf_mult_heat;     // overhang multipliers of the shading coefficient
-extern double pf_mult_cool;
-extern double ea_heat;        // EAh: effective aperture for heating
-extern double ea_cool;        // EAc: effective aperture for cooling
-extern double daylight_heat;  // daylight savings fractions
-extern double daylight_cool;
-extern double gains_heat;      // Gh: internal gains density for heating, W/ft2
-extern double gains_cool;      // Gc: internal gains density for cooling, W/ft2
-extern int16_t ins_pos_cur;    // insulation position of the pass (criteria: 0)
-extern int16_t climate_group;  // 1 = N, 2 = S, 3 = E or W: selects VS
-extern int16_t cardinal;       // 1 = N, 2 = E, 3 = S, 4 = W: coefficient column
-extern int16_t result_slot;    // 1-based slot receiving the pass result (1, 3, 5, 7)
-
 // ---- Results -----------------------------------------------------------------------------
 extern double heat_load[orientation_count];
 extern double cool_load[orientation_count];
@@ -145,7 +125,7 @@ extern double avg_wwr, avg_sc, avg_pf, avg_vlt, avg_uof, avg_wall_uo, avg_hc, av
 void init_project();
 // F3 Clear: data reset, then header reset and the extreme-climate mode off.
 void clear_input();
-// The data reset alone: grid, Other Requirements, working values and results;
+// The data reset alone: grid, Other Requirements and results;
 // header, CODE and mode unchanged (used when an extreme-climate site is confirmed).
 void reset_project_data();
 

@@ -58,12 +58,13 @@ TEST(Calculate, LimitsTheInputsItUses) {
     EXPECT_DOUBLE_EQ(lights[4], c.lights_after);
     EXPECT_DOUBLE_EQ(equip[4], c.equip_after);
     EXPECT_DOUBLE_EQ(crit_lights[4], c.lights_after);
-    EXPECT_DOUBLE_EQ(pf_eff, c.pf_used);
     EXPECT_DOUBLE_EQ(hc[4], c.hc_after);
     // the design averages use the inputs as entered
     EXPECT_DOUBLE_EQ(avg_lights, c.lights);
     EXPECT_DOUBLE_EQ(avg_equip, c.equip);
     EXPECT_DOUBLE_EQ(avg_hc, c.hc);
+    // the projection factor of the design pass, from the grid as calculate left it
+    EXPECT_DOUBLE_EQ(prepare_design_wall(4).pf_eff, c.pf_used);
   }
   orveca_edition = 0;
 }
@@ -104,22 +105,23 @@ TEST(CriteriaWall, WwrFromLightsAndEquipmentUpToTheMaximum) {
   wall.lights = 0.5;
   wall.equip = 0.25;
   set_wall(0, wall);
-  area_fraction = 1;
-  criteria_wall(0);
-  EXPECT_DOUBLE_EQ(wwr, 0.3);  // 0.48 - ... is above the maximum
+  orientation_pass pass;
+  pass.area_fraction = 1;
+  criteria_wall(0, pass);
+  EXPECT_DOUBLE_EQ(pass.wwr, 0.3);  // 0.48 - ... is above the maximum
   wall.lights = 2.0;
   wall.equip = 1.0;
   set_wall(0, wall);
-  criteria_wall(0);
+  criteria_wall(0, pass);
   const double x = 729 * 3338.5;
   const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
-  EXPECT_DOUBLE_EQ(wwr, w1 - 3.0 / 3 * (w1 - w2));
+  EXPECT_DOUBLE_EQ(pass.wwr, w1 - 3.0 / 3 * (w1 - w2));
   EXPECT_EQ(hc[0], 1.0);
   EXPECT_EQ(hc_saved[0], 5.0);
-  EXPECT_EQ(ins_pos_cur, 0);
-  EXPECT_EQ(pf_mult_heat, 1.0);
-  EXPECT_DOUBLE_EQ(ea_cool, crit_sc[0] * wwr);
-  EXPECT_DOUBLE_EQ(gains_heat, 3.0);
+  EXPECT_EQ(pass.ins_pos_cur, 0);
+  EXPECT_EQ(pass.pf_mult_heat, 1.0);
+  EXPECT_DOUBLE_EQ(pass.ea_cool, crit_sc[0] * pass.wwr);
+  EXPECT_DOUBLE_EQ(pass.gains_heat, 3.0);
 }
 
 TEST(Calculate, RepeatedRunsGiveTheSameResults) {

@@ -15,7 +15,6 @@ using envelope_bench::fill_full_project;
 void BM_F9Calculation(benchmark::State& state) {
   fill_full_project();
   for (auto _ : state) {
-    envelope::results_shown = 1;
     const envelope::check_result result = envelope::run_checks();
     if (envelope::checks_passed == 1) envelope::calculate(1);
     benchmark::DoNotOptimize(result);

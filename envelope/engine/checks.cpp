@@ -150,7 +150,6 @@ check_result fail(check_result result, check_code code, uint16_t blink_rows) {
   result.code = code;
   result.blink_rows = blink_rows;
   checks_passed = 0;
-  results_shown = 0;
   if (code == check_city) {
     result.cursor_row = 1;
     result.cursor_col = 9;
@@ -201,7 +200,6 @@ check_result run_checks() {
   check_result result{};
   std::memset(cell_flag, 0, sizeof cell_flag);
   checks_passed = 1;
-  results_shown = 1;
   if (city_refused()) return fail(result, check_city, 0);
   if (!valid_code()) return fail(result, check_code_letter, 0);
   convert_grid_texts();

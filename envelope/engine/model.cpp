@@ -11,8 +11,6 @@ int16_t extreme_climate = 0;
 int16_t previous_city = 0;
 int16_t debug_on = 0;
 std::FILE* debug_file = nullptr;
-int16_t program_running = 0;
-int16_t results_shown = 0;
 int16_t checks_passed = 0;
 
 char city_text[4] = "";
@@ -156,7 +154,6 @@ void reset_project_data() {
   clear_grid();
   clear_other_requirements();
   clear_results();
-  program_running = 1;
 }
 
 void clear_input() {
@@ -172,7 +169,6 @@ void init_project() {
   extreme_climate = 0;
   std::memcpy(floor_area_class, "\xF2 12,000 ft\xFD", sizeof floor_area_class);
   fenestration_89 = orveca_edition;
-  results_shown = 0;
   checks_passed = 0;
 }
 

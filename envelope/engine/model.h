@@ -37,8 +37,6 @@ extern int16_t extreme_climate;  // 1 while the city has HDD65 of 15000 or more
 extern int16_t previous_city;    // city number before the last accept_city
 extern int16_t debug_on;         // option -d
 extern std::FILE* debug_file;    // the "debug" file, open while debug_on
-extern int16_t program_running;  // 1 until the key loop ends
-extern int16_t results_shown;    // 1 while results are on display
 extern int16_t checks_passed;    // 1 when the last input check run passed
 
 // ---- Header --------------------------------------------------------------------

@@ -337,7 +337,6 @@ std::string report_text() {
   // only the screen's message step empties the field.
   char typed_city[sizeof city_text];
   std::memcpy(typed_city, city_text, sizeof typed_city);
-  results_shown = 1;
   const check_result checks = run_checks();
   std::memcpy(city_text, typed_city, sizeof city_text);
   const bool failed = checks.code != checks_ok;

@@ -182,7 +182,7 @@ void convert_grid_texts() {
   total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
     for (int r = 0; r < grid_rows; ++r) set_grid_value_from_text(o, r);
-    heat_load[o] = cool_load[o] = total_load[o] = 0;
+    results.heat_load[o] = results.cool_load[o] = results.total_load[o] = 0;
     total_glass_area += gl_area[o];
     total_opaque_area += wl_area[o] - gl_area[o];
     orient_used[o] = has_wall(o) ? 1 : 0;
@@ -192,8 +192,8 @@ void convert_grid_texts() {
       if (length < cell_width) std::memset(text + length, ' ', cell_width - length);
     }
   }
-  bldg_heat = bldg_cool = bldg_total = 0;
-  crit_heat = crit_cool = crit_total = 0;
+  results.bldg_heat = results.bldg_cool = results.bldg_total = 0;
+  results.crit_heat = results.crit_cool = results.crit_total = 0;
 }
 
 check_result run_checks() {

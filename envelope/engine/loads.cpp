@@ -90,8 +90,8 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
-double slot_heat(int16_t slot) { return heat_load[slot - 1]; }
-double slot_cool(int16_t slot) { return cool_load[slot - 1]; }
+double slot_heat(int16_t slot) { return results.heat_load[slot - 1]; }
+double slot_cool(int16_t slot) { return results.cool_load[slot - 1]; }
 
 struct slot_copy {
   double heat, cool;
@@ -100,8 +100,8 @@ struct slot_copy {
 slot_copy save_slot(int16_t slot) { return {slot_heat(slot), slot_cool(slot)}; }
 
 void restore_slot(int16_t slot, const slot_copy& copy) {
-  heat_load[slot - 1] = copy.heat;
-  cool_load[slot - 1] = copy.cool;
+  results.heat_load[slot - 1] = copy.heat;
+  results.cool_load[slot - 1] = copy.cool;
 }
 
 // Runs one pass and returns its clamped loads as left in the slot.
@@ -210,8 +210,8 @@ void component_pass(int16_t o, const orientation_pass& pass) {
   for (int c = CLU; c <= CLC; ++c) cooling += components[c];
   for (int c = HLU; c <= HLC; ++c) heating += components[c];
   const int slot = pass.result_slot - 1;
-  heat_load[slot] = std::max(heating, 0.0);
-  cool_load[slot] = std::max(cooling, 0.0);
+  results.heat_load[slot] = std::max(heating, 0.0);
+  results.cool_load[slot] = std::max(cooling, 0.0);
 
   if (!dump_active()) return;
   pass_record record{};
@@ -227,8 +227,8 @@ void component_pass(int16_t o, const orientation_pass& pass) {
   for (const component_row& row : component_table)
     if (row.component == CLM && k < 7) record.clm_coefficients[k++] = &row.coefficient[col];
   std::copy(std::begin(components), std::end(components), record.components);
-  record.heating = heat_load[slot];
-  record.cooling = cool_load[slot];
+  record.heating = results.heat_load[slot];
+  record.cooling = results.cool_load[slot];
   dump_pass(record);
 }
 
@@ -245,22 +245,22 @@ void orientation_loads(int16_t criteria, int16_t o, orientation_pass& pass) {
     const double heat = (first.heat + second.heat) / 2;
     const double cool = (first.cool + second.cool) / 2;
     if (criteria != 0) {
-      crit_heat += heat;
-      crit_cool += cool;
+      results.crit_heat += heat;
+      results.crit_cool += cool;
     } else {
-      heat_load[o] = heat;
-      cool_load[o] = cool;
+      results.heat_load[o] = heat;
+      results.cool_load[o] = cool;
     }
   } else if (criteria != 0) {
     const slot_copy saved = save_slot(passes.first.slot);
     const slot_copy loads = run_pass(criteria, o, passes.first, pass);
     restore_slot(passes.first.slot, saved);
-    crit_heat += loads.heat;
-    crit_cool += loads.cool;
+    results.crit_heat += loads.heat;
+    results.crit_cool += loads.cool;
   } else {
     run_pass(criteria, o, passes.first, pass);
   }
-  total_load[o] = heat_load[o] + cool_load[o];
+  results.total_load[o] = results.heat_load[o] + results.cool_load[o];
 }
 
 }  // namespace envelope

@@ -68,21 +68,7 @@ int16_t floor_mark = 0;
 int16_t below_grade_mark = 0;
 int16_t slab_mark = 0;
 
-double heat_load[orientation_count] = {};
-double cool_load[orientation_count] = {};
-double total_load[orientation_count] = {};
-double bldg_heat = 0, bldg_cool = 0, bldg_total = 0;
-double crit_heat = 0, crit_cool = 0, crit_total = 0;
-double crit_sc[orientation_count] = {};
-double crit_uof[orientation_count] = {};
-double crit_wall_uo[orientation_count] = {};
-double crit_lights[orientation_count] = {};
-double hc_saved[orientation_count] = {};
-
-double avg_crit_wwr = 0, avg_crit_sc = 0, avg_crit_uof = 0, avg_crit_wall_uo = 0, avg_crit_equip = 0,
-       avg_crit_lights = 0;
-double avg_wwr = 0, avg_sc = 0, avg_pf = 0, avg_vlt = 0, avg_uof = 0, avg_wall_uo = 0, avg_hc = 0, avg_ins_pos = 0,
-       avg_equip = 0, avg_lights = 0, avg_dlcf = 0;
+project_results results;
 
 namespace {
 
@@ -123,23 +109,6 @@ void clear_other_requirements() {
   skylight_mark = roof_mark = wall_adj_mark = floor_mark = below_grade_mark = slab_mark = 0;
 }
 
-void clear_results() {
-  zero(heat_load);
-  zero(cool_load);
-  zero(total_load);
-  bldg_heat = bldg_cool = bldg_total = 0;
-  crit_heat = crit_cool = crit_total = 0;
-  zero(crit_sc);
-  zero(crit_uof);
-  zero(crit_wall_uo);
-  zero(crit_lights);
-  zero(hc_saved);
-  avg_crit_wwr = avg_crit_sc = avg_crit_uof = avg_crit_wall_uo = 0;
-  avg_crit_equip = avg_crit_lights = 0;
-  avg_wwr = avg_sc = avg_pf = avg_vlt = avg_uof = avg_wall_uo = 0;
-  avg_hc = avg_ins_pos = avg_equip = avg_lights = avg_dlcf = 0;
-}
-
 void clear_header_texts() {
   city_text[0] = '\0';
   city_index = 0;
@@ -153,7 +122,7 @@ void clear_header_texts() {
 void reset_project_data() {
   clear_grid();
   clear_other_requirements();
-  clear_results();
+  results = project_results{};
 }
 
 void clear_input() {

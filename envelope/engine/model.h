@@ -102,20 +102,26 @@ extern int16_t below_grade_mark;
 extern int16_t slab_mark;
 
 // ---- Results -----------------------------------------------------------------------------
-extern double heat_load[orientation_count];
-extern double cool_load[orientation_count];
-extern double total_load[orientation_count];
-extern double bldg_heat, bldg_cool, bldg_total;
-extern double crit_heat, crit_cool, crit_total;
-extern double crit_sc[orientation_count];
-extern double crit_uof[orientation_count];
-extern double crit_wall_uo[orientation_count];
-extern double crit_lights[orientation_count];
-extern double hc_saved[orientation_count];  // HC of the design while the criteria pass uses 1.0
+// What the last calculation left; a fresh value is the state before any.
+struct project_results {
+  double heat_load[orientation_count] = {};  // design loads per orientation, per ft2 of total wall
+  double cool_load[orientation_count] = {};
+  double total_load[orientation_count] = {};
+  double bldg_heat = 0, bldg_cool = 0, bldg_total = 0;  // sums over the orientations
+  double crit_heat = 0, crit_cool = 0, crit_total = 0;  // criteria building sums
+  double crit_sc[orientation_count] = {};               // criteria values per orientation
+  double crit_uof[orientation_count] = {};
+  double crit_wall_uo[orientation_count] = {};
+  double crit_lights[orientation_count] = {};
+  double hc_saved[orientation_count] = {};  // HC of the design while the criteria pass uses 1.0
 
-extern double avg_crit_wwr, avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip, avg_crit_lights;
-extern double avg_wwr, avg_sc, avg_pf, avg_vlt, avg_uof, avg_wall_uo, avg_hc, avg_ins_pos, avg_equip, avg_lights,
-    avg_dlcf;
+  // Area-weighted averages of the criteria building and of the design.
+  double avg_crit_wwr = 0, avg_crit_sc = 0, avg_crit_uof = 0, avg_crit_wall_uo = 0, avg_crit_equip = 0,
+         avg_crit_lights = 0;
+  double avg_wwr = 0, avg_sc = 0, avg_pf = 0, avg_vlt = 0, avg_uof = 0, avg_wall_uo = 0, avg_hc = 0, avg_ins_pos = 0,
+         avg_equip = 0, avg_lights = 0, avg_dlcf = 0;
+};
+extern project_results results;
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 // Start-up state: empty header, floor-area class 12,000 or more, fenestration

@@ -100,46 +100,46 @@ void design_and_criterion(std::string& out, double design, double criterion) {
 }
 
 void write_value_part(std::string& out, int row) {
-  if (crit_total == 0) {
+  if (results.crit_total == 0) {
     out += "|        |";
     return;
   }
   switch (row) {
     case row_wl_area:
-      design_and_criterion(out, avg_wwr, avg_crit_wwr);
+      design_and_criterion(out, results.avg_wwr, results.avg_crit_wwr);
       break;
     case row_gl_area:
       out += "|   WWR |   WWR";
       break;
     case row_scx:
-      design_and_criterion(out, avg_sc, avg_crit_sc);
+      design_and_criterion(out, results.avg_sc, results.avg_crit_sc);
       break;
     case row_pf:
-      append(out, "|%6.3lf | 0.000", avg_pf);
+      append(out, "|%6.3lf | 0.000", results.avg_pf);
       break;
     case row_vlt:
-      append(out, "|%6.3lf |   N/A", avg_vlt);
+      append(out, "|%6.3lf |   N/A", results.avg_vlt);
       break;
     case row_uof:
-      design_and_criterion(out, avg_uof, avg_crit_uof);
+      design_and_criterion(out, results.avg_uof, results.avg_crit_uof);
       break;
     case row_wall_uo:
-      design_and_criterion(out, avg_wall_uo, avg_crit_wall_uo);
+      design_and_criterion(out, results.avg_wall_uo, results.avg_crit_wall_uo);
       break;
     case row_hc:
-      append(out, avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", avg_hc);
+      append(out, results.avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", results.avg_hc);
       break;
     case row_ins_pos:
       out += "|   N/A |   N/A";
       break;
     case row_equip:
-      design_and_criterion(out, avg_equip, avg_crit_equip);
+      design_and_criterion(out, results.avg_equip, results.avg_crit_equip);
       break;
     case row_lights:
-      design_and_criterion(out, avg_lights, avg_crit_lights);
+      design_and_criterion(out, results.avg_lights, results.avg_crit_lights);
       break;
     case row_dlcf:
-      append(out, "|%6.3lf | 0.000", avg_dlcf);
+      append(out, "|%6.3lf | 0.000", results.avg_dlcf);
       break;
     default:
       break;
@@ -191,9 +191,9 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
 void write_loads(std::string& out, bool failed) {
   append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
   const load_line lines[] = {
-      {"HEATING|", heat_load, bldg_heat, crit_heat, "|      "},
-      {"COOLING|", cool_load, bldg_cool, crit_cool, "|       "},
-      {"TOTAL  |", total_load, bldg_total, crit_total, "|       "},
+      {"HEATING|", results.heat_load, results.bldg_heat, results.crit_heat, "|      "},
+      {"COOLING|", results.cool_load, results.bldg_cool, results.crit_cool, "|       "},
+      {"TOTAL  |", results.total_load, results.bldg_total, results.crit_total, "|       "},
   };
   for (const load_line& line : lines) write_load_line(out, line, failed);
 }

@@ -112,41 +112,42 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   set_wall(1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
   set_wall(2, east);
   for (int16_t o : {0, 2}) design_loads(o);
-  const double n_heat = heat_load[0], n_cool = cool_load[0];
-  const double e_heat = heat_load[2], e_cool = cool_load[2];
+  const double n_heat = results.heat_load[0], n_cool = results.cool_load[0];
+  const double e_heat = results.heat_load[2], e_cool = results.cool_load[2];
 
   // The two passes by hand, with the NE inputs.
   orientation_pass by_hand = prepare_design_wall(1);
   by_hand.cardinal = 1, by_hand.climate_group = 1, by_hand.result_slot = 1;
   daylight_and_shading(1, by_hand);
   component_pass(1, by_hand);
-  const double pass1_heat = heat_load[0], pass1_cool = cool_load[0];
+  const double pass1_heat = results.heat_load[0], pass1_cool = results.cool_load[0];
   by_hand.cardinal = 2, by_hand.climate_group = 3, by_hand.result_slot = 3;
   daylight_and_shading(1, by_hand);
   component_pass(1, by_hand);
-  const double pass2_heat = heat_load[2], pass2_cool = cool_load[2];
-  heat_load[0] = n_heat, cool_load[0] = n_cool, heat_load[2] = e_heat, cool_load[2] = e_cool;
+  const double pass2_heat = results.heat_load[2], pass2_cool = results.cool_load[2];
+  results.heat_load[0] = n_heat, results.cool_load[0] = n_cool, results.heat_load[2] = e_heat,
+  results.cool_load[2] = e_cool;
 
   design_loads(1);
-  EXPECT_EQ(heat_load[1], (pass1_heat + pass2_heat) / 2);
-  EXPECT_EQ(cool_load[1], (pass1_cool + pass2_cool) / 2);
-  EXPECT_EQ(total_load[1], heat_load[1] + cool_load[1]);
-  EXPECT_EQ(heat_load[0], n_heat);
-  EXPECT_EQ(cool_load[0], n_cool);
-  EXPECT_EQ(heat_load[2], e_heat);
-  EXPECT_EQ(cool_load[2], e_cool);
+  EXPECT_EQ(results.heat_load[1], (pass1_heat + pass2_heat) / 2);
+  EXPECT_EQ(results.cool_load[1], (pass1_cool + pass2_cool) / 2);
+  EXPECT_EQ(results.total_load[1], results.heat_load[1] + results.cool_load[1]);
+  EXPECT_EQ(results.heat_load[0], n_heat);
+  EXPECT_EQ(results.cool_load[0], n_cool);
+  EXPECT_EQ(results.heat_load[2], e_heat);
+  EXPECT_EQ(results.cool_load[2], e_cool);
 
   // The criteria pass adds to the sums and leaves every design slot alone.
-  crit_heat = crit_cool = 0;
+  results.crit_heat = results.crit_cool = 0;
   for (int16_t o : {0, 1}) {
     orientation_pass pass = prepare_design_wall(o);
     criteria_wall(o, pass);
     orientation_loads(1, o, pass);
   }
-  EXPECT_GT(crit_heat, 0);
-  EXPECT_GT(crit_cool, 0);
-  EXPECT_EQ(heat_load[0], n_heat);
-  EXPECT_EQ(heat_load[2], e_heat);
+  EXPECT_GT(results.crit_heat, 0);
+  EXPECT_GT(results.crit_cool, 0);
+  EXPECT_EQ(results.heat_load[0], n_heat);
+  EXPECT_EQ(results.heat_load[2], e_heat);
 }
 
 TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
@@ -157,9 +158,9 @@ TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
     for (int16_t o = 0; o < orientation_count; ++o) {
       set_wall(o, typical_wall);
       design_loads(o);
-      EXPECT_GE(heat_load[o], 0);
-      EXPECT_GE(cool_load[o], 0);
-      negative_seen = negative_seen || heat_load[o] == 0;
+      EXPECT_GE(results.heat_load[o], 0);
+      EXPECT_GE(results.cool_load[o], 0);
+      negative_seen = negative_seen || results.heat_load[o] == 0;
     }
   }
   EXPECT_TRUE(negative_seen);
@@ -183,17 +184,17 @@ class HandCheckedProject : public ::testing::Test {
 
 TEST_F(HandCheckedProject, LoadsAndTotals) {
   calculate(0);
-  EXPECT_NEAR(heat_load[0], 14.2710045486, 1e-9);
-  EXPECT_NEAR(cool_load[0], 15.3199064879, 1e-9);
-  EXPECT_NEAR(heat_load[1], 14.0158784281, 1e-9);
-  EXPECT_NEAR(cool_load[1], 16.6796483097, 1e-9);
-  EXPECT_NEAR(bldg_total, 60.2864377744, 1e-9);
-  EXPECT_NEAR(crit_heat, 21.1383377821, 1e-9);
-  EXPECT_NEAR(crit_cool, 32.310050771, 1e-9);
-  EXPECT_NEAR(crit_total, 53.4483885531, 1e-9);
-  EXPECT_NEAR(crit_sc[0], 0.5457791875, 1e-12);
-  EXPECT_NEAR(crit_uof[1], 0.55792, 1e-12);
-  EXPECT_NEAR(crit_wall_uo[1], 0.08581880828725855, 1e-12);
+  EXPECT_NEAR(results.heat_load[0], 14.2710045486, 1e-9);
+  EXPECT_NEAR(results.cool_load[0], 15.3199064879, 1e-9);
+  EXPECT_NEAR(results.heat_load[1], 14.0158784281, 1e-9);
+  EXPECT_NEAR(results.cool_load[1], 16.6796483097, 1e-9);
+  EXPECT_NEAR(results.bldg_total, 60.2864377744, 1e-9);
+  EXPECT_NEAR(results.crit_heat, 21.1383377821, 1e-9);
+  EXPECT_NEAR(results.crit_cool, 32.310050771, 1e-9);
+  EXPECT_NEAR(results.crit_total, 53.4483885531, 1e-9);
+  EXPECT_NEAR(results.crit_sc[0], 0.5457791875, 1e-12);
+  EXPECT_NEAR(results.crit_uof[1], 0.55792, 1e-12);
+  EXPECT_NEAR(results.crit_wall_uo[1], 0.08581880828725855, 1e-12);
   EXPECT_EQ(wall_passes(), 0);  // 60.286 is not below 53.448
   // the limits of the calculation never reach the inputs' later use
   EXPECT_EQ(hc[1], 20);

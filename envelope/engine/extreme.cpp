@@ -111,10 +111,10 @@ int16_t type_floor_area_class(char ch) {
 
 void prepare_extreme_other_requirements() {
   for (int16_t row : {roof_row, wall_adj_row, floor_row, below_grade_row}) update_other_row(row);
-  std::snprintf(slab_depth_text, sizeof slab_depth_text, "%s", "48 in.");
-  if (is_blank_text(slab_heated_text)) {
-    std::snprintf(slab_heated_text, sizeof slab_heated_text, "%s", "Unheated");
-    std::snprintf(slab_position_text, sizeof slab_position_text, "%s", " Vertical ");
+  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "%s", "48 in.");
+  if (is_blank_text(other_reqs.slab_heated_text)) {
+    std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, "%s", "Unheated");
+    std::snprintf(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text, "%s", " Vertical ");
   }
   update_other_row(slab_row);
 }

@@ -1,7 +1,6 @@
 #include "envelope/engine/model.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace envelope {
 
@@ -40,34 +39,7 @@ double dlcf[orientation_count] = {};
 double total_glass_area = 0;
 double total_opaque_area = 0;
 
-char skylight_pct_text[other_text_size] = "";
-char skylight_pct_max_text[other_text_size] = "";
-char skylight_vlt_text[other_text_size] = "";
-char footcandles_text[other_text_size] = "";
-char roof_uo_text[other_text_size] = "";
-char roof_uo_max_text[other_text_size] = "";
-char wall_adj_uo_text[other_text_size] = "";
-char wall_adj_uo_max_text[other_text_size] = "";
-char floor_uo_text[other_text_size] = "";
-char floor_uo_max_text[other_text_size] = "";
-char below_grade_r_text[other_text_size] = "";
-char below_grade_r_min_text[other_text_size] = "";
-char slab_r_text[other_text_size] = "";
-char slab_r_min_text[other_text_size] = "";
-char slab_heated_text[choice_text_size] = "";
-char slab_position_text[choice_text_size] = "";
-char slab_depth_text[choice_text_size] = "";
-
-double skylight_vlt = 0;
-double footcandles = 0;
-
-int16_t skylight_mark = 0;
-int16_t roof_mark = 0;
-int16_t wall_adj_mark = 0;
-int16_t floor_mark = 0;
-int16_t below_grade_mark = 0;
-int16_t slab_mark = 0;
-
+other_requirements other_reqs;
 project_results results;
 
 namespace {
@@ -98,17 +70,6 @@ void clear_grid() {
   total_opaque_area = 0;
 }
 
-void clear_other_requirements() {
-  for (char* text :
-       {skylight_pct_text, skylight_pct_max_text, skylight_vlt_text, footcandles_text, roof_uo_text, roof_uo_max_text,
-        wall_adj_uo_text, wall_adj_uo_max_text, floor_uo_text, floor_uo_max_text, below_grade_r_text,
-        below_grade_r_min_text, slab_r_text, slab_r_min_text, slab_heated_text, slab_position_text, slab_depth_text})
-    text[0] = '\0';
-  skylight_vlt = 0;
-  footcandles = 0;
-  skylight_mark = roof_mark = wall_adj_mark = floor_mark = below_grade_mark = slab_mark = 0;
-}
-
 void clear_header_texts() {
   city_text[0] = '\0';
   city_index = 0;
@@ -121,7 +82,7 @@ void clear_header_texts() {
 
 void reset_project_data() {
   clear_grid();
-  clear_other_requirements();
+  other_reqs = other_requirements{};
   results = project_results{};
 }
 

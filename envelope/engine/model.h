@@ -72,34 +72,39 @@ extern double total_opaque_area;  // sum of WL AREA - GL AREA
 constexpr int other_text_size = 6;    // numeric texts: up to 5 characters
 constexpr int choice_text_size = 11;  // slab choice texts: up to 10 characters
 
-extern char skylight_pct_text[other_text_size];
-extern char skylight_pct_max_text[other_text_size];
-extern char skylight_vlt_text[other_text_size];
-extern char footcandles_text[other_text_size];
-extern char roof_uo_text[other_text_size];
-extern char roof_uo_max_text[other_text_size];
-extern char wall_adj_uo_text[other_text_size];
-extern char wall_adj_uo_max_text[other_text_size];
-extern char floor_uo_text[other_text_size];
-extern char floor_uo_max_text[other_text_size];
-extern char below_grade_r_text[other_text_size];
-extern char below_grade_r_min_text[other_text_size];
-extern char slab_r_text[other_text_size];
-extern char slab_r_min_text[other_text_size];
-extern char slab_heated_text[choice_text_size];    // "Unheated" or " Heated "
-extern char slab_position_text[choice_text_size];  // "Horizontal" or " Vertical "
-extern char slab_depth_text[choice_text_size];     // "24 in.", "36 in." or "48 in."
+// Design texts (empty = not entered) and the criteria texts shown beside
+// them; a fresh value is the state after Clear.
+struct other_requirements {
+  char skylight_pct_text[other_text_size] = "";
+  char skylight_pct_max_text[other_text_size] = "";
+  char skylight_vlt_text[other_text_size] = "";
+  char footcandles_text[other_text_size] = "";
+  char roof_uo_text[other_text_size] = "";
+  char roof_uo_max_text[other_text_size] = "";
+  char wall_adj_uo_text[other_text_size] = "";
+  char wall_adj_uo_max_text[other_text_size] = "";
+  char floor_uo_text[other_text_size] = "";
+  char floor_uo_max_text[other_text_size] = "";
+  char below_grade_r_text[other_text_size] = "";
+  char below_grade_r_min_text[other_text_size] = "";
+  char slab_r_text[other_text_size] = "";
+  char slab_r_min_text[other_text_size] = "";
+  char slab_heated_text[choice_text_size] = "";    // "Unheated" or " Heated "
+  char slab_position_text[choice_text_size] = "";  // "Horizontal" or " Vertical "
+  char slab_depth_text[choice_text_size] = "";     // "24 in.", "36 in." or "48 in."
 
-extern double skylight_vlt;  // skylight visible transmittance taken from its text
-extern double footcandles;   // footcandle level taken from its text
+  double skylight_vlt = 0;  // skylight visible transmittance taken from its text
+  double footcandles = 0;   // footcandle level taken from its text
 
-// Comparison marks: -1 design below criterion, 0 equal, 1 above.
-extern int16_t skylight_mark;
-extern int16_t roof_mark;
-extern int16_t wall_adj_mark;
-extern int16_t floor_mark;
-extern int16_t below_grade_mark;
-extern int16_t slab_mark;
+  // Comparison marks: -1 design below criterion, 0 equal, 1 above.
+  int16_t skylight_mark = 0;
+  int16_t roof_mark = 0;
+  int16_t wall_adj_mark = 0;
+  int16_t floor_mark = 0;
+  int16_t below_grade_mark = 0;
+  int16_t slab_mark = 0;
+};
+extern other_requirements other_reqs;
 
 // ---- Results -----------------------------------------------------------------------------
 // What the last calculation left; a fresh value is the state before any.

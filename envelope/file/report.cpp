@@ -279,12 +279,12 @@ void write_other_requirements(std::string& out) {
   compute_other_criteria();
   compute_other_marks();
   const other_element elements[6] = {
-      {skylight_pct_text, skylight_pct_max_text, &skylight_mark, true},
-      {roof_uo_text, roof_uo_max_text, &roof_mark, true},
-      {wall_adj_uo_text, wall_adj_uo_max_text, &wall_adj_mark, true},
-      {floor_uo_text, floor_uo_max_text, &floor_mark, true},
-      {below_grade_r_text, below_grade_r_min_text, &below_grade_mark, false},
-      {slab_r_text, slab_r_min_text, &slab_mark, false},
+      {other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
+      {other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
+      {other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
+      {other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
+      {other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark, false},
+      {other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
   };
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
@@ -292,8 +292,8 @@ void write_other_requirements(std::string& out) {
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", elements[0]);
-  append(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", skylight_vlt_text);
-  append(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n", footcandles_text);
+  append(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", other_reqs.skylight_vlt_text);
+  append(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n", other_reqs.footcandles_text);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Roof                                                  ", elements[1]);
@@ -304,9 +304,9 @@ void write_other_requirements(std::string& out) {
   append_line(out, dash_rule);
   write_compared_row(out, "Wall Below Grade                                      ", elements[4]);
   write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", elements[5]);
-  append(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", slab_heated_text);
-  append(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", slab_position_text);
-  append(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", slab_depth_text);
+  append(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", other_reqs.slab_heated_text);
+  append(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", other_reqs.slab_position_text);
+  append(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", other_reqs.slab_depth_text);
   append(out, "%s\n", std::string(80, '=').c_str());
   append_line(out, other_verdict_line(elements));
 }

@@ -24,7 +24,7 @@ class extreme_test : public project_test {
     std::strcpy(building_text, "Depot");
     std::strcpy(date_text, "1 May");
     glazed_wall(0, "1000", "200");
-    std::strcpy(roof_uo_text, "0.05");
+    std::strcpy(other_reqs.roof_uo_text, "0.05");
     previous_city = envelope_test::chicago;
     choose_city(envelope_test::resolute);
     set_extreme_mode(1);
@@ -60,7 +60,7 @@ TEST_F(extreme_test, confirming_resets_the_data_but_keeps_the_header) {
   EXPECT_EQ(confirm_extreme_site(), 0);
   EXPECT_EQ(extreme_entry_pending, 0);
   EXPECT_EQ(text_of(0, row_wl_area), "     ");
-  EXPECT_STREQ(roof_uo_text, "");
+  EXPECT_STREQ(other_reqs.roof_uo_text, "");
   EXPECT_STREQ(city_text, "304");
   EXPECT_STREQ(building_text, "Depot");
   EXPECT_STREQ(date_text, "1 May");
@@ -77,7 +77,7 @@ TEST_F(extreme_test, cancelling_restores_city_and_code_and_keeps_the_data) {
   set_extreme_mode(back.extreme_mode);
   EXPECT_EQ(extreme_climate, 0);
   EXPECT_EQ(text_of(0, row_wl_area), " 1000");
-  EXPECT_STREQ(roof_uo_text, "0.05");
+  EXPECT_STREQ(other_reqs.roof_uo_text, "0.05");
   // Without a previous city the text is "0", which the redisplay refuses.
   previous_city = 0;
   set_extreme_mode(1);
@@ -195,19 +195,19 @@ TEST_F(extreme_test, floor_area_class_keys_toggle_and_rerun_the_check) {
 TEST_F(extreme_test, reduced_other_screen_prepares_the_slab) {
   confirm_extreme_site();
   prepare_extreme_other_requirements();
-  EXPECT_STREQ(slab_depth_text, "48 in.");
-  EXPECT_STREQ(slab_heated_text, "Unheated");
-  EXPECT_STREQ(slab_position_text, " Vertical ");
-  EXPECT_STREQ(slab_r_min_text, "6.0  ");
-  EXPECT_STREQ(roof_uo_max_text, "0.024");
-  EXPECT_STREQ(floor_uo_max_text, "0.023");
+  EXPECT_STREQ(other_reqs.slab_depth_text, "48 in.");
+  EXPECT_STREQ(other_reqs.slab_heated_text, "Unheated");
+  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(other_reqs.slab_r_min_text, "6.0  ");
+  EXPECT_STREQ(other_reqs.roof_uo_max_text, "0.024");
+  EXPECT_STREQ(other_reqs.floor_uo_max_text, "0.023");
   // A chosen slab is kept, only its depth becomes 48 in.
-  std::strcpy(slab_heated_text, " Heated ");
-  std::strcpy(slab_position_text, "Horizontal");
-  std::strcpy(slab_depth_text, "24 in.");
+  std::strcpy(other_reqs.slab_heated_text, " Heated ");
+  std::strcpy(other_reqs.slab_position_text, "Horizontal");
+  std::strcpy(other_reqs.slab_depth_text, "24 in.");
   prepare_extreme_other_requirements();
-  EXPECT_STREQ(slab_position_text, "Horizontal");
-  EXPECT_STREQ(slab_r_min_text, "17.0 ");
+  EXPECT_STREQ(other_reqs.slab_position_text, "Horizontal");
+  EXPECT_STREQ(other_reqs.slab_r_min_text, "17.0 ");
 }
 
 }  // namespace

@@ -15,11 +15,10 @@ using envelope_bench::fill_full_project;
 void BM_F9Calculation(benchmark::State& state) {
   fill_full_project();
   for (auto _ : state) {
-    envelope::results_shown = 1;
     const envelope::check_result result = envelope::run_checks();
     if (envelope::checks_passed == 1) envelope::calculate(1);
     benchmark::DoNotOptimize(result);
-    benchmark::DoNotOptimize(envelope::bldg_total);
+    benchmark::DoNotOptimize(envelope::results.bldg_total);
   }
   if (envelope::checks_passed != 1) state.SkipWithError("the project did not pass the checks");
 }
@@ -30,7 +29,7 @@ void BM_CalculateOnly(benchmark::State& state) {
   envelope::run_checks();
   for (auto _ : state) {
     envelope::calculate(0);
-    benchmark::DoNotOptimize(envelope::bldg_total);
+    benchmark::DoNotOptimize(envelope::results.bldg_total);
   }
 }
 BENCHMARK(BM_CalculateOnly)->Repetitions(9)->ReportAggregatesOnly(true);

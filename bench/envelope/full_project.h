@@ -19,17 +19,17 @@ inline void fill_full_project() {
                                          "0.1",  "5",   "2",   "0.5", "1.5", "0.5"};
   for (int o = 0; o < orientation_count; ++o)
     for (int r = 0; r < grid_rows; ++r) std::snprintf(wall_text[o][r], sizeof wall_text[o][r], "%-5s", column[r]);
-  std::snprintf(skylight_pct_text, sizeof skylight_pct_text, "2.0  ");
-  std::snprintf(skylight_vlt_text, sizeof skylight_vlt_text, "0.6  ");
-  std::snprintf(footcandles_text, sizeof footcandles_text, "50");
-  std::snprintf(roof_uo_text, sizeof roof_uo_text, "0.05 ");
-  std::snprintf(wall_adj_uo_text, sizeof wall_adj_uo_text, "0.1  ");
-  std::snprintf(floor_uo_text, sizeof floor_uo_text, "0.05 ");
-  std::snprintf(below_grade_r_text, sizeof below_grade_r_text, "10.0 ");
-  std::snprintf(slab_r_text, sizeof slab_r_text, "13.0 ");
-  std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
-  std::snprintf(slab_position_text, sizeof slab_position_text, "Horizontal");
-  std::snprintf(slab_depth_text, sizeof slab_depth_text, "48 in.");
+  std::snprintf(other_reqs.skylight_pct_text, sizeof other_reqs.skylight_pct_text, "2.0  ");
+  std::snprintf(other_reqs.skylight_vlt_text, sizeof other_reqs.skylight_vlt_text, "0.6  ");
+  std::snprintf(other_reqs.footcandles_text, sizeof other_reqs.footcandles_text, "50");
+  std::snprintf(other_reqs.roof_uo_text, sizeof other_reqs.roof_uo_text, "0.05 ");
+  std::snprintf(other_reqs.wall_adj_uo_text, sizeof other_reqs.wall_adj_uo_text, "0.1  ");
+  std::snprintf(other_reqs.floor_uo_text, sizeof other_reqs.floor_uo_text, "0.05 ");
+  std::snprintf(other_reqs.below_grade_r_text, sizeof other_reqs.below_grade_r_text, "10.0 ");
+  std::snprintf(other_reqs.slab_r_text, sizeof other_reqs.slab_r_text, "13.0 ");
+  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, " Heated ");
+  std::snprintf(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text, "Horizontal");
+  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "48 in.");
 }
 
 }  // namespace envelope_bench

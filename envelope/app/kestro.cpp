@@ -10,19 +10,12 @@
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/model.h"
+#include "envelope/screens/ui_state.h"
 
 namespace envelope {
 
 using con::envelope_io::scrn_clreol;
 using con::envelope_io::ScrPutS;
-
-int16_t cursor_row = 1, cursor_col = 1;
-int16_t grid_column = 0;
-int16_t cell_offset = 0;
-int16_t key_char = 0;
-int16_t scan_code = 0;
-int16_t data_entered = 0;
-int16_t results_stale = 0;
 
 namespace {
 
@@ -56,7 +49,7 @@ void end_program() {
     std::fclose(debug_file);
     debug_file = nullptr;
   }
-  program_running = 0;
+  ui.program_running = 0;
 }
 
 void quit_sequence() {
@@ -66,7 +59,7 @@ void quit_sequence() {
   if (con::yesno() == 1) {
     // The save-first question comes with the project file; until then the
     // program does not end over unsaved data.
-    if (data_entered == 0) {
+    if (ui.data_entered == 0) {
       end_program();
       return;
     }
@@ -77,20 +70,20 @@ void quit_sequence() {
 
 void read_cursor() {
   const con::rccoord at = con::_gettextposition();
-  cursor_row = at.row;
-  cursor_col = at.col;
-  grid_column = static_cast<int16_t>((cursor_col + 5) / 7 - 1);
-  cell_offset = static_cast<int16_t>((cursor_col + 5) % 7);
+  ui.cursor_row = at.row;
+  ui.cursor_col = at.col;
+  ui.grid_column = static_cast<int16_t>((ui.cursor_col + 5) / 7 - 1);
+  ui.cell_offset = static_cast<int16_t>((ui.cursor_col + 5) % 7);
 }
 
 void dispatch() {
-  if (key_char == con::key::esc) quit_sequence();
+  if (ui.key_char == con::key::esc) quit_sequence();
 }
 
 void common_end_step() {
-  if (results_stale == 1) {
-    results_shown = 0;
-    results_stale = 0;
+  if (ui.results_stale == 1) {
+    ui.results_shown = 0;
+    ui.results_stale = 0;
   }
 }
 
@@ -105,7 +98,7 @@ void start_up(int argc, char** argv) {
   con::_setvideomode();
   con::_settextwindow(1, 1, 25, 80);
   con::_settextcolor(con::colour::white);
-  results_stale = 0;
+  ui = ui_state{};
   read_options(argc, argv);
   if (debug_on != 0) {
     debug_file = std::fopen("debug", "w");
@@ -119,17 +112,17 @@ void start_up(int argc, char** argv) {
   if (orveca_edition != 0) fenestration_89 = 1;
   con::_settextcolor(con::colour::label);
   init_project();
+  ui.program_running = 1;
   con::_settextposition(1, 9);
-  data_entered = 0;
 }
 
 void main_loop() {
-  while (program_running != 0) {
+  while (ui.program_running != 0) {
     read_cursor();
-    key_char = static_cast<int16_t>(con::getch());
+    ui.key_char = static_cast<int16_t>(con::getch());
     // Only a 0 byte has a scan code behind it; any other waiting key is
     // the next key press and is left for the next turn.
-    scan_code = (key_char == 0 && con::kbhit()) ? static_cast<int16_t>(con::getch()) : 0;
+    ui.scan_code = (ui.key_char == 0 && con::kbhit()) ? static_cast<int16_t>(con::getch()) : 0;
     dispatch();
     common_end_step();
   }

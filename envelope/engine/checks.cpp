@@ -151,7 +151,6 @@ check_result fail(check_result result, check_code code, uint16_t blink_rows) {
   result.code = code;
   result.blink_rows = blink_rows;
   checks_passed = 0;
-  results_shown = 0;
   if (code == check_city) {
     result.cursor_row = 1;
     result.cursor_col = 9;
@@ -184,7 +183,7 @@ void convert_grid_texts() {
   total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
     for (int r = 0; r < grid_rows; ++r) set_grid_value_from_text(o, r);
-    heat_load[o] = cool_load[o] = total_load[o] = 0;
+    results.heat_load[o] = results.cool_load[o] = results.total_load[o] = 0;
     total_glass_area += gl_area[o];
     total_opaque_area += wl_area[o] - gl_area[o];
     orient_used[o] = has_wall(o) ? 1 : 0;
@@ -194,15 +193,14 @@ void convert_grid_texts() {
       if (length < cell_width) std::memset(text + length, ' ', cell_width - length);
     }
   }
-  bldg_heat = bldg_cool = bldg_total = 0;
-  crit_heat = crit_cool = crit_total = 0;
+  results.bldg_heat = results.bldg_cool = results.bldg_total = 0;
+  results.crit_heat = results.crit_cool = results.crit_total = 0;
 }
 
 check_result run_checks() {
   check_result result{};
   std::memset(cell_flag, 0, sizeof cell_flag);
   checks_passed = 1;
-  results_shown = 1;
   if (city_refused()) return fail(result, check_city, 0);
   if (!valid_code()) return fail(result, check_code_letter, 0);
   convert_grid_texts();

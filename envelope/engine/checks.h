@@ -44,10 +44,11 @@ struct check_result {
 // cell texts of every orientation with a wall area to five characters.
 void convert_grid_texts();
 
-// The ordered checks. Clears every cell flag first; sets checks_passed and
-// results_shown to 1, and on a failure clears both. Blank cells with a
-// default get it, and keep it when a later check fails. On code 1 the city
-// number becomes 0; the text stays as typed until clear_refused_city.
+// The ordered checks. Clears every cell flag first; sets checks_passed to 1,
+// and on a failure clears it; the code tells the screen whether results may
+// be shown. Blank cells with a default get it, and keep it when a later check
+// fails. On code 1 the city number becomes 0; the text stays as typed until
+// clear_refused_city.
 check_result run_checks();
 
 // After the message of code 1: the refused CITY text is emptied.

@@ -35,7 +35,6 @@ city_outcome accept_city() {
   int16_t number = 0;
   city_index = parse_city_number(city_text, number) ? number : int16_t{0};
   if (!valid_city(city_index)) {
-    results_shown = 0;
     std::memset(city_text, 0, sizeof city_text);
     outcome.result = 1;
     outcome.extreme_mode = extreme_climate;

@@ -30,8 +30,9 @@ bool parse_city_number(const char* text, int16_t& value);
 void format_site_text(int16_t city, char (&text)[site_text_size]);
 
 // Validates city_text: previous_city takes the old city_index, city_index the
-// typed number (0 when not a number). A number outside 1..350 is refused:
-// results_shown becomes 0 and city_text is emptied.
+// typed number (0 when not a number). A number outside 1..350 is refused
+// (result 1, the screen takes its results off display) and city_text is
+// emptied.
 city_outcome accept_city();
 
 // F6 list: the numbers of the sites whose state id equals `id` (letter case

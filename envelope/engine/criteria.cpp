@@ -27,25 +27,9 @@ void zero(T (&values)[orientation_count]) {
 }
 
 void clear_criteria_sums() {
-  crit_heat = crit_cool = crit_total = 0;
-  avg_crit_wwr = avg_crit_sc = avg_crit_uof = avg_crit_wall_uo = 0;
-  avg_crit_equip = avg_crit_lights = 0;
-}
-
-// Working values of the design wall of o before its passes.
-void prepare_design_wall(int16_t o) {
-  hc[o] = std::min(hc[o], hc_limit);
-  equip[o] = std::min(equip[o], equip_limit);
-  lights[o] = lights_used(o);
-  area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
-  opaque_u = wall_uo[o];
-  wwr = gl_area[o] / wl_area[o];
-  opaque_fraction = (1 - wwr) * area_fraction;
-  overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
-  pf_eff = pf[o] < pf_floor ? 0.0 : std::min(pf[o], pf_limit);
-  avg_lights += lights[o] * area_fraction;
-  prepare_design_daylight(o, o == 0);
-  ins_pos_cur = ins_pos[o];
+  results.crit_heat = results.crit_cool = results.crit_total = 0;
+  results.avg_crit_wwr = results.avg_crit_sc = results.avg_crit_uof = results.avg_crit_wall_uo = 0;
+  results.avg_crit_equip = results.avg_crit_lights = 0;
 }
 
 double three_decimals(double value) {
@@ -80,37 +64,55 @@ double lights_used(int16_t o) {
   return lights[o] + equip[o] > limit ? limit - equip[o] : lights[o];
 }
 
-void criteria_wall(int16_t o) {
+orientation_pass prepare_design_wall(int16_t o) {
+  hc[o] = std::min(hc[o], hc_limit);
+  equip[o] = std::min(equip[o], equip_limit);
+  lights[o] = lights_used(o);
+  orientation_pass pass;
+  pass.area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
+  pass.opaque_u = wall_uo[o];
+  const double wwr = gl_area[o] / wl_area[o];
+  pass.wwr = wwr;
+  pass.opaque_fraction = (1 - wwr) * pass.area_fraction;
+  pass.overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
+  pass.pf_eff = pf[o] < pf_floor ? 0.0 : std::min(pf[o], pf_limit);
+  prepare_design_daylight(o, o == 0, pass);
+  pass.ins_pos_cur = ins_pos[o];
+  return pass;
+}
+
+void criteria_wall(int16_t o, orientation_pass& pass) {
   const climate_row& city = climate(city_index);
   const double hdd65 = city.hdd65;
   const double x = city.vs[vs_east_west] * city.cdd50;
-  crit_sc[o] = criteria_shading_coefficient(hdd65, x);
+  results.crit_sc[o] = criteria_shading_coefficient(hdd65, x);
   const double w1 = criteria_w1(x);
   const double w2 = criteria_w2(x);
   const double wwr_max = criteria_max_wwr(hdd65);
-  crit_lights[o] = lights_used(o);
-  double wwr_c = w1 - (crit_lights[o] + equip[o]) / 3 * (w1 - w2);
+  results.crit_lights[o] = lights_used(o);
+  double wwr_c = w1 - (results.crit_lights[o] + equip[o]) / 3 * (w1 - w2);
   if (!(wwr_c < wwr_max)) wwr_c = wwr_max;
-  crit_uof[o] = criteria_fenestration_u(hdd65);
-  crit_wall_uo[o] = criteria_wall_u(hdd65);
+  results.crit_uof[o] = criteria_fenestration_u(hdd65);
+  results.crit_wall_uo[o] = criteria_wall_u(hdd65);
 
-  wwr = wwr_c;
-  opaque_u = crit_wall_uo[o];
-  opaque_fraction = (1 - wwr_c) * area_fraction;
-  overall_u = (1 - wwr_c) * crit_wall_uo[o] + wwr_c * crit_uof[o];
-  pf_mult_heat = pf_mult_cool = 1;
-  hc_saved[o] = hc[o];
+  const double area_fraction = pass.area_fraction;
+  pass.wwr = wwr_c;
+  pass.opaque_u = results.crit_wall_uo[o];
+  pass.opaque_fraction = (1 - wwr_c) * area_fraction;
+  pass.overall_u = (1 - wwr_c) * results.crit_wall_uo[o] + wwr_c * results.crit_uof[o];
+  pass.pf_mult_heat = pass.pf_mult_cool = 1;
+  results.hc_saved[o] = hc[o];
   hc[o] = criteria_hc;
-  ea_heat = ea_cool = crit_sc[o] * wwr_c;
-  gains_heat = gains_cool = crit_lights[o] + equip[o];
-  ins_pos_cur = 0;
+  pass.ea_heat = pass.ea_cool = results.crit_sc[o] * wwr_c;
+  pass.gains_heat = pass.gains_cool = results.crit_lights[o] + equip[o];
+  pass.ins_pos_cur = 0;
 
-  avg_crit_wwr += wwr_c * area_fraction;
-  avg_crit_sc += crit_sc[o] * area_fraction;
-  avg_crit_uof += crit_uof[o] * area_fraction;
-  avg_crit_wall_uo += crit_wall_uo[o] * area_fraction;
-  avg_crit_equip += equip[o] * area_fraction;
-  avg_crit_lights += crit_lights[o] * area_fraction;
+  results.avg_crit_wwr += wwr_c * area_fraction;
+  results.avg_crit_sc += results.crit_sc[o] * area_fraction;
+  results.avg_crit_uof += results.crit_uof[o] * area_fraction;
+  results.avg_crit_wall_uo += results.crit_wall_uo[o] * area_fraction;
+  results.avg_crit_equip += equip[o] * area_fraction;
+  results.avg_crit_lights += results.crit_lights[o] * area_fraction;
 }
 
 double design_averages(const double (&hc_entered)[orientation_count], const double (&lights_entered)[orientation_count],
@@ -137,22 +139,23 @@ double design_averages(const double (&hc_entered)[orientation_count], const doub
     wl_lights += wl * lights_entered[o];
   }
   const bool glass = sum_gl > 0, opaque = sum_opaque > 0, wall = sum_wl > 0;
-  avg_sc = glass ? gl_sc / sum_gl : 0;
-  avg_pf = glass ? gl_pf / sum_gl : 0;
-  avg_vlt = glass ? gl_vlt / sum_gl : 0;
-  avg_uof = glass ? gl_uof / sum_gl : 0;
-  avg_dlcf = glass ? gl_dlcf / sum_gl : 0;
-  avg_wall_uo = opaque ? opaque_wall_uo / sum_opaque : 0;
-  avg_hc = opaque ? opaque_hc / sum_opaque : 0;
-  avg_ins_pos = wall ? wl_ins_pos / sum_wl : 0;
-  avg_equip = wall ? wl_equip / sum_wl : 0;
-  avg_lights = wall ? wl_lights / sum_wl : 0;
-  avg_wwr = wall ? sum_gl / sum_wl : 0;
+  results.avg_sc = glass ? gl_sc / sum_gl : 0;
+  results.avg_pf = glass ? gl_pf / sum_gl : 0;
+  results.avg_vlt = glass ? gl_vlt / sum_gl : 0;
+  results.avg_uof = glass ? gl_uof / sum_gl : 0;
+  results.avg_dlcf = glass ? gl_dlcf / sum_gl : 0;
+  results.avg_wall_uo = opaque ? opaque_wall_uo / sum_opaque : 0;
+  results.avg_hc = opaque ? opaque_hc / sum_opaque : 0;
+  results.avg_ins_pos = wall ? wl_ins_pos / sum_wl : 0;
+  results.avg_equip = wall ? wl_equip / sum_wl : 0;
+  results.avg_lights = wall ? wl_lights / sum_wl : 0;
+  results.avg_wwr = wall ? sum_gl / sum_wl : 0;
   return wall ? sum_wl_squared / sum_wl : 0;
 }
 
 void round_totals() {
-  for (double* total : {&bldg_heat, &bldg_cool, &bldg_total, &crit_heat, &crit_cool, &crit_total})
+  for (double* total : {&results.bldg_heat, &results.bldg_cool, &results.bldg_total, &results.crit_heat,
+                        &results.crit_cool, &results.crit_total})
     *total = three_decimals(*total);
 }
 
@@ -162,29 +165,29 @@ int16_t wall_passes() {
     case 'b':
     case ' ':
     case '\0':
-      return bldg_total < crit_total ? 1 : 0;
+      return results.bldg_total < results.crit_total ? 1 : 0;
     case 'H':
     case 'h':
-      return bldg_heat < crit_heat ? 1 : 0;
+      return results.bldg_heat < results.crit_heat ? 1 : 0;
     case 'C':
     case 'c':
-      return bldg_cool < crit_cool ? 1 : 0;
+      return results.bldg_cool < results.crit_cool ? 1 : 0;
     default:
       return 0;
   }
 }
 
 void calculate(int16_t display) {
-  zero(crit_lights);
-  zero(crit_sc);
-  zero(crit_uof);
-  zero(crit_wall_uo);
-  zero(hc_saved);
+  zero(results.crit_lights);
+  zero(results.crit_sc);
+  zero(results.crit_uof);
+  zero(results.crit_wall_uo);
+  zero(results.hc_saved);
   weighted_columns = 0;
   if (checks_passed == 0) return;
   // The criteria sums start from nothing at every calculation.
   clear_criteria_sums();
-  avg_lights = 0;
+  results.avg_lights = 0;
   double hc_entered[orientation_count], lights_entered[orientation_count], equip_entered[orientation_count];
   std::copy(std::begin(hc), std::end(hc), hc_entered);
   std::copy(std::begin(lights), std::end(lights), lights_entered);
@@ -192,21 +195,22 @@ void calculate(int16_t display) {
 
   for (int16_t o = 0; o < orientation_count; ++o) {
     if (orient_used[o] != 1) continue;
-    prepare_design_wall(o);
-    orientation_loads(0, o);
-    criteria_wall(o);
-    orientation_loads(1, o);
+    orientation_pass pass = prepare_design_wall(o);
+    results.avg_lights += lights[o] * pass.area_fraction;
+    orientation_loads(0, o, pass);
+    criteria_wall(o, pass);
+    orientation_loads(1, o, pass);
   }
-  std::copy(std::begin(hc_saved), std::end(hc_saved), hc);
+  std::copy(std::begin(results.hc_saved), std::end(results.hc_saved), hc);
   weighted_columns = design_averages(hc_entered, lights_entered, equip_entered) != 0 ? 1 : 0;
 
-  bldg_heat = bldg_cool = 0;
+  results.bldg_heat = results.bldg_cool = 0;
   for (int o = 0; o < orientation_count; ++o) {
-    bldg_heat += heat_load[o];
-    bldg_cool += cool_load[o];
+    results.bldg_heat += results.heat_load[o];
+    results.bldg_cool += results.cool_load[o];
   }
-  bldg_total = bldg_heat + bldg_cool;
-  crit_total = crit_cool + crit_heat;
+  results.bldg_total = results.bldg_heat + results.bldg_cool;
+  results.crit_total = results.crit_cool + results.crit_heat;
   if (display != 0) round_totals();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "envelope/engine/loads.h"
 #include "envelope/engine/model.h"
 
 namespace envelope {
@@ -21,9 +22,14 @@ void calculate(int16_t display);
 // LIGHTS of o reduced so that LIGHTS + EQUIP stays within the edition's limit.
 double lights_used(int16_t o);
 
-// Prepares the criteria values and working values of o for the criteria pass
-// and adds them to the weighted-average criteria.
-void criteria_wall(int16_t o);
+// The design wall of o before its passes: HC, EQUIP and LIGHTS of o are
+// limited in the grid numbers, and the working values are prepared from them.
+orientation_pass prepare_design_wall(int16_t o);
+
+// Prepares the criteria values of o and turns the working values of its
+// design pass (their area_fraction is kept) into those of the criteria pass;
+// adds the criteria values to the weighted-average criteria.
+void criteria_wall(int16_t o, orientation_pass& pass);
 
 // Area-weighted averages of the design inputs (HC, LIGHTS and EQUIP as
 // entered, from the given copies). Returns the sum of WL AREA squared over

@@ -77,26 +77,26 @@ int16_t keep_loaded_extreme_site() {
   return prescriptive_check();
 }
 
-void leave_extreme_mode() { avg_crit_wwr = avg_crit_uof = avg_crit_wall_uo = 0; }
+void leave_extreme_mode() { results.avg_crit_wwr = results.avg_crit_uof = results.avg_crit_wall_uo = 0; }
 
 int16_t prescriptive_check() {
   convert_grid_texts();
   std::memset(cell_flag, 0, sizeof cell_flag);
   if (flag_missing_data()) return 1;
   const wall_aggregates design = design_wall_aggregates();
-  avg_wwr = design.wwr;
-  avg_uof = design.uof;
-  avg_wall_uo = design.wall_u;
+  results.avg_wwr = design.wwr;
+  results.avg_uof = design.uof;
+  results.avg_wall_uo = design.wall_u;
   const floor_class_limits& limits = floor_limits();
   const double uof_limit = (orveca_edition || fenestration_89) ? fenestration_u_limit_89 : fenestration_u_limit_85;
   if (combined_wall_u() <= limits.combined_u) {
-    avg_crit_wwr = larger(limits.wwr, design.wwr);
-    avg_crit_wall_uo = larger(limits.wall_uo, design.wall_u);
-    avg_crit_uof = larger(uof_limit, design.uof);
+    results.avg_crit_wwr = larger(limits.wwr, design.wwr);
+    results.avg_crit_wall_uo = larger(limits.wall_uo, design.wall_u);
+    results.avg_crit_uof = larger(uof_limit, design.uof);
   } else {
-    avg_crit_wwr = limits.wwr;
-    avg_crit_wall_uo = limits.wall_uo;
-    avg_crit_uof = uof_limit;
+    results.avg_crit_wwr = limits.wwr;
+    results.avg_crit_wall_uo = limits.wall_uo;
+    results.avg_crit_uof = uof_limit;
   }
   return 0;
 }
@@ -111,10 +111,10 @@ int16_t type_floor_area_class(char ch) {
 
 void prepare_extreme_other_requirements() {
   for (int16_t row : {roof_row, wall_adj_row, floor_row, below_grade_row}) update_other_row(row);
-  std::snprintf(slab_depth_text, sizeof slab_depth_text, "%s", "48 in.");
-  if (is_blank_text(slab_heated_text)) {
-    std::snprintf(slab_heated_text, sizeof slab_heated_text, "%s", "Unheated");
-    std::snprintf(slab_position_text, sizeof slab_position_text, "%s", " Vertical ");
+  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "%s", "48 in.");
+  if (is_blank_text(other_reqs.slab_heated_text)) {
+    std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, "%s", "Unheated");
+    std::snprintf(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text, "%s", " Vertical ");
   }
   update_other_row(slab_row);
 }

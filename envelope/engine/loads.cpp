@@ -42,30 +42,31 @@ double daylight_fraction(double x, double x_tested) {
 }
 
 // Overhang multipliers of the shading coefficient for the projection factor used.
-void set_projection_multipliers(bool north) {
-  const double p = pf_eff;
+void set_projection_multipliers(bool north, orientation_pass& pass) {
+  const double p = pass.pf_eff;
   if (north) {
-    pf_mult_heat = 1 - 0.3 * p;
-    pf_mult_cool = 1 - 0.4 * p;
+    pass.pf_mult_heat = 1 - 0.3 * p;
+    pass.pf_mult_cool = 1 - 0.4 * p;
   } else {
-    pf_mult_heat = 1 - 0.986 * p + 0.4513 * p * p;
-    pf_mult_cool = 1 - 1.4877 * p + 1.0489 * p * p;
+    pass.pf_mult_heat = 1 - 0.986 * p + 0.4513 * p * p;
+    pass.pf_mult_cool = 1 - 1.4877 * p + 1.0489 * p * p;
   }
 }
 
-void set_daylight_and_gains(int16_t o, bool north, bool test_unlimited_wwr) {
-  set_projection_multipliers(north);
-  ea_heat = scx[o] * pf_mult_heat * wwr;
-  ea_cool = scx[o] * pf_mult_cool * wwr;
+void set_daylight_and_gains(int16_t o, bool north, bool test_unlimited_wwr, orientation_pass& pass) {
+  set_projection_multipliers(north, pass);
+  const double wwr = pass.wwr;
+  pass.ea_heat = scx[o] * pass.pf_mult_heat * wwr;
+  pass.ea_cool = scx[o] * pass.pf_mult_cool * wwr;
   const double daylight_wwr = std::min(wwr, daylight_wwr_limit);
-  const double x_heat = vlt[o] * pf_mult_heat * daylight_wwr;
-  const double x_cool = vlt[o] * pf_mult_cool * daylight_wwr;
-  const double tested_heat = test_unlimited_wwr ? vlt[o] * pf_mult_heat * wwr : x_heat;
-  const double tested_cool = test_unlimited_wwr ? vlt[o] * pf_mult_cool * wwr : x_cool;
-  daylight_heat = daylight_fraction(x_heat, tested_heat);
-  daylight_cool = daylight_fraction(x_cool, tested_cool);
-  gains_heat = (1 - dlcf[o] * daylight_heat) * lights[o] + equip[o];
-  gains_cool = (1 - dlcf[o] * daylight_cool) * lights[o] + equip[o];
+  const double x_heat = vlt[o] * pass.pf_mult_heat * daylight_wwr;
+  const double x_cool = vlt[o] * pass.pf_mult_cool * daylight_wwr;
+  const double tested_heat = test_unlimited_wwr ? vlt[o] * pass.pf_mult_heat * wwr : x_heat;
+  const double tested_cool = test_unlimited_wwr ? vlt[o] * pass.pf_mult_cool * wwr : x_cool;
+  pass.daylight_heat = daylight_fraction(x_heat, tested_heat);
+  pass.daylight_cool = daylight_fraction(x_cool, tested_cool);
+  pass.gains_heat = (1 - dlcf[o] * pass.daylight_heat) * lights[o] + equip[o];
+  pass.gains_cool = (1 - dlcf[o] * pass.daylight_cool) * lights[o] + equip[o];
 }
 
 // exp(-e) with -e kept within +-88.
@@ -73,7 +74,7 @@ double limited_exp(double e) { return std::exp(std::clamp(-e, -exponent_limit, e
 
 // The common frame of both corrections: limits, and the HC = 1 case that has
 // no mass effect (the criteria wall has no insulation position either).
-bool start_mass_correction(int16_t o, mass_correction& m) {
+bool start_mass_correction(int16_t o, int16_t ins_pos_cur, mass_correction& m) {
   m = {};
   m.u = std::clamp(wall_uo[o], mass_u_min, mass_u_max);
   m.hc = std::min(hc[o], mass_hc_max);
@@ -89,8 +90,8 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
-double slot_heat(int16_t slot) { return heat_load[slot - 1]; }
-double slot_cool(int16_t slot) { return cool_load[slot - 1]; }
+double slot_heat(int16_t slot) { return results.heat_load[slot - 1]; }
+double slot_cool(int16_t slot) { return results.cool_load[slot - 1]; }
 
 struct slot_copy {
   double heat, cool;
@@ -99,36 +100,40 @@ struct slot_copy {
 slot_copy save_slot(int16_t slot) { return {slot_heat(slot), slot_cool(slot)}; }
 
 void restore_slot(int16_t slot, const slot_copy& copy) {
-  heat_load[slot - 1] = copy.heat;
-  cool_load[slot - 1] = copy.cool;
+  results.heat_load[slot - 1] = copy.heat;
+  results.cool_load[slot - 1] = copy.cool;
 }
 
 // Runs one pass and returns its clamped loads as left in the slot.
-slot_copy run_pass(int16_t criteria, int16_t o, const pass_setting& setting) {
-  cardinal = setting.cardinal;
-  climate_group = setting.climate_group;
-  result_slot = setting.slot;
-  if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(o);
-  component_pass(o);
+slot_copy run_pass(int16_t criteria, int16_t o, const pass_setting& setting, orientation_pass& pass) {
+  pass.cardinal = setting.cardinal;
+  pass.climate_group = setting.climate_group;
+  pass.result_slot = setting.slot;
+  if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(o, pass);
+  component_pass(o, pass);
   return save_slot(setting.slot);
 }
 
 }  // namespace
 
-void prepare_design_daylight(int16_t o, bool north) { set_daylight_and_gains(o, north, true); }
+void prepare_design_daylight(int16_t o, bool north, orientation_pass& pass) {
+  set_daylight_and_gains(o, north, true, pass);
+}
 
-void daylight_and_shading(int16_t o) { set_daylight_and_gains(o, result_slot == 1, false); }
+void daylight_and_shading(int16_t o, orientation_pass& pass) {
+  set_daylight_and_gains(o, pass.result_slot == 1, false, pass);
+}
 
-mass_correction cooling_mass_correction(int16_t o) {
+mass_correction cooling_mass_correction(int16_t o, const orientation_pass& pass) {
   mass_correction m;
   const climate_row& city = climate(city_index);
-  const bool has_mass = start_mass_correction(o, m);
+  const bool has_mass = start_mass_correction(o, pass.ins_pos_cur, m);
   const double a = 0.0001 * city.cdh80 + 2.0;
   const double b = 0.1 * city.dr + 1.0;
   m.a = a;
   m.b = b;
   if (!has_mass) return m;
-  const int col = ins_pos_cur - 1;
+  const int col = pass.ins_pos_cur - 1;
   auto M = [col](int k) { return mass_table[k][col]; };
   const double b2a2 = b * b * a * a;
   const double sqrt_b = std::sqrt(b);
@@ -144,14 +149,14 @@ mass_correction cooling_mass_correction(int16_t o) {
   return m;
 }
 
-mass_correction heating_mass_correction(int16_t o) {
+mass_correction heating_mass_correction(int16_t o, const orientation_pass& pass) {
   mass_correction m;
   const climate_row& city = climate(city_index);
-  const bool has_mass = start_mass_correction(o, m);
+  const bool has_mass = start_mass_correction(o, pass.ins_pos_cur, m);
   const double a = 0.01 * city.hdd65 + 2.0;
   m.a = a;
   if (!has_mass) return m;
-  const int col = ins_pos_cur - 1;
+  const int col = pass.ins_pos_cur - 1;
   auto M = [col](int k) { return mass_table[k][col]; };
   const double sqrt_a = std::sqrt(a);
   m.p[0] = M(27);
@@ -166,14 +171,14 @@ mass_correction heating_mass_correction(int16_t o) {
   return m;
 }
 
-void component_pass(int16_t o) {
+void component_pass(int16_t o, const orientation_pass& pass) {
   const climate_row& city = climate(city_index);
-  const double vs = city.vs[climate_group - 1];
+  const double vs = city.vs[pass.climate_group - 1];
   double terms[term_count];
-  term_values({city.hdd65, city.hdd50, city.cdd65, city.cdd50, city.cdh80, city.dr, vs, ea_heat, ea_cool, gains_heat,
-               gains_cool, overall_u},
+  term_values({city.hdd65, city.hdd50, city.cdd65, city.cdd50, city.cdh80, city.dr, vs, pass.ea_heat, pass.ea_cool,
+               pass.gains_heat, pass.gains_cool, pass.overall_u},
               terms);
-  const int col = cardinal - 1;
+  const int col = pass.cardinal - 1;
   // The rows of a component are adjacent: each sum runs in table order.
   double sums[component_count] = {};
   double sum = 0;
@@ -186,76 +191,76 @@ void component_pass(int16_t o) {
     }
   }
 
-  const mass_correction cmc = cooling_mass_correction(o);
-  const mass_correction hmc = heating_mass_correction(o);
-  const double opaque_factor = opaque_u * opaque_fraction;
-  const double overall_factor = overall_u * area_fraction;
+  const mass_correction cmc = cooling_mass_correction(o, pass);
+  const mass_correction hmc = heating_mass_correction(o, pass);
+  const double opaque_factor = pass.opaque_u * pass.opaque_fraction;
+  const double overall_factor = pass.overall_u * pass.area_fraction;
   double outer[component_count];
   outer[CLU] = outer[HLU] = opaque_factor;
   outer[CLUO] = outer[HLUO] = overall_factor;
-  outer[CLXUO] = area_fraction / overall_u;
-  outer[HLXUO] = area_fraction;
-  outer[CLM] = cmc.value * opaque_fraction;
-  outer[HLM] = hmc.value * opaque_fraction;
-  for (load_component c : {CLG, CLS, CLC, HLG, HLS, HLC}) outer[c] = area_fraction;
+  outer[CLXUO] = pass.area_fraction / pass.overall_u;
+  outer[HLXUO] = pass.area_fraction;
+  outer[CLM] = cmc.value * pass.opaque_fraction;
+  outer[HLM] = hmc.value * pass.opaque_fraction;
+  for (load_component c : {CLG, CLS, CLC, HLG, HLS, HLC}) outer[c] = pass.area_fraction;
 
   double components[component_count];
   for (int c = 0; c < component_count; ++c) components[c] = outer[c] * sums[c];
   double cooling = 0, heating = 0;
   for (int c = CLU; c <= CLC; ++c) cooling += components[c];
   for (int c = HLU; c <= HLC; ++c) heating += components[c];
-  const int slot = result_slot - 1;
-  heat_load[slot] = std::max(heating, 0.0);
-  cool_load[slot] = std::max(cooling, 0.0);
+  const int slot = pass.result_slot - 1;
+  results.heat_load[slot] = std::max(heating, 0.0);
+  results.cool_load[slot] = std::max(cooling, 0.0);
 
   if (!dump_active()) return;
   pass_record record{};
   record.orientation = o;
   record.cmc = cmc;
-  record.opaque_fraction = opaque_fraction;
-  record.ea_cool = ea_cool;
+  record.opaque_fraction = pass.opaque_fraction;
+  record.ea_cool = pass.ea_cool;
   record.vs = vs;
-  record.gains_cool = gains_cool;
+  record.gains_cool = pass.gains_cool;
   record.cdd50 = city.cdd50;
   record.cdd65 = city.cdd65;
   int k = 0;
   for (const component_row& row : component_table)
     if (row.component == CLM && k < 7) record.clm_coefficients[k++] = &row.coefficient[col];
   std::copy(std::begin(components), std::end(components), record.components);
-  record.heating = heat_load[slot];
-  record.cooling = cool_load[slot];
+  record.heating = results.heat_load[slot];
+  record.cooling = results.cool_load[slot];
   dump_pass(record);
 }
 
-void orientation_loads(int16_t criteria, int16_t o) {
+void orientation_loads(int16_t criteria, int16_t o, orientation_pass& pass) {
   dump_loads_heading(criteria);
   const orientation_passes& passes = passes_of[o];
   if (passes.diagonal) {
     const slot_copy first_saved = save_slot(passes.first.slot);
     const slot_copy second_saved = save_slot(passes.second.slot);
-    const slot_copy first = run_pass(criteria, o, passes.first);
-    const slot_copy second = run_pass(criteria, o, passes.second);
+    const slot_copy first = run_pass(criteria, o, passes.first, pass);
+    const slot_copy second = run_pass(criteria, o, passes.second, pass);
     restore_slot(passes.first.slot, first_saved);
     restore_slot(passes.second.slot, second_saved);
     const double heat = (first.heat + second.heat) / 2;
     const double cool = (first.cool + second.cool) / 2;
     if (criteria != 0) {
-      crit_heat += heat;
-      crit_cool += cool;
+      results.crit_heat += heat;
+      results.crit_cool += cool;
     } else {
-      heat_load[o] = heat;
-      cool_load[o] = cool;
+      results.heat_load[o] = heat;
+      results.cool_load[o] = cool;
     }
   } else if (criteria != 0) {
     const slot_copy saved = save_slot(passes.first.slot);
-    const slot_copy pass = run_pass(criteria, o, passes.first);
+    const slot_copy loads = run_pass(criteria, o, passes.first, pass);
     restore_slot(passes.first.slot, saved);
-    crit_heat += pass.heat;
-    crit_cool += pass.cool;
+    results.crit_heat += loads.heat;
+    results.crit_cool += loads.cool;
   } else {
-    run_pass(criteria, o, passes.first);
+    run_pass(criteria, o, passes.first, pass);
   }
-  total_load[o] = heat_load[o] + cool_load[o];
+  results.total_load[o] = results.heat_load[o] + results.cool_load[o];
 }
 
 }  // namespace envelope

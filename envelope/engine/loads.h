@@ -8,6 +8,31 @@
 
 namespace envelope {
 
+// The working values of one orientation while it is calculated: prepared for
+// the design wall (prepare_design_wall), then for the criteria wall
+// (criteria_wall), and read by the load components of each pass. Every
+// calculation starts each orientation from a fresh value.
+struct orientation_pass {
+  double wwr = 0;              // window-to-wall ratio (criteria: criteria WWR)
+  double area_fraction = 0;    // FA: WL of the orientation / total wall area
+  double opaque_fraction = 0;  // FO: (1 - wwr) * FA
+  double overall_u = 0;        // UO: (1 - wwr) * opaque U + wwr * fenestration U
+  double opaque_u = 0;         // UW: opaque wall U in use
+  double pf_eff = 0;           // projection factor used
+  double pf_mult_heat = 0;     // overhang multipliers of the shading coefficient
+  double pf_mult_cool = 0;
+  double ea_heat = 0;        // EAh: effective aperture for heating
+  double ea_cool = 0;        // EAc: effective aperture for cooling
+  double daylight_heat = 0;  // daylight savings fractions
+  double daylight_cool = 0;
+  double gains_heat = 0;      // Gh: internal gains density for heating, W/ft2
+  double gains_cool = 0;      // Gc: internal gains density for cooling, W/ft2
+  int16_t ins_pos_cur = 0;    // insulation position of the pass (criteria: 0)
+  int16_t climate_group = 0;  // 1 = N, 2 = S, 3 = E or W: selects VS
+  int16_t cardinal = 0;       // 1 = N, 2 = E, 3 = S, 4 = W: coefficient column
+  int16_t result_slot = 0;    // 1-based slot receiving the pass result (1, 3, 5, 7)
+};
+
 // Result of a wall mass correction with the intermediate values the
 // diagnostic dump shows.
 struct mass_correction {
@@ -19,26 +44,30 @@ struct mass_correction {
   double value;  // the correction
 };
 
-// Loads of orientation o (0..7): criteria 0 leaves the design loads in
-// heat_load, cool_load and total_load; criteria 1 adds the criteria loads to
-// crit_heat and crit_cool and leaves the design results as they were.
-void orientation_loads(int16_t criteria, int16_t o);
+// Loads of orientation o (0..7) from the working values prepared for it:
+// criteria 0 leaves the design loads in heat_load, cool_load and total_load;
+// criteria 1 adds the criteria loads to crit_heat and crit_cool and leaves the
+// design results as they were. Each pass sets the cardinal, climate_group and
+// result_slot of `pass`; the NE and NW design passes also recompute its
+// daylight and shading.
+void orientation_loads(int16_t criteria, int16_t o, orientation_pass& pass);
 
-// The fourteen components of one pass for the current cardinal,
-// climate_group and result_slot; heating and cooling go into the slot,
-// raised to 0 when negative.
-void component_pass(int16_t o);
+// The fourteen components of one pass for the cardinal, climate_group and
+// result_slot of `pass`; heating and cooling go into the slot, raised to 0
+// when negative.
+void component_pass(int16_t o, const orientation_pass& pass);
 
 // Overhang multipliers, effective apertures, daylight fractions and gains of
-// orientation o for the current pass: north formulas in the N pass.
-void daylight_and_shading(int16_t o);
+// orientation o for the pass: north formulas in the N pass (result_slot 1).
+void daylight_and_shading(int16_t o, orientation_pass& pass);
 
 // The same preparation for the design wall before its passes: north formulas
 // when `north`; the 0.647 daylight limit is tested on the WWR not limited to
 // 0.65 (the passes themselves test it on the limited WWR).
-void prepare_design_daylight(int16_t o, bool north);
+void prepare_design_daylight(int16_t o, bool north, orientation_pass& pass);
 
-mass_correction cooling_mass_correction(int16_t o);
-mass_correction heating_mass_correction(int16_t o);
+// The mass corrections of orientation o at the insulation position of the pass.
+mass_correction cooling_mass_correction(int16_t o, const orientation_pass& pass);
+mass_correction heating_mass_correction(int16_t o, const orientation_pass& pass);
 
 }  // namespace envelope

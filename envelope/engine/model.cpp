@@ -1,7 +1,6 @@
 #include "envelope/engine/model.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace envelope {
 
@@ -11,8 +10,6 @@ int16_t extreme_climate = 0;
 int16_t previous_city = 0;
 int16_t debug_on = 0;
 std::FILE* debug_file = nullptr;
-int16_t program_running = 0;
-int16_t results_shown = 0;
 int16_t checks_passed = 0;
 
 char city_text[4] = "";
@@ -42,68 +39,8 @@ double dlcf[orientation_count] = {};
 double total_glass_area = 0;
 double total_opaque_area = 0;
 
-char skylight_pct_text[other_text_size] = "";
-char skylight_pct_max_text[other_text_size] = "";
-char skylight_vlt_text[other_text_size] = "";
-char footcandles_text[other_text_size] = "";
-char roof_uo_text[other_text_size] = "";
-char roof_uo_max_text[other_text_size] = "";
-char wall_adj_uo_text[other_text_size] = "";
-char wall_adj_uo_max_text[other_text_size] = "";
-char floor_uo_text[other_text_size] = "";
-char floor_uo_max_text[other_text_size] = "";
-char below_grade_r_text[other_text_size] = "";
-char below_grade_r_min_text[other_text_size] = "";
-char slab_r_text[other_text_size] = "";
-char slab_r_min_text[other_text_size] = "";
-char slab_heated_text[choice_text_size] = "";
-char slab_position_text[choice_text_size] = "";
-char slab_depth_text[choice_text_size] = "";
-
-double skylight_vlt = 0;
-double footcandles = 0;
-
-int16_t skylight_mark = 0;
-int16_t roof_mark = 0;
-int16_t wall_adj_mark = 0;
-int16_t floor_mark = 0;
-int16_t below_grade_mark = 0;
-int16_t slab_mark = 0;
-
-double wwr = 0;
-double area_fraction = 0;
-double opaque_fraction = 0;
-double overall_u = 0;
-double opaque_u = 0;
-double pf_eff = 0;
-double pf_mult_heat = 0;
-double pf_mult_cool = 0;
-double ea_heat = 0;
-double ea_cool = 0;
-double daylight_heat = 0;
-double daylight_cool = 0;
-double gains_heat = 0;
-double gains_cool = 0;
-int16_t ins_pos_cur = 0;
-int16_t climate_group = 0;
-int16_t cardinal = 0;
-int16_t result_slot = 0;
-
-double heat_load[orientation_count] = {};
-double cool_load[orientation_count] = {};
-double total_load[orientation_count] = {};
-double bldg_heat = 0, bldg_cool = 0, bldg_total = 0;
-double crit_heat = 0, crit_cool = 0, crit_total = 0;
-double crit_sc[orientation_count] = {};
-double crit_uof[orientation_count] = {};
-double crit_wall_uo[orientation_count] = {};
-double crit_lights[orientation_count] = {};
-double hc_saved[orientation_count] = {};
-
-double avg_crit_wwr = 0, avg_crit_sc = 0, avg_crit_uof = 0, avg_crit_wall_uo = 0, avg_crit_equip = 0,
-       avg_crit_lights = 0;
-double avg_wwr = 0, avg_sc = 0, avg_pf = 0, avg_vlt = 0, avg_uof = 0, avg_wall_uo = 0, avg_hc = 0, avg_ins_pos = 0,
-       avg_equip = 0, avg_lights = 0, avg_dlcf = 0;
+other_requirements other_reqs;
+project_results results;
 
 namespace {
 
@@ -133,41 +70,6 @@ void clear_grid() {
   total_opaque_area = 0;
 }
 
-void clear_other_requirements() {
-  for (char* text :
-       {skylight_pct_text, skylight_pct_max_text, skylight_vlt_text, footcandles_text, roof_uo_text, roof_uo_max_text,
-        wall_adj_uo_text, wall_adj_uo_max_text, floor_uo_text, floor_uo_max_text, below_grade_r_text,
-        below_grade_r_min_text, slab_r_text, slab_r_min_text, slab_heated_text, slab_position_text, slab_depth_text})
-    text[0] = '\0';
-  skylight_vlt = 0;
-  footcandles = 0;
-  skylight_mark = roof_mark = wall_adj_mark = floor_mark = below_grade_mark = slab_mark = 0;
-}
-
-void clear_working_values() {
-  wwr = area_fraction = opaque_fraction = overall_u = opaque_u = 0;
-  pf_eff = pf_mult_heat = pf_mult_cool = ea_heat = ea_cool = 0;
-  daylight_heat = daylight_cool = gains_heat = gains_cool = 0;
-  ins_pos_cur = climate_group = cardinal = result_slot = 0;
-}
-
-void clear_results() {
-  zero(heat_load);
-  zero(cool_load);
-  zero(total_load);
-  bldg_heat = bldg_cool = bldg_total = 0;
-  crit_heat = crit_cool = crit_total = 0;
-  zero(crit_sc);
-  zero(crit_uof);
-  zero(crit_wall_uo);
-  zero(crit_lights);
-  zero(hc_saved);
-  avg_crit_wwr = avg_crit_sc = avg_crit_uof = avg_crit_wall_uo = 0;
-  avg_crit_equip = avg_crit_lights = 0;
-  avg_wwr = avg_sc = avg_pf = avg_vlt = avg_uof = avg_wall_uo = 0;
-  avg_hc = avg_ins_pos = avg_equip = avg_lights = avg_dlcf = 0;
-}
-
 void clear_header_texts() {
   city_text[0] = '\0';
   city_index = 0;
@@ -180,10 +82,8 @@ void clear_header_texts() {
 
 void reset_project_data() {
   clear_grid();
-  clear_other_requirements();
-  clear_working_values();
-  clear_results();
-  program_running = 1;
+  other_reqs = other_requirements{};
+  results = project_results{};
 }
 
 void clear_input() {
@@ -199,7 +99,6 @@ void init_project() {
   extreme_climate = 0;
   std::memcpy(floor_area_class, "\xF2 12,000 ft\xFD", sizeof floor_area_class);
   fenestration_89 = orveca_edition;
-  results_shown = 0;
   checks_passed = 0;
 }
 

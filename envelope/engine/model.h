@@ -1,5 +1,5 @@
 // The envelope project held in memory: header, wall grid, Other Requirements
-// inputs, working values of the orientation being calculated and the results.
+// inputs and the results.
 // One project at a time; everything is program-global and lives from start-up
 // to exit. Orientation index o = 0..7 is N, NE, E, SE, S, SW, W, NW.
 #pragma once
@@ -37,8 +37,6 @@ extern int16_t extreme_climate;  // 1 while the city has HDD65 of 15000 or more
 extern int16_t previous_city;    // city number before the last accept_city
 extern int16_t debug_on;         // option -d
 extern std::FILE* debug_file;    // the "debug" file, open while debug_on
-extern int16_t program_running;  // 1 until the key loop ends
-extern int16_t results_shown;    // 1 while results are on display
 extern int16_t checks_passed;    // 1 when the last input check run passed
 
 // ---- Header --------------------------------------------------------------------
@@ -74,70 +72,61 @@ extern double total_opaque_area;  // sum of WL AREA - GL AREA
 constexpr int other_text_size = 6;    // numeric texts: up to 5 characters
 constexpr int choice_text_size = 11;  // slab choice texts: up to 10 characters
 
-extern char skylight_pct_text[other_text_size];
-extern char skylight_pct_max_text[other_text_size];
-extern char skylight_vlt_text[other_text_size];
-extern char footcandles_text[other_text_size];
-extern char roof_uo_text[other_text_size];
-extern char roof_uo_max_text[other_text_size];
-extern char wall_adj_uo_text[other_text_size];
-extern char wall_adj_uo_max_text[other_text_size];
-extern char floor_uo_text[other_text_size];
-extern char floor_uo_max_text[other_text_size];
-extern char below_grade_r_text[other_text_size];
-extern char below_grade_r_min_text[other_text_size];
-extern char slab_r_text[other_text_size];
-extern char slab_r_min_text[other_text_size];
-extern char slab_heated_text[choice_text_size];    // "Unheated" or " Heated "
-extern char slab_position_text[choice_text_size];  // "Horizontal" or " Vertical "
-extern char slab_depth_text[choice_text_size];     // "24 in.", "36 in." or "48 in."
+// Design texts (empty = not entered) and the criteria texts shown beside
+// them; a fresh value is the state after Clear.
+struct other_requirements {
+  char skylight_pct_text[other_text_size] = "";
+  char skylight_pct_max_text[other_text_size] = "";
+  char skylight_vlt_text[other_text_size] = "";
+  char footcandles_text[other_text_size] = "";
+  char roof_uo_text[other_text_size] = "";
+  char roof_uo_max_text[other_text_size] = "";
+  char wall_adj_uo_text[other_text_size] = "";
+  char wall_adj_uo_max_text[other_text_size] = "";
+  char floor_uo_text[other_text_size] = "";
+  char floor_uo_max_text[other_text_size] = "";
+  char below_grade_r_text[other_text_size] = "";
+  char below_grade_r_min_text[other_text_size] = "";
+  char slab_r_text[other_text_size] = "";
+  char slab_r_min_text[other_text_size] = "";
+  char slab_heated_text[choice_text_size] = "";    // "Unheated" or " Heated "
+  char slab_position_text[choice_text_size] = "";  // "Horizontal" or " Vertical "
+  char slab_depth_text[choice_text_size] = "";     // "24 in.", "36 in." or "48 in."
 
-extern double skylight_vlt;  // skylight visible transmittance taken from its text
-extern double footcandles;   // footcandle level taken from its text
+  double skylight_vlt = 0;  // skylight visible transmittance taken from its text
+  double footcandles = 0;   // footcandle level taken from its text
 
-// Comparison marks: -1 design below criterion, 0 equal, 1 above.
-extern int16_t skylight_mark;
-extern int16_t roof_mark;
-extern int16_t wall_adj_mark;
-extern int16_t floor_mark;
-extern int16_t below_grade_mark;
-extern int16_t slab_mark;
-
-// ---- Working values of the orientation being calculated ------------------------------
-extern double wwr;              // window-to-wall ratio (criteria: criteria WWR)
-extern double area_fraction;    // FA: WL of the orientation / total wall area
-extern double opaque_fraction;  // FO: (1 - wwr) * FA
-extern double overall_u;        // UO: (1 - wwr) * opaque U + wwr * fenestration U
-extern double opaque_u;         // UW: opaque wall U in use
-extern double pf_eff;           // projection factor used
-extern double pf_mult_heat;     // overhang multipliers of the shading coefficient
-extern double pf_mult_cool;
-extern double ea_heat;        // EAh: effective aperture for heating
-extern double ea_cool;        // EAc: effective aperture for cooling
-extern double daylight_heat;  // daylight savings fractions
-extern double daylight_cool;
-extern double gains_heat;      // Gh: internal gains density for heating, W/ft2
-extern double gains_cool;      // Gc: internal gains density for cooling, W/ft2
-extern int16_t ins_pos_cur;    // insulation position of the pass (criteria: 0)
-extern int16_t climate_group;  // 1 = N, 2 = S, 3 = E or W: selects VS
-extern int16_t cardinal;       // 1 = N, 2 = E, 3 = S, 4 = W: coefficient column
-extern int16_t result_slot;    // 1-based slot receiving the pass result (1, 3, 5, 7)
+  // Comparison marks: -1 design below criterion, 0 equal, 1 above.
+  int16_t skylight_mark = 0;
+  int16_t roof_mark = 0;
+  int16_t wall_adj_mark = 0;
+  int16_t floor_mark = 0;
+  int16_t below_grade_mark = 0;
+  int16_t slab_mark = 0;
+};
+extern other_requirements other_reqs;
 
 // ---- Results -----------------------------------------------------------------------------
-extern double heat_load[orientation_count];
-extern double cool_load[orientation_count];
-extern double total_load[orientation_count];
-extern double bldg_heat, bldg_cool, bldg_total;
-extern double crit_heat, crit_cool, crit_total;
-extern double crit_sc[orientation_count];
-extern double crit_uof[orientation_count];
-extern double crit_wall_uo[orientation_count];
-extern double crit_lights[orientation_count];
-extern double hc_saved[orientation_count];  // HC of the design while the criteria pass uses 1.0
+// What the last calculation left; a fresh value is the state before any.
+struct project_results {
+  double heat_load[orientation_count] = {};  // design loads per orientation, per ft2 of total wall
+  double cool_load[orientation_count] = {};
+  double total_load[orientation_count] = {};
+  double bldg_heat = 0, bldg_cool = 0, bldg_total = 0;  // sums over the orientations
+  double crit_heat = 0, crit_cool = 0, crit_total = 0;  // criteria building sums
+  double crit_sc[orientation_count] = {};               // criteria values per orientation
+  double crit_uof[orientation_count] = {};
+  double crit_wall_uo[orientation_count] = {};
+  double crit_lights[orientation_count] = {};
+  double hc_saved[orientation_count] = {};  // HC of the design while the criteria pass uses 1.0
 
-extern double avg_crit_wwr, avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip, avg_crit_lights;
-extern double avg_wwr, avg_sc, avg_pf, avg_vlt, avg_uof, avg_wall_uo, avg_hc, avg_ins_pos, avg_equip, avg_lights,
-    avg_dlcf;
+  // Area-weighted averages of the criteria building and of the design.
+  double avg_crit_wwr = 0, avg_crit_sc = 0, avg_crit_uof = 0, avg_crit_wall_uo = 0, avg_crit_equip = 0,
+         avg_crit_lights = 0;
+  double avg_wwr = 0, avg_sc = 0, avg_pf = 0, avg_vlt = 0, avg_uof = 0, avg_wall_uo = 0, avg_hc = 0, avg_ins_pos = 0,
+         avg_equip = 0, avg_lights = 0, avg_dlcf = 0;
+};
+extern project_results results;
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 // Start-up state: empty header, floor-area class 12,000 or more, fenestration
@@ -145,7 +134,7 @@ extern double avg_wwr, avg_sc, avg_pf, avg_vlt, avg_uof, avg_wall_uo, avg_hc, av
 void init_project();
 // F3 Clear: data reset, then header reset and the extreme-climate mode off.
 void clear_input();
-// The data reset alone: grid, Other Requirements, working values and results;
+// The data reset alone: grid, Other Requirements and results;
 // header, CODE and mode unchanged (used when an extreme-climate site is confirmed).
 void reset_project_data();
 

@@ -16,33 +16,34 @@ namespace {
 bool given(const char* text) { return !is_blank_text(text); }
 
 other_hint skylight_hint() {
-  if (!given(skylight_pct_text)) {
-    if (given(skylight_vlt_text)) return other_hint::vlt_without_pct;
-    if (given(footcandles_text)) return other_hint::footcandles_without_pct;
+  if (!given(other_reqs.skylight_pct_text)) {
+    if (given(other_reqs.skylight_vlt_text)) return other_hint::vlt_without_pct;
+    if (given(other_reqs.footcandles_text)) return other_hint::footcandles_without_pct;
     return other_hint::none;
   }
-  if (!given(skylight_vlt_text)) return other_hint::pct_without_vlt;
-  if (!given(footcandles_text)) return other_hint::pct_without_footcandles;
+  if (!given(other_reqs.skylight_vlt_text)) return other_hint::pct_without_vlt;
+  if (!given(other_reqs.footcandles_text)) return other_hint::pct_without_footcandles;
   return lights_hint();
 }
 
 other_hint roof_hint() {
   if (!valid_code()) return other_hint::roof_without_code;
-  if (!given(roof_uo_text)) return other_hint::roof_blank;
+  if (!given(other_reqs.roof_uo_text)) return other_hint::roof_blank;
   return other_hint::none;
 }
 
 other_hint slab_hint() {
-  if (!given(slab_r_text)) {
-    if (given(slab_heated_text)) return other_hint::heated_without_slab_r;
-    if (given(slab_position_text)) return other_hint::position_without_slab_r;
-    if (given(slab_depth_text)) return other_hint::depth_without_slab_r;
+  if (!given(other_reqs.slab_r_text)) {
+    if (given(other_reqs.slab_heated_text)) return other_hint::heated_without_slab_r;
+    if (given(other_reqs.slab_position_text)) return other_hint::position_without_slab_r;
+    if (given(other_reqs.slab_depth_text)) return other_hint::depth_without_slab_r;
     return other_hint::none;
   }
-  if (!given(slab_heated_text)) return other_hint::slab_r_without_heated;
-  if (!given(slab_position_text)) return other_hint::slab_r_without_position;
-  if (!given(slab_depth_text)) return other_hint::slab_r_without_depth;
-  if (valid_city(city_index) && climate(city_index).hdd65 > 15000 && std::strcmp(slab_depth_text, "48 in.") != 0)
+  if (!given(other_reqs.slab_heated_text)) return other_hint::slab_r_without_heated;
+  if (!given(other_reqs.slab_position_text)) return other_hint::slab_r_without_position;
+  if (!given(other_reqs.slab_depth_text)) return other_hint::slab_r_without_depth;
+  if (valid_city(city_index) && climate(city_index).hdd65 > 15000 &&
+      std::strcmp(other_reqs.slab_depth_text, "48 in.") != 0)
     return other_hint::slab_depth_not_48;
   return other_hint::none;
 }

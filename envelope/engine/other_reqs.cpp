@@ -59,9 +59,10 @@ int lighting_column(double average) {
 }
 
 bool skylight_maximum(const climate_row& site, double& maximum) {
-  skylight_vlt = text_value(skylight_vlt_text);
-  footcandles = text_value(footcandles_text);
-  if (is_blank_text(skylight_vlt_text) || is_blank_text(footcandles_text) || lights_hint() != other_hint::none)
+  other_reqs.skylight_vlt = text_value(other_reqs.skylight_vlt_text);
+  other_reqs.footcandles = text_value(other_reqs.footcandles_text);
+  if (is_blank_text(other_reqs.skylight_vlt_text) || is_blank_text(other_reqs.footcandles_text) ||
+      lights_hint() != other_hint::none)
     return false;
   if (site.hdd65 > 15000) {
     maximum = 0;
@@ -70,25 +71,25 @@ bool skylight_maximum(const climate_row& site, double& maximum) {
   double average = 0;
   if (!average_lighting_power(average)) return false;
   const int group = skylight_climate_group(site);
-  const int fc = footcandle_column(footcandles);
+  const int fc = footcandle_column(other_reqs.footcandles);
   const int column = lighting_column(average);
   const double low = skylight_max_low_vlt[group][fc][column];
   const double high = skylight_max_high_vlt[group][fc][column];
-  if (skylight_vlt <= 0.5)
+  if (other_reqs.skylight_vlt <= 0.5)
     maximum = low;
-  else if (skylight_vlt >= 0.75)
+  else if (other_reqs.skylight_vlt >= 0.75)
     maximum = high;
   else
-    maximum = low - (skylight_vlt - 0.5) * (low - high) * 4;
+    maximum = low - (other_reqs.skylight_vlt - 0.5) * (low - high) * 4;
   return true;
 }
 
 void compute_skylight() {
   double maximum = 0;
   if (valid_city(city_index) && skylight_maximum(climate(city_index), maximum))
-    set_criterion(skylight_pct_max_text, "%-5.1f", maximum);
+    set_criterion(other_reqs.skylight_pct_max_text, "%-5.1f", maximum);
   else
-    blank_criterion(skylight_pct_max_text);
+    blank_criterion(other_reqs.skylight_pct_max_text);
 }
 
 // ---- Roof, wall adjacent, floor, wall below grade --------------------------
@@ -100,12 +101,12 @@ void compute_roof() {
   const double c = code_letter() == 'H' ? 0 : site.cdd65;
   const double k = code_letter() == 'H' ? 0 : site.cdh80;
   const double maximum = h <= 15000 ? 1 / (5.3 + 0.0018 * h + 0.0013 * c + 0.00026 * k) : 0.024;
-  set_criterion(roof_uo_max_text, "%-5.3f", maximum);
+  set_criterion(other_reqs.roof_uo_max_text, "%-5.3f", maximum);
 }
 
 void compute_wall_adjacent() {
   if (!valid_city(city_index)) return;
-  set_criterion(wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(climate(city_index).hdd65));
+  set_criterion(other_reqs.wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(climate(city_index).hdd65));
 }
 
 double floor_u_max(double hdd65) {
@@ -117,7 +118,7 @@ double floor_u_max(double hdd65) {
 
 void compute_floor() {
   if (!valid_city(city_index)) return;
-  set_criterion(floor_uo_max_text, "%-5.3f", floor_u_max(climate(city_index).hdd65));
+  set_criterion(other_reqs.floor_uo_max_text, "%-5.3f", floor_u_max(climate(city_index).hdd65));
 }
 
 double below_grade_r_min(double hdd65) {
@@ -128,7 +129,7 @@ double below_grade_r_min(double hdd65) {
 
 void compute_below_grade() {
   if (!valid_city(city_index)) return;
-  set_criterion(below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(city_index).hdd65));
+  set_criterion(other_reqs.below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(city_index).hdd65));
 }
 
 // ---- Slab -----------------------------------------------------------------
@@ -152,9 +153,9 @@ int slab_band(double hdd65) {
 }
 
 bool slab_r_min(double hdd65, double& minimum) {
-  const int heated = choice_index(slab_heated_text, heated_forms);
-  const int position = choice_index(slab_position_text, position_forms);
-  const int depth = choice_index(slab_depth_text, depth_forms);
+  const int heated = choice_index(other_reqs.slab_heated_text, heated_forms);
+  const int position = choice_index(other_reqs.slab_position_text, position_forms);
+  const int depth = choice_index(other_reqs.slab_depth_text, depth_forms);
   if (heated < 0 || position < 0 || depth < 0) return false;
   const slab_piece& piece = slab_r_table[position * slab_depths + depth][slab_band(hdd65)];
   if (!piece.defined) return false;
@@ -165,9 +166,9 @@ bool slab_r_min(double hdd65, double& minimum) {
 void compute_slab() {
   double minimum = 0;
   if (valid_city(city_index) && slab_r_min(climate(city_index).hdd65, minimum))
-    set_criterion(slab_r_min_text, "%-5.1lf", minimum);
+    set_criterion(other_reqs.slab_r_min_text, "%-5.1lf", minimum);
   else
-    blank_criterion(slab_r_min_text);
+    blank_criterion(other_reqs.slab_r_min_text);
 }
 
 // ---- The six elements -----------------------------------------------------
@@ -182,12 +183,15 @@ struct element {
 };
 
 const element elements[] = {
-    {skylight_row, skylight_pct_text, skylight_pct_max_text, &skylight_mark, true, compute_skylight},
-    {roof_row, roof_uo_text, roof_uo_max_text, &roof_mark, true, compute_roof},
-    {wall_adj_row, wall_adj_uo_text, wall_adj_uo_max_text, &wall_adj_mark, true, compute_wall_adjacent},
-    {floor_row, floor_uo_text, floor_uo_max_text, &floor_mark, true, compute_floor},
-    {below_grade_row, below_grade_r_text, below_grade_r_min_text, &below_grade_mark, false, compute_below_grade},
-    {slab_row, slab_r_text, slab_r_min_text, &slab_mark, false, compute_slab},
+    {skylight_row, other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true,
+     compute_skylight},
+    {roof_row, other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true, compute_roof},
+    {wall_adj_row, other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true,
+     compute_wall_adjacent},
+    {floor_row, other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true, compute_floor},
+    {below_grade_row, other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark,
+     false, compute_below_grade},
+    {slab_row, other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false, compute_slab},
 };
 
 void compute_mark(const element& e) {
@@ -237,9 +241,9 @@ void compute_other_marks() {
 char* other_field_text(int16_t row) {
   switch (row) {
     case skylight_vlt_row:
-      return skylight_vlt_text;
+      return other_reqs.skylight_vlt_text;
     case footcandles_row:
-      return footcandles_text;
+      return other_reqs.footcandles_text;
     default:
       break;
   }
@@ -253,7 +257,7 @@ other_outcome other_verdict() {
   if (!valid_code()) return other_outcome::no_code;
   compute_other_criteria();
   compute_other_marks();
-  bool fails = is_blank_text(roof_uo_max_text) || check_other_ranges() == 0;
+  bool fails = is_blank_text(other_reqs.roof_uo_max_text) || check_other_ranges() == 0;
   for (const element& e : elements) fails = fails || element_fails(e);
   return fails ? other_outcome::fails : other_outcome::passes;
 }

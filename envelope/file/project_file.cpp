@@ -136,17 +136,17 @@ void commit(const file_inputs& in) {
   code_char = in.code[0];
   if (in.fenestration_found) fenestration_89 = in.fenestration_89;
   std::memcpy(wall_text, in.wall_text, sizeof wall_text);
-  copy_text(skylight_pct_text, in.skylight_pct);
-  copy_text(skylight_vlt_text, in.skylight_vlt);
-  copy_text(footcandles_text, in.footcandles);
-  copy_text(roof_uo_text, in.roof_uo);
-  copy_text(wall_adj_uo_text, in.wall_adj_uo);
-  copy_text(floor_uo_text, in.floor_uo);
-  copy_text(below_grade_r_text, in.below_grade_r);
-  copy_text(slab_r_text, in.slab_r);
-  copy_text(slab_heated_text, in.slab_heated);
-  copy_text(slab_position_text, in.slab_position);
-  copy_text(slab_depth_text, in.slab_depth);
+  copy_text(other_reqs.skylight_pct_text, in.skylight_pct);
+  copy_text(other_reqs.skylight_vlt_text, in.skylight_vlt);
+  copy_text(other_reqs.footcandles_text, in.footcandles);
+  copy_text(other_reqs.roof_uo_text, in.roof_uo);
+  copy_text(other_reqs.wall_adj_uo_text, in.wall_adj_uo);
+  copy_text(other_reqs.floor_uo_text, in.floor_uo);
+  copy_text(other_reqs.below_grade_r_text, in.below_grade_r);
+  copy_text(other_reqs.slab_r_text, in.slab_r);
+  copy_text(other_reqs.slab_heated_text, in.slab_heated);
+  copy_text(other_reqs.slab_position_text, in.slab_position);
+  copy_text(other_reqs.slab_depth_text, in.slab_depth);
 }
 
 }  // namespace

@@ -89,46 +89,46 @@ void design_and_criterion(std::string& out, double design, double criterion) {
 }
 
 void write_value_part(std::string& out, int row) {
-  if (crit_total == 0) {
+  if (results.crit_total == 0) {
     out += "|        |";
     return;
   }
   switch (row) {
     case row_wl_area:
-      design_and_criterion(out, avg_wwr, avg_crit_wwr);
+      design_and_criterion(out, results.avg_wwr, results.avg_crit_wwr);
       break;
     case row_gl_area:
       out += "|   WWR |   WWR";
       break;
     case row_scx:
-      design_and_criterion(out, avg_sc, avg_crit_sc);
+      design_and_criterion(out, results.avg_sc, results.avg_crit_sc);
       break;
     case row_pf:
-      con::append_format(out, "|%6.3lf | 0.000", avg_pf);
+      con::append_format(out, "|%6.3lf | 0.000", results.avg_pf);
       break;
     case row_vlt:
-      con::append_format(out, "|%6.3lf |   N/A", avg_vlt);
+      con::append_format(out, "|%6.3lf |   N/A", results.avg_vlt);
       break;
     case row_uof:
-      design_and_criterion(out, avg_uof, avg_crit_uof);
+      design_and_criterion(out, results.avg_uof, results.avg_crit_uof);
       break;
     case row_wall_uo:
-      design_and_criterion(out, avg_wall_uo, avg_crit_wall_uo);
+      design_and_criterion(out, results.avg_wall_uo, results.avg_crit_wall_uo);
       break;
     case row_hc:
-      con::append_format(out, avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", avg_hc);
+      con::append_format(out, results.avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", results.avg_hc);
       break;
     case row_ins_pos:
       out += "|   N/A |   N/A";
       break;
     case row_equip:
-      design_and_criterion(out, avg_equip, avg_crit_equip);
+      design_and_criterion(out, results.avg_equip, results.avg_crit_equip);
       break;
     case row_lights:
-      design_and_criterion(out, avg_lights, avg_crit_lights);
+      design_and_criterion(out, results.avg_lights, results.avg_crit_lights);
       break;
     case row_dlcf:
-      con::append_format(out, "|%6.3lf | 0.000", avg_dlcf);
+      con::append_format(out, "|%6.3lf | 0.000", results.avg_dlcf);
       break;
     default:
       break;
@@ -180,9 +180,9 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
 void write_loads(std::string& out, bool failed) {
   append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
   const load_line lines[] = {
-      {"HEATING|", heat_load, bldg_heat, crit_heat, "|      "},
-      {"COOLING|", cool_load, bldg_cool, crit_cool, "|       "},
-      {"TOTAL  |", total_load, bldg_total, crit_total, "|       "},
+      {"HEATING|", results.heat_load, results.bldg_heat, results.crit_heat, "|      "},
+      {"COOLING|", results.cool_load, results.bldg_cool, results.crit_cool, "|       "},
+      {"TOTAL  |", results.total_load, results.bldg_total, results.crit_total, "|       "},
   };
   for (const load_line& line : lines) write_load_line(out, line, failed);
 }
@@ -268,12 +268,12 @@ void write_other_requirements(std::string& out) {
   compute_other_criteria();
   compute_other_marks();
   const other_element elements[6] = {
-      {skylight_pct_text, skylight_pct_max_text, &skylight_mark, true},
-      {roof_uo_text, roof_uo_max_text, &roof_mark, true},
-      {wall_adj_uo_text, wall_adj_uo_max_text, &wall_adj_mark, true},
-      {floor_uo_text, floor_uo_max_text, &floor_mark, true},
-      {below_grade_r_text, below_grade_r_min_text, &below_grade_mark, false},
-      {slab_r_text, slab_r_min_text, &slab_mark, false},
+      {other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
+      {other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
+      {other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
+      {other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
+      {other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark, false},
+      {other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
   };
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
@@ -281,9 +281,10 @@ void write_other_requirements(std::string& out) {
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", elements[0]);
-  con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n", skylight_vlt_text);
+  con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n",
+                     other_reqs.skylight_vlt_text);
   con::append_format(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n",
-                     footcandles_text);
+                     other_reqs.footcandles_text);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(out, "Roof                                                  ", elements[1]);
@@ -294,9 +295,12 @@ void write_other_requirements(std::string& out) {
   append_line(out, dash_rule);
   write_compared_row(out, "Wall Below Grade                                      ", elements[4]);
   write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", elements[5]);
-  con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n", slab_heated_text);
-  con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n", slab_position_text);
-  con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n", slab_depth_text);
+  con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n",
+                     other_reqs.slab_heated_text);
+  con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n",
+                     other_reqs.slab_position_text);
+  con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n",
+                     other_reqs.slab_depth_text);
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
   append_line(out, other_verdict_line(elements));
 }
@@ -327,7 +331,6 @@ std::string report_text() {
   // only the screen's message step empties the field.
   char typed_city[sizeof city_text];
   std::memcpy(typed_city, city_text, sizeof typed_city);
-  results_shown = 1;
   const check_result checks = run_checks();
   std::memcpy(city_text, typed_city, sizeof city_text);
   const bool failed = checks.code != checks_ok;

@@ -99,14 +99,12 @@ TEST_F(checks_test, header_failures_put_the_cursor_on_the_field) {
   for (const header_case& c : cases) {
     std::snprintf(city_text, sizeof city_text, "%s", c.city);
     code_char = c.code;
-    results_shown = 1;
     const check_result result = run();
     EXPECT_EQ(result.code, c.expected) << c.city << ' ' << c.code;
     if (c.expected == checks_ok) continue;
     EXPECT_EQ(result.cursor_row, c.row);
     EXPECT_EQ(result.cursor_col, c.col);
     EXPECT_EQ(checks_passed, 0);
-    EXPECT_EQ(results_shown, 0);
     if (c.expected == check_city) {
       EXPECT_EQ(city_index, 0);
       EXPECT_STREQ(city_text, c.city);

@@ -101,10 +101,8 @@ TEST_F(AcceptCity, NumbersInRangeShowTheSite) {
 TEST_F(AcceptCity, RefusedTextsEmptyTheField) {
   for (const char* text : {"0", "351", "999", "12a", "", "   ", "1 2", "-1", "+5"}) {
     SCOPED_TRACE(text);
-    results_shown = 1;
     const city_outcome outcome = accept(text);
     EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(results_shown, 0);
     EXPECT_EQ(city_text[0], '\0');
     EXPECT_FALSE(valid_city(city_index));
   }

@@ -57,13 +57,14 @@ TEST(Calculate, LimitsTheInputsItUses) {
     calculate(0);
     EXPECT_DOUBLE_EQ(lights[4], c.lights_after);
     EXPECT_DOUBLE_EQ(equip[4], c.equip_after);
-    EXPECT_DOUBLE_EQ(crit_lights[4], c.lights_after);
-    EXPECT_DOUBLE_EQ(pf_eff, c.pf_used);
+    EXPECT_DOUBLE_EQ(results.crit_lights[4], c.lights_after);
     EXPECT_DOUBLE_EQ(hc[4], c.hc_after);
     // the design averages use the inputs as entered
-    EXPECT_DOUBLE_EQ(avg_lights, c.lights);
-    EXPECT_DOUBLE_EQ(avg_equip, c.equip);
-    EXPECT_DOUBLE_EQ(avg_hc, c.hc);
+    EXPECT_DOUBLE_EQ(results.avg_lights, c.lights);
+    EXPECT_DOUBLE_EQ(results.avg_equip, c.equip);
+    EXPECT_DOUBLE_EQ(results.avg_hc, c.hc);
+    // the projection factor of the design pass, from the grid as calculate left it
+    EXPECT_DOUBLE_EQ(prepare_design_wall(4).pf_eff, c.pf_used);
   }
   orveca_edition = 0;
 }
@@ -104,22 +105,23 @@ TEST(CriteriaWall, WwrFromLightsAndEquipmentUpToTheMaximum) {
   wall.lights = 0.5;
   wall.equip = 0.25;
   set_wall(0, wall);
-  area_fraction = 1;
-  criteria_wall(0);
-  EXPECT_DOUBLE_EQ(wwr, 0.3);  // 0.48 - ... is above the maximum
+  orientation_pass pass;
+  pass.area_fraction = 1;
+  criteria_wall(0, pass);
+  EXPECT_DOUBLE_EQ(pass.wwr, 0.3);  // 0.48 - ... is above the maximum
   wall.lights = 2.0;
   wall.equip = 1.0;
   set_wall(0, wall);
-  criteria_wall(0);
+  criteria_wall(0, pass);
   const double x = 729 * 3338.5;
   const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
-  EXPECT_DOUBLE_EQ(wwr, w1 - 3.0 / 3 * (w1 - w2));
+  EXPECT_DOUBLE_EQ(pass.wwr, w1 - 3.0 / 3 * (w1 - w2));
   EXPECT_EQ(hc[0], 1.0);
-  EXPECT_EQ(hc_saved[0], 5.0);
-  EXPECT_EQ(ins_pos_cur, 0);
-  EXPECT_EQ(pf_mult_heat, 1.0);
-  EXPECT_DOUBLE_EQ(ea_cool, crit_sc[0] * wwr);
-  EXPECT_DOUBLE_EQ(gains_heat, 3.0);
+  EXPECT_EQ(results.hc_saved[0], 5.0);
+  EXPECT_EQ(pass.ins_pos_cur, 0);
+  EXPECT_EQ(pass.pf_mult_heat, 1.0);
+  EXPECT_DOUBLE_EQ(pass.ea_cool, results.crit_sc[0] * pass.wwr);
+  EXPECT_DOUBLE_EQ(pass.gains_heat, 3.0);
 }
 
 TEST(Calculate, RepeatedRunsGiveTheSameResults) {
@@ -127,14 +129,16 @@ TEST(Calculate, RepeatedRunsGiveTheSameResults) {
   set_wall(0, typical_wall);
   set_wall(3, typical_wall);
   calculate(0);
-  const double first[] = {avg_crit_wwr,    avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip,
-                          avg_crit_lights, crit_heat,   crit_cool,    bldg_total};
+  const double first[] = {results.avg_crit_wwr,     results.avg_crit_sc,    results.avg_crit_uof,
+                          results.avg_crit_wall_uo, results.avg_crit_equip, results.avg_crit_lights,
+                          results.crit_heat,        results.crit_cool,      results.bldg_total};
   // the grid numbers are derived again from the texts before each run
   set_wall(0, typical_wall);
   set_wall(3, typical_wall);
   calculate(0);
-  const double second[] = {avg_crit_wwr,    avg_crit_sc, avg_crit_uof, avg_crit_wall_uo, avg_crit_equip,
-                           avg_crit_lights, crit_heat,   crit_cool,    bldg_total};
+  const double second[] = {results.avg_crit_wwr,     results.avg_crit_sc,    results.avg_crit_uof,
+                           results.avg_crit_wall_uo, results.avg_crit_equip, results.avg_crit_lights,
+                           results.crit_heat,        results.crit_cool,      results.bldg_total};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(first[i], second[i]) << i;
   EXPECT_GT(first[0], 0);
 }
@@ -142,12 +146,12 @@ TEST(Calculate, RepeatedRunsGiveTheSameResults) {
 TEST(Calculate, NothingWhenTheChecksFailed) {
   start_project(chicago);
   set_wall(0, typical_wall);
-  crit_sc[0] = 7;
+  results.crit_sc[0] = 7;
   checks_passed = 0;
   calculate(1);
-  EXPECT_EQ(crit_sc[0], 0);
-  EXPECT_EQ(bldg_total, 0);
-  EXPECT_EQ(heat_load[0], 0);
+  EXPECT_EQ(results.crit_sc[0], 0);
+  EXPECT_EQ(results.bldg_total, 0);
+  EXPECT_EQ(results.heat_load[0], 0);
 }
 
 TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
@@ -155,11 +159,13 @@ TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
   set_wall(0, typical_wall);
   set_wall(5, typical_wall);
   calculate(0);
-  const double raw[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
+  const double raw[] = {results.bldg_heat, results.bldg_cool, results.bldg_total,
+                        results.crit_heat, results.crit_cool, results.crit_total};
   set_wall(0, typical_wall);
   set_wall(5, typical_wall);
   calculate(1);
-  const double shown[] = {bldg_heat, bldg_cool, bldg_total, crit_heat, crit_cool, crit_total};
+  const double shown[] = {results.bldg_heat, results.bldg_cool, results.bldg_total,
+                          results.crit_heat, results.crit_cool, results.crit_total};
   for (int i = 0; i < 6; ++i) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", raw[i]);
@@ -172,16 +178,16 @@ TEST(Calculate, FenestrationSetChangesOnlyTheCriteriaFenestration) {
   start_project(chicago);
   set_wall(2, typical_wall);
   calculate(0);
-  const double sc85 = crit_sc[2], wall85 = crit_wall_uo[2], uof85 = crit_uof[2];
-  const double design85 = bldg_total, crit85 = crit_total;
+  const double sc85 = results.crit_sc[2], wall85 = results.crit_wall_uo[2], uof85 = results.crit_uof[2];
+  const double design85 = results.bldg_total, crit85 = results.crit_total;
   fenestration_89 = 1;
   set_wall(2, typical_wall);
   calculate(0);
-  EXPECT_EQ(crit_sc[2], sc85);
-  EXPECT_EQ(crit_wall_uo[2], wall85);
-  EXPECT_EQ(bldg_total, design85);
-  EXPECT_NE(crit_uof[2], uof85);
-  EXPECT_NE(crit_total, crit85);
+  EXPECT_EQ(results.crit_sc[2], sc85);
+  EXPECT_EQ(results.crit_wall_uo[2], wall85);
+  EXPECT_EQ(results.bldg_total, design85);
+  EXPECT_NE(results.crit_uof[2], uof85);
+  EXPECT_NE(results.crit_total, crit85);
   fenestration_89 = 0;
 }
 
@@ -191,16 +197,16 @@ TEST(DesignAverages, WeightedByGlassOpaqueAndWallArea) {
   set_wall(4, wall_inputs{500, 500, 0.8, 0.4, 0.9, 0.8, 0.3, 9, 3, 1.0, 2.0, 0.8});
   const double hc_in[8] = {4, 0, 0, 0, 9}, lights_in[8] = {1.0, 0, 0, 0, 2.0}, equip_in[8] = {0.5, 0, 0, 0, 1.0};
   EXPECT_DOUBLE_EQ(design_averages(hc_in, lights_in, equip_in), (1000.0 * 1000 + 500 * 500) / 1500);
-  EXPECT_DOUBLE_EQ(avg_wwr, 700.0 / 1500);
-  EXPECT_DOUBLE_EQ(avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
-  EXPECT_DOUBLE_EQ(avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
-  EXPECT_DOUBLE_EQ(avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
-  EXPECT_DOUBLE_EQ(avg_hc, 4);
-  EXPECT_DOUBLE_EQ(avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
-  EXPECT_DOUBLE_EQ(avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
+  EXPECT_DOUBLE_EQ(results.avg_wwr, 700.0 / 1500);
+  EXPECT_DOUBLE_EQ(results.avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(results.avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(results.avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
+  EXPECT_DOUBLE_EQ(results.avg_hc, 4);
+  EXPECT_DOUBLE_EQ(results.avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
+  EXPECT_DOUBLE_EQ(results.avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
   start_project(chicago);
   EXPECT_EQ(design_averages(hc_in, lights_in, equip_in), 0);
-  EXPECT_EQ(avg_wwr, 0);
+  EXPECT_EQ(results.avg_wwr, 0);
 }
 
 TEST(WallVerdict, ByCodeLetterAndEqualLoadsFail) {
@@ -215,8 +221,8 @@ TEST(WallVerdict, ByCodeLetterAndEqualLoadsFail) {
   };
   for (const auto& c : cases) {
     code_char = c.code;
-    bldg_heat = c.heat, bldg_cool = c.cool, bldg_total = c.heat + c.cool;
-    crit_heat = c.crit_h, crit_cool = c.crit_c, crit_total = c.crit_h + c.crit_c;
+    results.bldg_heat = c.heat, results.bldg_cool = c.cool, results.bldg_total = c.heat + c.cool;
+    results.crit_heat = c.crit_h, results.crit_cool = c.crit_c, results.crit_total = c.crit_h + c.crit_c;
     EXPECT_EQ(wall_passes(), c.passes) << "CODE '" << c.code << "'";
   }
 }

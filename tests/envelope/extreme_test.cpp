@@ -24,7 +24,7 @@ class extreme_test : public project_test {
     std::strcpy(building_text, "Depot");
     std::strcpy(date_text, "1 May");
     glazed_wall(0, "1000", "200");
-    std::strcpy(roof_uo_text, "0.05");
+    std::strcpy(other_reqs.roof_uo_text, "0.05");
     previous_city = envelope_test::chicago;
     choose_city(envelope_test::resolute);
     set_extreme_mode(1);
@@ -60,7 +60,7 @@ TEST_F(extreme_test, confirming_resets_the_data_but_keeps_the_header) {
   EXPECT_EQ(confirm_extreme_site(), 0);
   EXPECT_EQ(extreme_entry_pending, 0);
   EXPECT_EQ(text_of(0, row_wl_area), "     ");
-  EXPECT_STREQ(roof_uo_text, "");
+  EXPECT_STREQ(other_reqs.roof_uo_text, "");
   EXPECT_STREQ(city_text, "304");
   EXPECT_STREQ(building_text, "Depot");
   EXPECT_STREQ(date_text, "1 May");
@@ -77,7 +77,7 @@ TEST_F(extreme_test, cancelling_restores_city_and_code_and_keeps_the_data) {
   set_extreme_mode(back.extreme_mode);
   EXPECT_EQ(extreme_climate, 0);
   EXPECT_EQ(text_of(0, row_wl_area), " 1000");
-  EXPECT_STREQ(roof_uo_text, "0.05");
+  EXPECT_STREQ(other_reqs.roof_uo_text, "0.05");
   // Without a previous city the text is "0", which the redisplay refuses.
   previous_city = 0;
   set_extreme_mode(1);
@@ -90,15 +90,15 @@ TEST_F(extreme_test, a_loaded_project_keeps_its_data) {
   EXPECT_EQ(keep_loaded_extreme_site(), 0);
   EXPECT_EQ(extreme_entry_pending, 0);
   EXPECT_EQ(wl_area[0], 1000);
-  EXPECT_DOUBLE_EQ(avg_crit_wwr, 0.2);
+  EXPECT_DOUBLE_EQ(results.avg_crit_wwr, 0.2);
 }
 
 TEST_F(extreme_test, clear_input_and_ordinary_sites_switch_the_mode_off) {
-  avg_crit_wwr = avg_crit_uof = avg_crit_wall_uo = 1;
+  results.avg_crit_wwr = results.avg_crit_uof = results.avg_crit_wall_uo = 1;
   leave_extreme_mode();
-  EXPECT_EQ(avg_crit_wwr, 0);
-  EXPECT_EQ(avg_crit_uof, 0);
-  EXPECT_EQ(avg_crit_wall_uo, 0);
+  EXPECT_EQ(results.avg_crit_wwr, 0);
+  EXPECT_EQ(results.avg_crit_uof, 0);
+  EXPECT_EQ(results.avg_crit_wall_uo, 0);
   clear_input();
   EXPECT_EQ(extreme_climate, 0);
 }
@@ -126,23 +126,23 @@ TEST_F(extreme_test, limits_are_lifted_by_a_low_combined_transmittance) {
     floor_area_class[0] = c.floor_class;
     north_wall(c.gl, c.uof, c.wall_u);
     EXPECT_EQ(prescriptive_check(), 0) << c.uof;
-    EXPECT_DOUBLE_EQ(avg_crit_wwr, c.wwr) << c.uof;
-    EXPECT_DOUBLE_EQ(avg_crit_uof, c.crit_uof) << c.uof;
-    EXPECT_DOUBLE_EQ(avg_crit_wall_uo, c.crit_wall_u) << c.uof;
+    EXPECT_DOUBLE_EQ(results.avg_crit_wwr, c.wwr) << c.uof;
+    EXPECT_DOUBLE_EQ(results.avg_crit_uof, c.crit_uof) << c.uof;
+    EXPECT_DOUBLE_EQ(results.avg_crit_wall_uo, c.crit_wall_u) << c.uof;
   }
 }
 
 TEST_F(extreme_test, fenestration_limit_follows_set_and_edition) {
   north_wall("100", "0.5", "0.1");  // U0 0.14: fixed limits
   prescriptive_check();
-  EXPECT_EQ(avg_crit_uof, 0.45);
+  EXPECT_EQ(results.avg_crit_uof, 0.45);
   fenestration_89 = 1;
   prescriptive_check();
-  EXPECT_EQ(avg_crit_uof, 0.52);
+  EXPECT_EQ(results.avg_crit_uof, 0.52);
   fenestration_89 = 0;
   orveca_edition = 1;
   prescriptive_check();
-  EXPECT_EQ(avg_crit_uof, 0.52);
+  EXPECT_EQ(results.avg_crit_uof, 0.52);
   orveca_edition = 0;
 }
 
@@ -162,12 +162,12 @@ TEST_F(extreme_test, data_entry_check_flags_the_missing_cells) {
   for (const entry_case& c : cases) {
     north_wall("100", "0.5", "0.1");
     prescriptive_check();
-    const double before = avg_crit_wwr;
+    const double before = results.avg_crit_wwr;
     c.change();
     EXPECT_EQ(prescriptive_check(), 1) << c.name;
     EXPECT_EQ(cell_flag[c.o][c.row], 1) << c.name;
     EXPECT_EQ(flag_count(), 1) << c.name;
-    EXPECT_EQ(avg_crit_wwr, before) << c.name;
+    EXPECT_EQ(results.avg_crit_wwr, before) << c.name;
   }
   north_wall("0", "", "0.1");  // an opaque wall needs no Uof
   EXPECT_EQ(prescriptive_check(), 0);
@@ -187,7 +187,7 @@ TEST_F(extreme_test, floor_area_class_keys_toggle_and_rerun_the_check) {
   for (const key_case& c : cases) {
     EXPECT_EQ(type_floor_area_class(c.key), 0);
     EXPECT_EQ(floor_area_class[0], c.expected) << c.key;
-    EXPECT_EQ(avg_crit_wwr, c.wwr) << c.key;
+    EXPECT_EQ(results.avg_crit_wwr, c.wwr) << c.key;
   }
   EXPECT_STREQ(floor_area_class + 1, " 12,000 ft\xFD");
 }
@@ -195,19 +195,19 @@ TEST_F(extreme_test, floor_area_class_keys_toggle_and_rerun_the_check) {
 TEST_F(extreme_test, reduced_other_screen_prepares_the_slab) {
   confirm_extreme_site();
   prepare_extreme_other_requirements();
-  EXPECT_STREQ(slab_depth_text, "48 in.");
-  EXPECT_STREQ(slab_heated_text, "Unheated");
-  EXPECT_STREQ(slab_position_text, " Vertical ");
-  EXPECT_STREQ(slab_r_min_text, "6.0  ");
-  EXPECT_STREQ(roof_uo_max_text, "0.024");
-  EXPECT_STREQ(floor_uo_max_text, "0.023");
+  EXPECT_STREQ(other_reqs.slab_depth_text, "48 in.");
+  EXPECT_STREQ(other_reqs.slab_heated_text, "Unheated");
+  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(other_reqs.slab_r_min_text, "6.0  ");
+  EXPECT_STREQ(other_reqs.roof_uo_max_text, "0.024");
+  EXPECT_STREQ(other_reqs.floor_uo_max_text, "0.023");
   // A chosen slab is kept, only its depth becomes 48 in.
-  std::strcpy(slab_heated_text, " Heated ");
-  std::strcpy(slab_position_text, "Horizontal");
-  std::strcpy(slab_depth_text, "24 in.");
+  std::strcpy(other_reqs.slab_heated_text, " Heated ");
+  std::strcpy(other_reqs.slab_position_text, "Horizontal");
+  std::strcpy(other_reqs.slab_depth_text, "24 in.");
   prepare_extreme_other_requirements();
-  EXPECT_STREQ(slab_position_text, "Horizontal");
-  EXPECT_STREQ(slab_r_min_text, "17.0 ");
+  EXPECT_STREQ(other_reqs.slab_position_text, "Horizontal");
+  EXPECT_STREQ(other_reqs.slab_r_min_text, "17.0 ");
 }
 
 }  // namespace

@@ -23,16 +23,10 @@ using envelope_test::wall_inputs;
 
 constexpr int16_t chicago = 47;
 
-// The working values calculate prepares for the design wall of o.
-void prepare(int16_t o) {
-  area_fraction = wl_area[o] / (total_glass_area + total_opaque_area);
-  opaque_u = wall_uo[o];
-  wwr = gl_area[o] / wl_area[o];
-  opaque_fraction = (1 - wwr) * area_fraction;
-  overall_u = (1 - wwr) * wall_uo[o] + wwr * uof[o];
-  pf_eff = pf[o];
-  prepare_design_daylight(o, o == 0);
-  ins_pos_cur = ins_pos[o];
+// The design loads of o, as calculate leaves them.
+void design_loads(int16_t o) {
+  orientation_pass pass = prepare_design_wall(o);
+  orientation_loads(0, o, pass);
 }
 
 TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
@@ -41,15 +35,17 @@ TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
     wall_inputs wall = typical_wall;
     wall.hc = 1;
     set_wall(0, wall);
-    ins_pos_cur = ins;
-    EXPECT_EQ(cooling_mass_correction(0).value, 0.0) << ins;
-    EXPECT_EQ(heating_mass_correction(0).value, 0.0) << ins;
+    orientation_pass pass;
+    pass.ins_pos_cur = ins;
+    EXPECT_EQ(cooling_mass_correction(0, pass).value, 0.0) << ins;
+    EXPECT_EQ(heating_mass_correction(0, pass).value, 0.0) << ins;
   }
   // and with mass the corrections are there
   set_wall(0, typical_wall);
-  ins_pos_cur = 2;
-  EXPECT_NE(cooling_mass_correction(0).value, 0.0);
-  EXPECT_NE(heating_mass_correction(0).value, 0.0);
+  orientation_pass pass;
+  pass.ins_pos_cur = 2;
+  EXPECT_NE(cooling_mass_correction(0, pass).value, 0.0);
+  EXPECT_NE(heating_mass_correction(0, pass).value, 0.0);
 }
 
 TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
@@ -62,9 +58,10 @@ TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
           wall.wall_uo = u;
           wall.hc = heat_capacity;
           set_wall(0, wall);
-          ins_pos_cur = ins;
-          const mass_correction c = cooling_mass_correction(0);
-          const mass_correction h = heating_mass_correction(0);
+          orientation_pass pass;
+          pass.ins_pos_cur = ins;
+          const mass_correction c = cooling_mass_correction(0, pass);
+          const mass_correction h = heating_mass_correction(0, pass);
           ASSERT_TRUE(std::isfinite(c.value) && std::isfinite(h.value)) << city;
           ASSERT_GE(c.u, 0.05);
           ASSERT_LE(c.u, 0.4);
@@ -80,31 +77,31 @@ TEST(DaylightAndShading, NorthEastRecomputesWithTheLimitedWwr) {
   const wall_inputs glassy{1000, 800, 0.6, 0, 0.3, 0.6, 0.1, 1, 3, 0.5, 1.5, 1.0};
   set_wall(1, glassy);
   set_wall(2, glassy);
-  prepare(2);
-  EXPECT_DOUBLE_EQ(daylight_cool, 0.647);
-  EXPECT_DOUBLE_EQ(daylight_heat, 0.647);
-  prepare(1);
-  result_slot = 1;
-  daylight_and_shading(1);
-  EXPECT_NEAR(daylight_cool, 0.638694225, 1e-12);
-  EXPECT_NEAR(daylight_heat, 0.638694225, 1e-12);
-  EXPECT_NEAR(gains_cool, (1 - 0.638694225) * 1.5 + 0.5, 1e-12);
+  const orientation_pass east = prepare_design_wall(2);
+  EXPECT_DOUBLE_EQ(east.daylight_cool, 0.647);
+  EXPECT_DOUBLE_EQ(east.daylight_heat, 0.647);
+  orientation_pass north_east = prepare_design_wall(1);
+  north_east.result_slot = 1;
+  daylight_and_shading(1, north_east);
+  EXPECT_NEAR(north_east.daylight_cool, 0.638694225, 1e-12);
+  EXPECT_NEAR(north_east.daylight_heat, 0.638694225, 1e-12);
+  EXPECT_NEAR(north_east.gains_cool, (1 - 0.638694225) * 1.5 + 0.5, 1e-12);
 }
 
 TEST(DaylightAndShading, ProjectionMultipliersNorthAndOther) {
   start_project(chicago);
   set_wall(3, typical_wall);
-  prepare(3);
-  pf_eff = 0.5;
-  result_slot = 1;
-  daylight_and_shading(3);
-  EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.3 * 0.5);
-  EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 0.4 * 0.5);
-  result_slot = 5;
-  daylight_and_shading(3);
-  EXPECT_DOUBLE_EQ(pf_mult_heat, 1 - 0.986 * 0.5 + 0.4513 * 0.25);
-  EXPECT_DOUBLE_EQ(pf_mult_cool, 1 - 1.4877 * 0.5 + 1.0489 * 0.25);
-  EXPECT_DOUBLE_EQ(ea_cool, 0.6 * pf_mult_cool * 0.3);
+  orientation_pass pass = prepare_design_wall(3);
+  pass.pf_eff = 0.5;
+  pass.result_slot = 1;
+  daylight_and_shading(3, pass);
+  EXPECT_DOUBLE_EQ(pass.pf_mult_heat, 1 - 0.3 * 0.5);
+  EXPECT_DOUBLE_EQ(pass.pf_mult_cool, 1 - 0.4 * 0.5);
+  pass.result_slot = 5;
+  daylight_and_shading(3, pass);
+  EXPECT_DOUBLE_EQ(pass.pf_mult_heat, 1 - 0.986 * 0.5 + 0.4513 * 0.25);
+  EXPECT_DOUBLE_EQ(pass.pf_mult_cool, 1 - 1.4877 * 0.5 + 1.0489 * 0.25);
+  EXPECT_DOUBLE_EQ(pass.ea_cool, 0.6 * pass.pf_mult_cool * 0.3);
 }
 
 TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
@@ -114,46 +111,43 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   set_wall(0, typical_wall);
   set_wall(1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
   set_wall(2, east);
-  for (int16_t o : {0, 2}) {
-    prepare(o);
-    orientation_loads(0, o);
-  }
-  const double n_heat = heat_load[0], n_cool = cool_load[0];
-  const double e_heat = heat_load[2], e_cool = cool_load[2];
+  for (int16_t o : {0, 2}) design_loads(o);
+  const double n_heat = results.heat_load[0], n_cool = results.cool_load[0];
+  const double e_heat = results.heat_load[2], e_cool = results.cool_load[2];
 
   // The two passes by hand, with the NE inputs.
-  prepare(1);
-  cardinal = 1, climate_group = 1, result_slot = 1;
-  daylight_and_shading(1);
-  component_pass(1);
-  const double pass1_heat = heat_load[0], pass1_cool = cool_load[0];
-  cardinal = 2, climate_group = 3, result_slot = 3;
-  daylight_and_shading(1);
-  component_pass(1);
-  const double pass2_heat = heat_load[2], pass2_cool = cool_load[2];
-  heat_load[0] = n_heat, cool_load[0] = n_cool, heat_load[2] = e_heat, cool_load[2] = e_cool;
+  orientation_pass by_hand = prepare_design_wall(1);
+  by_hand.cardinal = 1, by_hand.climate_group = 1, by_hand.result_slot = 1;
+  daylight_and_shading(1, by_hand);
+  component_pass(1, by_hand);
+  const double pass1_heat = results.heat_load[0], pass1_cool = results.cool_load[0];
+  by_hand.cardinal = 2, by_hand.climate_group = 3, by_hand.result_slot = 3;
+  daylight_and_shading(1, by_hand);
+  component_pass(1, by_hand);
+  const double pass2_heat = results.heat_load[2], pass2_cool = results.cool_load[2];
+  results.heat_load[0] = n_heat, results.cool_load[0] = n_cool, results.heat_load[2] = e_heat,
+  results.cool_load[2] = e_cool;
 
-  prepare(1);
-  orientation_loads(0, 1);
-  EXPECT_EQ(heat_load[1], (pass1_heat + pass2_heat) / 2);
-  EXPECT_EQ(cool_load[1], (pass1_cool + pass2_cool) / 2);
-  EXPECT_EQ(total_load[1], heat_load[1] + cool_load[1]);
-  EXPECT_EQ(heat_load[0], n_heat);
-  EXPECT_EQ(cool_load[0], n_cool);
-  EXPECT_EQ(heat_load[2], e_heat);
-  EXPECT_EQ(cool_load[2], e_cool);
+  design_loads(1);
+  EXPECT_EQ(results.heat_load[1], (pass1_heat + pass2_heat) / 2);
+  EXPECT_EQ(results.cool_load[1], (pass1_cool + pass2_cool) / 2);
+  EXPECT_EQ(results.total_load[1], results.heat_load[1] + results.cool_load[1]);
+  EXPECT_EQ(results.heat_load[0], n_heat);
+  EXPECT_EQ(results.cool_load[0], n_cool);
+  EXPECT_EQ(results.heat_load[2], e_heat);
+  EXPECT_EQ(results.cool_load[2], e_cool);
 
   // The criteria pass adds to the sums and leaves every design slot alone.
-  crit_heat = crit_cool = 0;
+  results.crit_heat = results.crit_cool = 0;
   for (int16_t o : {0, 1}) {
-    prepare(o);
-    criteria_wall(o);
-    orientation_loads(1, o);
+    orientation_pass pass = prepare_design_wall(o);
+    criteria_wall(o, pass);
+    orientation_loads(1, o, pass);
   }
-  EXPECT_GT(crit_heat, 0);
-  EXPECT_GT(crit_cool, 0);
-  EXPECT_EQ(heat_load[0], n_heat);
-  EXPECT_EQ(heat_load[2], e_heat);
+  EXPECT_GT(results.crit_heat, 0);
+  EXPECT_GT(results.crit_cool, 0);
+  EXPECT_EQ(results.heat_load[0], n_heat);
+  EXPECT_EQ(results.heat_load[2], e_heat);
 }
 
 TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
@@ -163,11 +157,10 @@ TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
     start_project(city);
     for (int16_t o = 0; o < orientation_count; ++o) {
       set_wall(o, typical_wall);
-      prepare(o);
-      orientation_loads(0, o);
-      EXPECT_GE(heat_load[o], 0);
-      EXPECT_GE(cool_load[o], 0);
-      negative_seen = negative_seen || heat_load[o] == 0;
+      design_loads(o);
+      EXPECT_GE(results.heat_load[o], 0);
+      EXPECT_GE(results.cool_load[o], 0);
+      negative_seen = negative_seen || results.heat_load[o] == 0;
     }
   }
   EXPECT_TRUE(negative_seen);
@@ -191,17 +184,17 @@ class HandCheckedProject : public ::testing::Test {
 
 TEST_F(HandCheckedProject, LoadsAndTotals) {
   calculate(0);
-  EXPECT_NEAR(heat_load[0], 14.2710045486, 1e-9);
-  EXPECT_NEAR(cool_load[0], 15.3199064879, 1e-9);
-  EXPECT_NEAR(heat_load[1], 14.0158784281, 1e-9);
-  EXPECT_NEAR(cool_load[1], 16.6796483097, 1e-9);
-  EXPECT_NEAR(bldg_total, 60.2864377744, 1e-9);
-  EXPECT_NEAR(crit_heat, 21.1383377821, 1e-9);
-  EXPECT_NEAR(crit_cool, 32.310050771, 1e-9);
-  EXPECT_NEAR(crit_total, 53.4483885531, 1e-9);
-  EXPECT_NEAR(crit_sc[0], 0.5457791875, 1e-12);
-  EXPECT_NEAR(crit_uof[1], 0.55792, 1e-12);
-  EXPECT_NEAR(crit_wall_uo[1], 0.08581880828725855, 1e-12);
+  EXPECT_NEAR(results.heat_load[0], 14.2710045486, 1e-9);
+  EXPECT_NEAR(results.cool_load[0], 15.3199064879, 1e-9);
+  EXPECT_NEAR(results.heat_load[1], 14.0158784281, 1e-9);
+  EXPECT_NEAR(results.cool_load[1], 16.6796483097, 1e-9);
+  EXPECT_NEAR(results.bldg_total, 60.2864377744, 1e-9);
+  EXPECT_NEAR(results.crit_heat, 21.1383377821, 1e-9);
+  EXPECT_NEAR(results.crit_cool, 32.310050771, 1e-9);
+  EXPECT_NEAR(results.crit_total, 53.4483885531, 1e-9);
+  EXPECT_NEAR(results.crit_sc[0], 0.5457791875, 1e-12);
+  EXPECT_NEAR(results.crit_uof[1], 0.55792, 1e-12);
+  EXPECT_NEAR(results.crit_wall_uo[1], 0.08581880828725855, 1e-12);
   EXPECT_EQ(wall_passes(), 0);  // 60.286 is not below 53.448
   // the limits of the calculation never reach the inputs' later use
   EXPECT_EQ(hc[1], 20);

@@ -40,23 +40,23 @@ class other_reqs_test : public project_test {
   static void choice(char* text, const char* value) { set_text(text, choice_text_size, value); }
 
   static void skylights(const char* pct, const char* vlt, const char* fc) {
-    other(skylight_pct_text, pct);
-    other(skylight_vlt_text, vlt);
-    other(footcandles_text, fc);
+    other(other_reqs.skylight_pct_text, pct);
+    other(other_reqs.skylight_vlt_text, vlt);
+    other(other_reqs.footcandles_text, fc);
   }
 
   static void slab(const char* r, const char* heated, const char* position, const char* depth) {
-    other(slab_r_text, r);
-    choice(slab_heated_text, heated);
-    choice(slab_position_text, position);
-    choice(slab_depth_text, depth);
+    other(other_reqs.slab_r_text, r);
+    choice(other_reqs.slab_heated_text, heated);
+    choice(other_reqs.slab_position_text, position);
+    choice(other_reqs.slab_depth_text, depth);
   }
 
   // A project that passes: roof, wall adjacent and floor within their maxima.
   static void passing_design() {
-    other(roof_uo_text, "0.05");
-    other(wall_adj_uo_text, "0.1");
-    other(floor_uo_text, "0.04");
+    other(other_reqs.roof_uo_text, "0.05");
+    other(other_reqs.wall_adj_uo_text, "0.1");
+    other(other_reqs.floor_uo_text, "0.04");
   }
 };
 
@@ -130,10 +130,10 @@ TEST_F(other_reqs_test, skylight_maximum_interpolates_between_the_tables) {
   for (const vlt_case& c : cases) {
     skylights("5", c.vlt, "30");
     update_other_row(skylight_row);
-    EXPECT_STREQ(skylight_pct_max_text, c.expected) << c.vlt;
+    EXPECT_STREQ(other_reqs.skylight_pct_max_text, c.expected) << c.vlt;
   }
   EXPECT_NEAR(6.0 - 0.1 * (6.0f - 3.9f) * 4, 5.16, 1e-6);
-  EXPECT_EQ(skylight_mark, 1);  // the design's 5 is above 3.9
+  EXPECT_EQ(other_reqs.skylight_mark, 1);  // the design's 5 is above 3.9
 }
 
 TEST_F(other_reqs_test, skylight_columns_follow_climate_footcandles_and_lighting) {
@@ -155,7 +155,7 @@ TEST_F(other_reqs_test, skylight_columns_follow_climate_footcandles_and_lighting
     cell(0, row_lights, c.lights);
     skylights("1", "0.5", c.fc);
     update_other_row(skylight_vlt_row);
-    EXPECT_STREQ(skylight_pct_max_text, c.expected) << c.city << ' ' << c.fc;
+    EXPECT_STREQ(other_reqs.skylight_pct_max_text, c.expected) << c.city << ' ' << c.fc;
   }
 }
 
@@ -166,13 +166,13 @@ TEST_F(other_reqs_test, skylight_lighting_power_is_weighted_by_current_wall_area
   cell(2, row_lights, "3.0");
   skylights("1", "0.5", "30");
   update_other_row(footcandles_row);
-  EXPECT_STREQ(skylight_pct_max_text, "7.2  ");
+  EXPECT_STREQ(other_reqs.skylight_pct_max_text, "7.2  ");
 }
 
 TEST_F(other_reqs_test, skylight_maximum_not_computed_becomes_blank) {
   const envelope_test::named_change cases[] = {
-      {"no transmittance", [] { other(skylight_vlt_text, ""); }},
-      {"no footcandles", [] { other(footcandles_text, ""); }},
+      {"no transmittance", [] { other(other_reqs.skylight_vlt_text, ""); }},
+      {"no other_reqs.footcandles", [] { other(other_reqs.footcandles_text, ""); }},
       {"no city", [] { city_index = 0; }},
       {"lights without wall", [] { cell(3, row_lights, "1.0"); }},
       {"wall without lights",
@@ -190,11 +190,11 @@ TEST_F(other_reqs_test, skylight_maximum_not_computed_becomes_blank) {
     SetUp();
     skylights("5", "0.6", "30");
     update_other_row(skylight_row);
-    ASSERT_STRNE(skylight_pct_max_text, "     ");
+    ASSERT_STRNE(other_reqs.skylight_pct_max_text, "     ");
     c.change();
     update_other_row(skylight_row);
-    EXPECT_STREQ(skylight_pct_max_text, "     ") << c.name;
-    EXPECT_EQ(skylight_mark, no_mark) << c.name;
+    EXPECT_STREQ(other_reqs.skylight_pct_max_text, "     ") << c.name;
+    EXPECT_EQ(other_reqs.skylight_mark, no_mark) << c.name;
   }
 }
 
@@ -212,20 +212,20 @@ TEST_F(other_reqs_test, roof_maximum_by_code) {
     code_char = c.code;
     update_other_row(roof_row);
     const double expected = 1 / (5.3 + 0.0018 * c.h + 0.0013 * c.c + 0.00026 * c.k);
-    EXPECT_EQ(std::string(roof_uo_max_text), criterion_of("%-5.3f", expected)) << c.code;
+    EXPECT_EQ(std::string(other_reqs.roof_uo_max_text), criterion_of("%-5.3f", expected)) << c.code;
   }
   choose_city(envelope_test::resolute);
   code_char = 'H';
   update_other_row(roof_row);
-  EXPECT_STREQ(roof_uo_max_text, "0.024");
+  EXPECT_STREQ(other_reqs.roof_uo_max_text, "0.024");
   code_char = 'C';  // cooled only: HDD65 counts as 0
   update_other_row(roof_row);
-  EXPECT_EQ(std::string(roof_uo_max_text),
+  EXPECT_EQ(std::string(other_reqs.roof_uo_max_text),
             criterion_of("%-5.3f", 1 / (5.3 + 0.0013 * climate(envelope_test::resolute).cdd65 +
                                         0.00026 * climate(envelope_test::resolute).cdh80)));
   code_char = ' ';  // without a valid CODE the criterion stays as it was
   update_other_row(roof_row);
-  EXPECT_NE(std::string(roof_uo_max_text), "");
+  EXPECT_NE(std::string(other_reqs.roof_uo_max_text), "");
 }
 
 TEST_F(other_reqs_test, climate_criteria_by_city) {
@@ -248,10 +248,10 @@ TEST_F(other_reqs_test, climate_criteria_by_city) {
     choose_city(c.city);
     compute_other_criteria();
     if (c.wall_adjacent != nullptr) {
-      EXPECT_STREQ(wall_adj_uo_max_text, c.wall_adjacent) << c.city;
+      EXPECT_STREQ(other_reqs.wall_adj_uo_max_text, c.wall_adjacent) << c.city;
     }
-    EXPECT_STREQ(floor_uo_max_text, c.floor) << c.city;
-    EXPECT_STREQ(below_grade_r_min_text, c.below_grade) << c.city;
+    EXPECT_STREQ(other_reqs.floor_uo_max_text, c.floor) << c.city;
+    EXPECT_STREQ(other_reqs.below_grade_r_min_text, c.below_grade) << c.city;
   }
 }
 
@@ -278,21 +278,21 @@ TEST_F(other_reqs_test, slab_minimum_by_choices) {
     choose_city(c.city);
     slab("10", c.heated, c.position, c.depth);
     update_other_row(slab_depth_row);
-    EXPECT_STREQ(slab_r_min_text, c.expected) << c.city << c.position << c.depth;
+    EXPECT_STREQ(other_reqs.slab_r_min_text, c.expected) << c.city << c.position << c.depth;
   }
 }
 
 TEST_F(other_reqs_test, marks_compare_the_printed_texts) {
   choose_city(envelope_test::chicago);
   compute_other_criteria();
-  other(floor_uo_text, floor_uo_max_text);  // equal as printed
-  other(below_grade_r_text, "9.0");
-  other(wall_adj_uo_text, "0.5");
+  other(other_reqs.floor_uo_text, other_reqs.floor_uo_max_text);  // equal as printed
+  other(other_reqs.below_grade_r_text, "9.0");
+  other(other_reqs.wall_adj_uo_text, "0.5");
   compute_other_marks();
-  EXPECT_EQ(floor_mark, 0);
-  EXPECT_EQ(below_grade_mark, -1);
-  EXPECT_EQ(wall_adj_mark, 1);
-  EXPECT_EQ(slab_mark, no_mark);  // slab criterion blank
+  EXPECT_EQ(other_reqs.floor_mark, 0);
+  EXPECT_EQ(other_reqs.below_grade_mark, -1);
+  EXPECT_EQ(other_reqs.wall_adj_mark, 1);
+  EXPECT_EQ(other_reqs.slab_mark, no_mark);  // slab criterion blank
 }
 
 // ---- Verdict ------------------------------------------------------------------
@@ -318,16 +318,16 @@ TEST_F(other_reqs_test, verdict_needs_city_and_code) {
 
 TEST_F(other_reqs_test, verdict_failure_causes) {
   const envelope_test::named_change cases[] = {
-      {"blank roof", [] { other(roof_uo_text, ""); }},
-      {"roof above maximum", [] { other(roof_uo_text, "0.5"); }},
-      {"wall adjacent above maximum", [] { other(wall_adj_uo_text, "0.5"); }},
-      {"floor above maximum", [] { other(floor_uo_text, "0.06"); }},
-      {"wall below grade under minimum", [] { other(below_grade_r_text, "5"); }},
+      {"blank roof", [] { other(other_reqs.roof_uo_text, ""); }},
+      {"roof above maximum", [] { other(other_reqs.roof_uo_text, "0.5"); }},
+      {"wall adjacent above maximum", [] { other(other_reqs.wall_adj_uo_text, "0.5"); }},
+      {"floor above maximum", [] { other(other_reqs.floor_uo_text, "0.06"); }},
+      {"wall below grade under minimum", [] { other(other_reqs.below_grade_r_text, "5"); }},
       {"slab under minimum", [] { slab("5", "Unheated", "Horizontal", "24 in."); }},
-      {"slab without its criterion", [] { other(slab_r_text, "30"); }},
+      {"slab without its criterion", [] { other(other_reqs.slab_r_text, "30"); }},
       {"skylights above maximum", [] { skylights("9", "0.5", "30"); }},
       {"skylights without criterion", [] { skylights("2", "0.5", ""); }},
-      {"wall below grade out of range", [] { other(below_grade_r_text, "150"); }},
+      {"wall below grade out of range", [] { other(other_reqs.below_grade_r_text, "150"); }},
   };
   for (const envelope_test::named_change& c : cases) {
     SetUp();
@@ -339,7 +339,7 @@ TEST_F(other_reqs_test, verdict_failure_causes) {
   // Minima met and maxima kept pass.
   SetUp();
   passing_design();
-  other(below_grade_r_text, "9.1");
+  other(other_reqs.below_grade_r_text, "9.1");
   slab("16.0", "Unheated", "Horizontal", "24 in.");
   skylights("2", "0.5", "30");
   EXPECT_EQ(other_verdict(), other_outcome::passes);
@@ -354,13 +354,13 @@ TEST_F(other_reqs_test, hints_come_in_their_order) {
     other_hint expected;
   };
   const hint_case cases[] = {
-      {"nothing entered", [] { other(roof_uo_text, "0.05"); }, other_hint::none},
+      {"nothing entered", [] { other(other_reqs.roof_uo_text, "0.05"); }, other_hint::none},
       {"roof blank", [] {}, other_hint::roof_blank},
       {"no code", [] { code_char = ' '; }, other_hint::roof_without_code},
       {"transmittance only", [] { skylights("", "0.5", "30"); }, other_hint::vlt_without_pct},
-      {"footcandles only", [] { skylights("", "", "30"); }, other_hint::footcandles_without_pct},
+      {"other_reqs.footcandles only", [] { skylights("", "", "30"); }, other_hint::footcandles_without_pct},
       {"no transmittance", [] { skylights("2", "", ""); }, other_hint::pct_without_vlt},
-      {"no footcandles", [] { skylights("2", "0.5", ""); }, other_hint::pct_without_footcandles},
+      {"no other_reqs.footcandles", [] { skylights("2", "0.5", ""); }, other_hint::pct_without_footcandles},
       {"no lights",
        [] {
          skylights("2", "0.5", "30");
@@ -382,43 +382,43 @@ TEST_F(other_reqs_test, hints_come_in_their_order) {
        other_hint::lights_without_wall},
       {"heated only",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("", " Heated ", "", "");
        },
        other_hint::heated_without_slab_r},
       {"position only",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("", "", " Vertical ", "");
        },
        other_hint::position_without_slab_r},
       {"depth only",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("", "", "", "24 in.");
        },
        other_hint::depth_without_slab_r},
       {"R without heating",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("5", "", "", "");
        },
        other_hint::slab_r_without_heated},
       {"R without position",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("5", "Unheated", "", "");
        },
        other_hint::slab_r_without_position},
       {"R without depth",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          slab("5", "Unheated", "Horizontal", "");
        },
        other_hint::slab_r_without_depth},
       {"depth below 48 in. in an extreme climate",
        [] {
-         other(roof_uo_text, "0.05");
+         other(other_reqs.roof_uo_text, "0.05");
          choose_city(envelope_test::resolute);
          slab("5", "Unheated", "Horizontal", "36 in.");
        },
@@ -439,14 +439,14 @@ TEST_F(other_reqs_test, hints_come_in_their_order) {
 }
 
 TEST_F(other_reqs_test, range_check_flags_each_field_out_of_range) {
-  other(skylight_pct_text, "120");
-  other(roof_uo_text, "1.4");
-  other(slab_r_text, "100.5");
+  other(other_reqs.skylight_pct_text, "120");
+  other(other_reqs.roof_uo_text, "1.4");
+  other(other_reqs.slab_r_text, "100.5");
   uint32_t rows = 0;
   EXPECT_EQ(check_other_ranges(rows), 0);
   EXPECT_EQ(rows, (1u << skylight_row) | (1u << slab_row));
-  other(skylight_pct_text, "100");
-  other(slab_r_text, "");
+  other(other_reqs.skylight_pct_text, "100");
+  other(other_reqs.slab_r_text, "");
   EXPECT_EQ(check_other_ranges(rows), 1);
   EXPECT_EQ(rows, 0u);
 }
@@ -463,7 +463,7 @@ TEST_F(other_reqs_test, calculation_order_city_hints_ranges_verdict) {
   result = run_other_calculation();
   EXPECT_EQ(result.stage, other_calculation::out_of_range);
   EXPECT_EQ(result.rows_out_of_range, 1u << skylight_row);
-  other(skylight_pct_text, "2");
+  other(other_reqs.skylight_pct_text, "2");
   result = run_other_calculation();
   EXPECT_EQ(result.stage, other_calculation::verdict);
   EXPECT_EQ(result.outcome, other_outcome::passes);

@@ -28,8 +28,9 @@ std::string inputs() {
   for (const auto& column : wall_text)
     for (const auto& cell : column) s += std::string(cell) + "|";
   for (const char* text :
-       {skylight_pct_text, skylight_vlt_text, footcandles_text, roof_uo_text, wall_adj_uo_text, floor_uo_text,
-        below_grade_r_text, slab_r_text, slab_heated_text, slab_position_text, slab_depth_text})
+       {other_reqs.skylight_pct_text, other_reqs.skylight_vlt_text, other_reqs.footcandles_text,
+        other_reqs.roof_uo_text, other_reqs.wall_adj_uo_text, other_reqs.floor_uo_text, other_reqs.below_grade_r_text,
+        other_reqs.slab_r_text, other_reqs.slab_heated_text, other_reqs.slab_position_text, other_reqs.slab_depth_text})
     s += std::string(text) + "|";
   return s;
 }
@@ -107,29 +108,29 @@ TEST_F(Reader, BlankCodeReloadsAsInvalidCode) {
 
 TEST_F(Reader, BlankOtherValuesReadBackEmpty) {
   type_complete_project();
-  skylight_vlt_text[0] = '\0';
-  footcandles_text[0] = '\0';
-  slab_heated_text[0] = '\0';
-  slab_depth_text[0] = '\0';
-  std::snprintf(roof_uo_text, sizeof roof_uo_text, "     ");
+  other_reqs.skylight_vlt_text[0] = '\0';
+  other_reqs.footcandles_text[0] = '\0';
+  other_reqs.slab_heated_text[0] = '\0';
+  other_reqs.slab_depth_text[0] = '\0';
+  std::snprintf(other_reqs.roof_uo_text, sizeof other_reqs.roof_uo_text, "     ");
   ASSERT_EQ(read_project(report_text()), read_ok);
-  EXPECT_STREQ(skylight_vlt_text, "");
-  EXPECT_STREQ(footcandles_text, "");
-  EXPECT_STREQ(slab_heated_text, "");
-  EXPECT_STREQ(slab_depth_text, "");
-  EXPECT_STREQ(roof_uo_text, "");
-  EXPECT_STREQ(slab_position_text, "Horizontal");
+  EXPECT_STREQ(other_reqs.skylight_vlt_text, "");
+  EXPECT_STREQ(other_reqs.footcandles_text, "");
+  EXPECT_STREQ(other_reqs.slab_heated_text, "");
+  EXPECT_STREQ(other_reqs.slab_depth_text, "");
+  EXPECT_STREQ(other_reqs.roof_uo_text, "");
+  EXPECT_STREQ(other_reqs.slab_position_text, "Horizontal");
 }
 
 TEST_F(Reader, FieldsAndChoices) {
   type_complete_project();
   std::snprintf(building_text, sizeof building_text, "   Lead blanks");
-  std::snprintf(slab_heated_text, sizeof slab_heated_text, " Heated ");
-  std::snprintf(slab_position_text, sizeof slab_position_text, " Vertical ");
+  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, " Heated ");
+  std::snprintf(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text, " Vertical ");
   ASSERT_EQ(read_project(report_text()), read_ok);
   EXPECT_EQ(std::string(building_text), "Lead blanks" + std::string(11, ' '));
-  EXPECT_STREQ(slab_heated_text, " Heated ");
-  EXPECT_STREQ(slab_position_text, " Vertical ");
+  EXPECT_STREQ(other_reqs.slab_heated_text, " Heated ");
+  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
   EXPECT_EQ(code_char, 'B');
 }
 

@@ -177,7 +177,7 @@ TEST_F(Report, CodeVerdictLines) {
 }
 
 TEST_F(Report, OtherRequirementsRowsAndVerdicts) {
-  roof_uo_text[0] = '\0';
+  other_reqs.roof_uo_text[0] = '\0';
   auto lines = report_lines();
   const std::string* roof = find_line(lines, "Roof  ");
   ASSERT_NE(roof, nullptr);
@@ -185,14 +185,14 @@ TEST_F(Report, OtherRequirementsRowsAndVerdicts) {
   EXPECT_EQ(lines.back(), "                  *********  FAILS: MISSING DATA  *********");
 
   type_complete_project();
-  std::snprintf(wall_adj_uo_text, sizeof wall_adj_uo_text, "0.1  ");
-  std::snprintf(floor_uo_text, sizeof floor_uo_text, "0.05 ");
-  std::snprintf(slab_r_text, sizeof slab_r_text, "13.0 ");
+  std::snprintf(other_reqs.wall_adj_uo_text, sizeof other_reqs.wall_adj_uo_text, "0.1  ");
+  std::snprintf(other_reqs.floor_uo_text, sizeof other_reqs.floor_uo_text, "0.05 ");
+  std::snprintf(other_reqs.slab_r_text, sizeof other_reqs.slab_r_text, "13.0 ");
   const std::string text = report_text();
   EXPECT_EQ(text.substr(text.size() - 70), "           *********  PASSES OTHER ENVELOPE REQUIREMENTS  *********\n\n\n");
 
   type_complete_project();
-  std::snprintf(roof_uo_text, sizeof roof_uo_text, "1.5  ");
+  std::snprintf(other_reqs.roof_uo_text, sizeof other_reqs.roof_uo_text, "1.5  ");
   lines = report_lines();
   EXPECT_EQ(lines.back(), "               *********  FAILS: VALUES OUT OF RANGE  *********");
 }

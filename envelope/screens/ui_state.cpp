@@ -1,0 +1,7 @@
+#include "envelope/screens/ui_state.h"
+
+namespace envelope {
+
+ui_state ui;
+
+}  // namespace envelope

@@ -1,0 +1,25 @@
+#pragma once
+// The user-interface state of the envelope program: the cursor on the
+// Exterior Wall screen, the key being handled, and what the screen shows.
+// The project and its results are apart, in the engine's model; the engine
+// routines report what happened and the screens set these flags from it.
+#include <cstdint>
+
+namespace envelope {
+
+struct ui_state {
+  int16_t cursor_row = 1, cursor_col = 1;  // cursor read back before every key
+  int16_t grid_column = 0;                 // 1 = N .. 8 = NW on the wall grid
+  int16_t cell_offset = 0;                 // 1..5 inside a cell, 6 and 0 between cells
+  int16_t key_char = 0;                    // first byte of the key
+  int16_t scan_code = 0;                   // scan code of an extended key, else 0
+  int16_t data_entered = 0;                // project data typed or loaded since start or Clear
+  int16_t results_stale = 0;               // the key changed input: erase shown results
+  int16_t results_shown = 0;               // 1 while calculated results are on the screen
+  int16_t program_running = 0;             // the key loop runs while 1
+};
+
+// The one user interface of the program; start-up gives it a fresh value.
+extern ui_state ui;
+
+}  // namespace envelope

@@ -9,6 +9,7 @@
 #include "console/text/cli.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
+#include "lighting/app/projcmds.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
 #include "lighting/file/codelist.h"
@@ -87,7 +88,7 @@ void identify_keybrd_char_1(uint8_t chval) {
   ui.previous_screen = 0;
   con::_settextcolor(con::colour::value);
   if (ui.ch1 == con::key::esc) quit_question();
-  (void)chval;
+  if (ui.ch1 == 0) file_command(chval);
 }
 
 void identify_keybrd_char_2(uint8_t chval) {
@@ -115,17 +116,9 @@ void main_loop() {
 
 bool end_of_run() {
   clear_bottom();
-  if (ui.clear == 0 && ui.VRLENT == 1) {
-    ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", con::row::message, 1,
-            con::colour::message, 0);
-    const int16_t answer = con::yesno();
-    // Saving comes with the file dialogues; until then Y keeps the user in
-    // the program rather than losing the changes.
-    if (answer != 0) {
-      redraw();
-      ui.finished = 0;
-      return false;
-    }
+  if (!may_stop()) {
+    ui.finished = 0;
+    return false;
   }
   con::_clearscreen();
   ui.debug1.reset();

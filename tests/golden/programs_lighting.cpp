@@ -1,9 +1,13 @@
 // The lighting program of the edition this binary is built for, and its
 // routines run one at a time in a folder of their own.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,29 @@ class ScratchFolder {
   fs::path home_;
 };
 
+// While it lives, files cannot grow beyond 1 KiB: every write beyond fails as
+// on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 // Writes the routine's result on row 25 and waits for a key, so that the
@@ -48,6 +75,12 @@ using Routine = std::function<void(const std::vector<std::string>&)>;
 
 const std::map<std::string, Routine>& routines() {
   static const std::map<std::string, Routine> all = {
+      {"run",
+       [](const std::vector<std::string>&) {
+         do {
+           lighting::main_loop();
+         } while (!lighting::end_of_run());
+       }},
       {"get_dir",
        [](const std::vector<std::string>& args) {
          show_result(std::to_string(lighting::get_dir(static_cast<int16_t>(std::stoi(args.at(0))))));
@@ -59,11 +92,18 @@ const std::map<std::string, Routine>& routines() {
 // Options: the folder's files, then the routine and its arguments:
 //   files N        N empty project files P001.VRL, P002.VRL, ...
 //   text NAME      NAME holding one line that is no project
-//   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn
+//   full-disk      a file cannot grow beyond 1 KiB
+//   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn; "run"
+//                  is the key loop and the end of the run
 int routine_entry(int argc, char** argv) {
   ScratchFolder folder;
   std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<FullDisk> full_disk;
   size_t at = 0;
+  if (!args.empty() && args[0] == "full-disk") {
+    full_disk.emplace();
+    at = 1;
+  }
   for (; at + 1 < args.size(); at += 2) {
     if (args[at] == "files") {
       for (int n = 1; n <= std::stoi(args[at + 1]); ++n) {

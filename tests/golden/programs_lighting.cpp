@@ -15,6 +15,9 @@
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/edition.h"
 #include "lighting/screens/getdir.h"
+#include "lighting/screens/helpscrn.h"
+#include "lighting/screens/helpspac.h"
+#include "lighting/screens/ui_state.h"
 #include "tests/golden/programs.h"
 
 namespace {
@@ -81,6 +84,37 @@ const std::map<std::string, Routine>& routines() {
            lighting::main_loop();
          } while (!lighting::end_of_run());
        }},
+      {"helpspac",
+       [](const std::vector<std::string>& args) {
+         uint16_t code = 999;
+         lighting::helpspac(6, 6, code, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(code));
+       }},
+      {"helpcntrl",
+       [](const std::vector<std::string>& args) {
+         int16_t code = 999;
+         lighting::helpcntrl(6, 33, code, args.at(1).at(0), static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(code));
+       }},
+      {"helpcodes",
+       [](const std::vector<std::string>& args) {
+         uint16_t code = 999;
+         const int16_t chosen = lighting::helpcodes(code, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(chosen) + " " + std::to_string(code));
+       }},
+      {"helpbldg",
+       [](const std::vector<std::string>& args) {
+         uint16_t type = static_cast<uint16_t>(std::stoi(args.at(1)));
+         lighting::helpbldg(5, 39, type, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(type));
+       }},
+      // SCREEN ROW COLUMN: the field help of a position on a screen (1-4).
+      {"helpscrn",
+       [](const std::vector<std::string>& args) {
+         lighting::ui.screen_switch = static_cast<uint16_t>(std::stoi(args.at(0)));
+         lighting::helpscrn(static_cast<int16_t>(std::stoi(args.at(1))), static_cast<int16_t>(std::stoi(args.at(2))));
+         show_result("");
+       }},
       {"get_dir",
        [](const std::vector<std::string>& args) {
          show_result(std::to_string(lighting::get_dir(static_cast<int16_t>(std::stoi(args.at(0))))));
@@ -93,7 +127,8 @@ const std::map<std::string, Routine>& routines() {
 //   files N        N empty project files P001.VRL, P002.VRL, ...
 //   text NAME      NAME holding one line that is no project
 //   full-disk      a file cannot grow beyond 1 KiB
-//   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn; "run"
+//   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn (a
+//                  list's first argument is its notice flag); "run"
 //                  is the key loop and the end of the run
 int routine_entry(int argc, char** argv) {
   ScratchFolder folder;

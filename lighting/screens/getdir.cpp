@@ -71,6 +71,7 @@ std::optional<int16_t> try_loading(const std::string& remembered) {
   ui.clear = 0;
   ui.screen_switch = main_screen;
   show_load_messages(report);
+  redraw();  // the project loaded, on the MAIN SCREEN
   project_taken_over();
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "lighting/screens/scrndata.h"
 #include "lighting/screens/spacelist.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/vrlscrns.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {
@@ -233,18 +234,30 @@ void helpbldg(int16_t row, int16_t col, uint16_t& tmpcode, int16_t iflag) {
 }
 
 void return_screen(int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy) {
-  (void)tmpy;
+  (void)tmpy;  // the caller puts the cursor back
   con::_settextcolor(con::colour::value);
+  if (ui.screen_switch == exterior_screen) {
+    exterior_record& line = area_record[static_cast<size_t>(area_pointer - 1)];
+    if (spac != 0) {
+      line.acode = static_cast<uint16_t>(spac);
+      ui.clear = 0;
+    }
+    line.part_rec = partial_arearec(line);
+    prn_exterior_screen();
+    if (line.part_rec != line_blank) calc_exterior_line();
+    print_ext_records(ptr);
+    tem_plate_4_boundaries();
+    return;
+  }
+  space_record& line = data_record[static_cast<size_t>(record_pointer - 1)];
   if (ui.screen_switch == space_screen) {
-    space_record& line = data_record[static_cast<size_t>(record_pointer - 1)];
     if (spac != 0) {
       line.space = static_cast<uint16_t>(spac);
       ui.clear = 0;
     }
     line.part_space = partial_datarec(line, 2);
-    if (line.part_space != line_blank) calc_space_line(line_edited::on_space_screen);
-  } else if (ui.screen_switch == controls_screen) {
-    space_record& line = data_record[static_cast<size_t>(record_pointer - 1)];
+    data_entry_screen();
+  } else {
     if (tmpx < 46) {
       line.code1 = static_cast<char>(spac);
       if (spac == '0') line.credit1 = 0;
@@ -254,18 +267,18 @@ void return_screen(int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy) {
     }
     ui.clear = 0;
     line.part_cntrl = partial_datarec(line, 3);
-    if (line.part_cntrl != line_blank) calc_controls_line();
-  } else if (ui.screen_switch == exterior_screen) {
-    exterior_record& line = area_record[static_cast<size_t>(area_pointer - 1)];
-    if (spac != 0) {
-      line.acode = static_cast<uint16_t>(spac);
-      ui.clear = 0;
-    }
-    line.part_rec = partial_arearec(line);
-    if (line.part_rec != line_blank) calc_exterior_line();
+    data_entry_screen2();
   }
-  (ui.screen_switch == exterior_screen ? ui.temp_ptr2 : ui.temp_ptr1) = ptr;
-  redraw();
+  if (line.part_space != line_blank)
+    calc_space_line(ui.screen_switch == space_screen ? line_edited::on_space_screen : line_edited::elsewhere);
+  if (line.part_cntrl != line_blank) calc_controls_line();
+  print_records(ptr);
+  if (ui.screen_switch == space_screen) {
+    tem_plate_2_boundaries(5);
+    print_space_type();
+  } else {
+    tem_plate_3_boundaries(5);
+  }
 }
 
 }  // namespace lighting

@@ -57,6 +57,15 @@ struct ui_state : view_state {
   std::string CurName;
   std::string CurFile;
 
+  // The entry in progress: the characters typed into the field since its
+  // entry began, the last column typing may reach, and the space type the
+  // line had before its TYPE entry began.
+  std::string value_char;
+  uint16_t max_string_len = 0;
+  int16_t storespace = 0;
+
+  uint16_t cntrls_msg = 0;  // 1 while the control-point warning shows on the CONTROLS SCREEN
+
   int16_t set_debug = 0;                          // option d was given
   std::unique_ptr<std::FILE, close_file> debug1;  // the file "debug" while set_debug is 1
 };

@@ -22,10 +22,6 @@
 
 namespace lighting {
 
-std::string filename;
-std::string CurName;
-std::string CurFile;
-
 namespace {
 
 using con::lighting_io::ScrPutS;
@@ -60,21 +56,22 @@ void project_taken_over() {
 // The load of a name accepted at the prompt: nullopt to ask again, else
 // the dialogue's result. `remembered` is CurName before the prompt.
 std::optional<int16_t> try_loading(const std::string& remembered) {
-  const load_report report = get_a_file(filename);
+  const load_report report = get_a_file(ui.filename);
   if (report.messages[0] == msg_file_not_found) {
-    CurName = remembered;
-    show_and_wait("Cannot read " + filename, con::colour::fails);
+    ui.CurName = remembered;
+    show_and_wait("Cannot read " + ui.filename, con::colour::fails);
     return std::nullopt;
   }
   if (report.taken_in == 0) {
     // CurName keeps the name just tried, as the prompt does for a readable file.
-    show_and_wait(filename + " is not a Version 2.2 program file", con::colour::fails);
+    show_and_wait(ui.filename + " is not a Version 2.2 program file", con::colour::fails);
     return std::nullopt;
   }
-  CurFile = CurName;
+  ui.CurFile = ui.CurName;
   ui.clear = 0;
   ui.screen_switch = main_screen;
   show_load_messages(report);
+  redraw();  // the project loaded, on the MAIN SCREEN
   project_taken_over();
   return 0;
 }
@@ -83,26 +80,26 @@ std::optional<int16_t> try_loading(const std::string& remembered) {
 std::optional<int16_t> try_saving(const std::string& remembered) {
   // A file whose name differs only in case is the same project: it is the
   // one asked about and replaced, so that two of them never exist.
-  const std::optional<std::string> existing = con::find_ignoring_case(filename);
+  const std::optional<std::string> existing = con::find_ignoring_case(ui.filename);
   if (existing) {
     const int16_t overwrite =
         con::ask_overwrite(*existing + " already exists.", "Overwrite? (Y/N)> ", con::colour::fails);
     if (overwrite != 1) {
-      CurName = remembered;
+      ui.CurName = remembered;
       if (overwrite == 0) return std::nullopt;
       return 1;
     }
   }
-  const std::string target = existing.value_or(filename);
+  const std::string target = existing.value_or(ui.filename);
   con::_settextposition(text_row, 1);
   con::lighting_io::scrn_clreol();
   con::FileError why;
   if (write_a_file(target, &why) != 0) {
-    CurName = remembered;
+    ui.CurName = remembered;
     show_save_failure(target, why);
     return 1;
   }
-  CurFile = CurName;
+  ui.CurFile = ui.CurName;
   show_saved(target);
   project_taken_over();
   return 0;
@@ -113,9 +110,9 @@ std::optional<int16_t> try_saving(const std::string& remembered) {
 template <typename Attempt>
 int16_t name_dialogue(int16_t inval, Attempt attempt) {
   for (;;) {
-    const std::string remembered = CurName;
+    const std::string remembered = ui.CurName;
     const int16_t answer = get_filnam(inval);
-    if (answer != 0) CurName = remembered;
+    if (answer != 0) ui.CurName = remembered;
     if (answer == 1) return 1;
     if (answer == 2) {
       no_name_typed();
@@ -129,10 +126,10 @@ int16_t name_dialogue(int16_t inval, Attempt attempt) {
 
 int16_t get_filnam(int16_t inval) {
   clear_bottom();
-  filename.clear();
+  ui.filename.clear();
   const bool reading = inval == 1;
   const con::NamePrompt prompt{
-      .current_file = !reading && !CurFile.empty() ? con::current_file_line(CurName) : std::string(),
+      .current_file = !reading && !ui.CurFile.empty() ? con::current_file_line(ui.CurName) : std::string(),
       .current_colour = con::_gettextcolor(),
       .question = reading ? "Enter name of file to be read. Press ESC to abort> "
                           : "Enter name of file to be saved. Press ESC to abort> ",
@@ -143,8 +140,8 @@ int16_t get_filnam(int16_t inval) {
   if (answer == con::NameAnswer::esc) return 1;
   if (answer == con::NameAnswer::blank) return 2;
   con::ascii::upper_case_front(typed, upper_cased_name_length);
-  CurName = typed;
-  filename = project_file_name(typed);
+  ui.CurName = typed;
+  ui.filename = project_file_name(typed);
   return 0;
 }
 

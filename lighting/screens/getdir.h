@@ -2,24 +2,12 @@
 // The Load, Save and Directory dialogues of the lighting program: the
 // project files of the current directory listed, then the name typed under
 // the list.
-#include <string>
-
 #include <cstdint>
 
 namespace lighting {
 
-// The file to read or write: the typed name, its first 25 letters
-// upper-cased, with ".VRL" appended.
-extern std::string filename;
-// The last name accepted at the prompt, without extension; put back when
-// the attempt that accepted it fails.
-extern std::string CurName;
-// The project file in use, without extension; empty until a project was
-// loaded or saved, and after Clear.
-extern std::string CurFile;
-
 // The name prompt: `inval` 1 asks for a file to read, any other value for a
-// file to save. 0 when a name was accepted (`filename` and `CurName` set),
+// file to save. 0 when a name was accepted (ui.filename and ui.CurName set),
 // 1 on Esc, 2 when nothing was typed.
 int16_t get_filnam(int16_t inval);
 

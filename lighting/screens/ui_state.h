@@ -47,6 +47,16 @@ struct ui_state : view_state {
   uint16_t x = 1;         // cursor column
   uint16_t y = 1;         // cursor row
 
+  // The file dialogues' names. filename: the file to read or write, the
+  // typed name with its first 25 letters upper-cased and ".VRL" appended.
+  // CurName: the last name accepted at the prompt, without extension, put
+  // back when the attempt that accepted it fails. CurFile: the project file
+  // in use, without extension; empty until a project was loaded or saved,
+  // and after Clear.
+  std::string filename;
+  std::string CurName;
+  std::string CurFile;
+
   // The entry in progress: the characters typed into the field since its
   // entry began, the last column typing may reach, and the space type the
   // line had before its TYPE entry began.

@@ -101,8 +101,8 @@ void clear_key() {
     return;
   }
   ui.VRLENT = 0;
-  CurFile.clear();
-  CurName.clear();
+  ui.CurFile.clear();
+  ui.CurName.clear();
   main_credit_error = 0;
   clear_the_screen();
   ui.clear = 1;

@@ -152,6 +152,7 @@ void clear_stored_value(const field& f) {
     case field_kind::area:
       r.dim1 = 0;
       r.dim2 = 0;
+      put(static_cast<int16_t>(ui.y), 10, blanks(11), value);  // the dimensions no longer hold
       break;
     case field_kind::ceiling_height:
       r.clght = 0.0;

@@ -579,6 +579,15 @@ std::optional<uint16_t> span_start(uint16_t x, uint16_t y) {
   return std::nullopt;
 }
 
+// A TYPE entry erased to nothing gives the line its type back: a line
+// without a type would silently drop out of the saved project.
+void restore_space_type() {
+  space_record& r = current_space();
+  r.space = static_cast<uint16_t>(ui.storespace);
+  if (r.space != 0) put(static_cast<int16_t>(ui.y), 6, format("%4d", r.space), value);
+  print_space_type();
+}
+
 }  // namespace
 
 void print_a_backspace(uint16_t& x, uint16_t y, int flag) {
@@ -601,6 +610,7 @@ void print_a_backspace(uint16_t& x, uint16_t y, int flag) {
     ui.value_char = text;
   }
   put(static_cast<int16_t>(y), static_cast<int16_t>(s), text + " ", value);
+  if (ui.screen_switch == space_screen && s == 6 && text.empty()) restore_space_type();
   go(y, x);
 }
 

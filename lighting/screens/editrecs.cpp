@@ -50,43 +50,24 @@ void draw_rows_below(int from, int line) {
   }
 }
 
-void insert_space_line() {
-  const std::string vertical(1, glyph::vertical);
-  if (record_counter >= max_space_lines) {
+// Opens `blank` at the current line of `list` (the lines from there down
+// move one place, their control-watts records with them), draws the blank
+// row with its separator after `left` columns, and the rows below. A full
+// list shows message 8 and changes nothing.
+template <class Array, class Record>
+void open_line(Array& list, uint16_t& counter, int pointer, Record blank, int left, int right) {
+  if (counter >= list.size()) {
     ui.error = msg_data_block_full;
     error_print(msg_data_block_full);
   } else {
-    for (int n = record_counter; n >= record_pointer; --n) {
-      data_record[static_cast<size_t>(n)] = std::move(data_record[static_cast<size_t>(n - 1)]);
-    }
-    current_space() = blank_space_line();
+    for (int n = counter; n >= pointer; --n) list[static_cast<size_t>(n)] = std::move(list[static_cast<size_t>(n - 1)]);
+    list[static_cast<size_t>(pointer - 1)] = std::move(blank);
     go(ui.y, ui.first_column);
-    out(blanks(44), con::colour::value);
-    out(vertical, con::colour::label);
-    out(blanks(34) + "\n", con::colour::value);
-    ++record_counter;
-    draw_rows_below(ui.y + 1, record_pointer + 1);
-  }
-  go(ui.y, ui.first_column);
-  print_space_type();
-}
-
-void insert_exterior_line() {
-  const std::string vertical(1, glyph::vertical);
-  if (area_counter >= max_exterior_lines) {
-    ui.error = msg_data_block_full;
-    error_print(msg_data_block_full);
-  } else {
-    for (int n = area_counter; n >= area_pointer; --n) {
-      area_record[static_cast<size_t>(n)] = area_record[static_cast<size_t>(n - 1)];
-    }
-    current_exterior() = exterior_record{};
-    go(ui.y, ui.first_column);
-    out(blanks(62), con::colour::value);
-    out(vertical, con::colour::label);
-    out(blanks(15) + "\n", con::colour::value);
-    ++area_counter;
-    draw_rows_below(ui.y + 1, area_pointer + 1);
+    out(blanks(left), con::colour::value);
+    out(std::string(1, glyph::vertical), con::colour::label);
+    out(blanks(right) + "\n", con::colour::value);
+    ++counter;
+    draw_rows_below(ui.y + 1, pointer + 1);
   }
   go(ui.y, ui.first_column);
 }
@@ -130,9 +111,10 @@ void delete_exterior_line() {
 
 void insert_a_record() {
   if (on_exterior()) {
-    insert_exterior_line();
+    open_line(area_record, area_counter, area_pointer, exterior_record{}, 62, 15);
   } else {
-    insert_space_line();
+    open_line(data_record, record_counter, record_pointer, blank_space_line(), 44, 34);
+    print_space_type();
   }
 }
 

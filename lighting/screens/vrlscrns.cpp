@@ -1,6 +1,7 @@
 #include "lighting/screens/vrlscrns.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ using con::colour::list_title;
 using con::colour::value;
 
 constexpr int16_t first_data_row = 5;
+
+// A fixed text of a template: where it stands and its colour.
+struct template_text {
+  int16_t row, col;
+  const char* text;
+  int16_t colour;
+};
 constexpr int16_t last_data_row = 21;
 
 // A ruling line: runs of the horizontal line joined by junction characters.
@@ -135,30 +143,70 @@ void controls_bar() {
   blank_row(25);
 }
 
+// The fixed texts of the MAIN SCREEN.
+const template_text main_texts[] = {
+    {1, 1, "BUILDING TYPE:               AREA:     BUILDING: ", label},
+    {2, 37, "ft\xFD    DATE: ", label},
+    {3, 37, "ft\xFD     VER: ", label},
+    {4, 37, "ft\xFD", label},
+    {5, 37, "Gross ft\xFD", label},
+    {6, 1, "BUILDING DESIGN:       CLP     -     LPCC   =     ALP     W/Gross ft\xFD", label},
+    {7, 1, "  INTERIOR                 W   -          W =         W", label},
+    {8, 1, "  EXTERIOR                 W", label},
+    {10, 35, "MAIN SCREEN", list_title},
+    {11, 1, " PRESCRIPTIVE CRITERIA (PC)", label},
+    {12, 1, "   Unit Lighting Power Allowance                 W/Gross ft\xFD", label},
+    {13, 1, "   Interior Lighting Power Allowance             W", label},
+    {15, 1, " SYSTEM PERFORMANCE CRITERIA (SPC)", label},
+    {16, 1, "   Unit Power Density                            W/Gross ft\xFD", label},
+    {17, 1, "   Interior Lighting Power Allowance             W", label},
+    {19, 1, " EXTERIOR LIGHTING CRITERIA", label},
+    {20, 1, "   Exterior Lighting Power Allowance             W", label},
+    {22, 1, "     CONTROLS:           INTERIOR:                         EXTERIOR:", label},
+};
+
+// The fixed texts of the SPACE SCREEN.
+const template_text space_texts[] = {
+    {1, 1, "SPACE SCREEN", list_title},
+    {1, 17, "TYPE:", label},
+    {2, 1, "TOTAL AREA:           UNLISTED:", label},
+    {2, 41, " NO.", label},
+    {2, 76, "TOTAL", label},
+    {3, 1, "NO.   TYPE  DIMENSIONS  AREA  CLG HT  SPACES   AF    UPD    PB     LPB      LPB", label},
+};
+
+// The fixed texts of the CONTROLS SCREEN.
+const template_text controls_texts[] = {
+    {1, 18,
+     "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 CONTROLS (per space) "
+     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6TOTAL EQUIVALENT",
+     label},
+    {2, 18,
+     "\xBA          NO.                               \xBA"
+     "CONTROL POINTS",
+     label},
+    {1, 1, "CONTROLS SCREEN", list_title},
+    {3, 1, "NO.  DESCRIPTION \xBA CREDIT TASKS  TYPE     NO.  TYPE       NO. \xBAINSTLD.    REQD.", label},
+};
+
+// The fixed texts of the EXTERIOR LIGHTING SCREEN.
+const template_text exterior_texts[] = {
+    {1, 1, "EXTERIOR LIGHTING SCREEN", list_title},
+    {2, 1, "AREA                AREA                            AREA OR         ALLOWANCE", label},
+    {3, 1, "CODE             DESCRIPTION                         LENGTH           WATTS", label},
+};
+
+void draw_texts(std::span<const template_text> texts) {
+  for (const template_text& t : texts) put(t.row, t.col, t.text, t.colour);
+}
+
 }  // namespace
 
 void print_template_screen() {
   con::DrawInOnePiece one_piece;
   begin_template();
-  put(1, 1, "BUILDING TYPE:               AREA:     BUILDING: ", label);
-  put(2, 37, "ft\xFD    DATE: ", label);
-  put(3, 37, "ft\xFD     VER: ", label);
-  put(4, 37, "ft\xFD", label);
-  put(5, 37, "Gross ft\xFD", label);
-  put(6, 1, "BUILDING DESIGN:       CLP     -     LPCC   =     ALP     W/Gross ft\xFD", label);
-  put(7, 1, "  INTERIOR                 W   -          W =         W", label);
-  put(8, 1, "  EXTERIOR                 W", label);
+  draw_texts(main_texts);
   put(9, 1, repeat(glyph::horizontal, 79), label);
-  put(10, 35, "MAIN SCREEN", list_title);
-  put(11, 1, " PRESCRIPTIVE CRITERIA (PC)", label);
-  put(12, 1, "   Unit Lighting Power Allowance                 W/Gross ft\xFD", label);
-  put(13, 1, "   Interior Lighting Power Allowance             W", label);
-  put(15, 1, " SYSTEM PERFORMANCE CRITERIA (SPC)", label);
-  put(16, 1, "   Unit Power Density                            W/Gross ft\xFD", label);
-  put(17, 1, "   Interior Lighting Power Allowance             W", label);
-  put(19, 1, " EXTERIOR LIGHTING CRITERIA", label);
-  put(20, 1, "   Exterior Lighting Power Allowance             W", label);
-  put(22, 1, "     CONTROLS:           INTERIOR:                         EXTERIOR:", label);
   prn_commands();
   con::_displaycursor(1);
 }
@@ -166,13 +214,8 @@ void print_template_screen() {
 void data_entry_screen() {
   con::DrawInOnePiece one_piece;
   begin_template();
-  put(1, 1, "SPACE SCREEN", list_title);
-  put(1, 17, "TYPE:", label);
-  put(2, 1, "TOTAL AREA:           UNLISTED:", label);
-  put(2, 41, " NO.", label);
+  draw_texts(space_texts);
   if (zan_edition()) put(2, 57, "VER:", label);
-  put(2, 76, "TOTAL", label);
-  put(3, 1, "NO.   TYPE  DIMENSIONS  AREA  CLG HT  SPACES   AF    UPD    PB     LPB      LPB", label);
   rule(4, {44, 34}, {glyph::tee_down});
   verticals(45);
   print_code_set_caption();
@@ -184,16 +227,7 @@ void data_entry_screen() {
 void data_entry_screen2() {
   con::DrawInOnePiece one_piece;
   begin_template();
-  put(1, 18,
-      "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 CONTROLS (per space) "
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6TOTAL EQUIVALENT",
-      label);
-  put(1, 1, "CONTROLS SCREEN", list_title);
-  put(2, 18,
-      "\xBA          NO.                               \xBA"
-      "CONTROL POINTS",
-      label);
-  put(3, 1, "NO.  DESCRIPTION \xBA CREDIT TASKS  TYPE     NO.  TYPE       NO. \xBAINSTLD.    REQD.", label);
+  draw_texts(controls_texts);
   rule(4, {17, 44, 16}, {glyph::cross, glyph::cross});
   verticals(18);
   verticals(63);
@@ -205,9 +239,7 @@ void data_entry_screen2() {
 void prn_exterior_screen() {
   con::DrawInOnePiece one_piece;
   begin_template();
-  put(1, 1, "EXTERIOR LIGHTING SCREEN", list_title);
-  put(2, 1, "AREA                AREA                            AREA OR         ALLOWANCE", label);
-  put(3, 1, "CODE             DESCRIPTION                         LENGTH           WATTS", label);
+  draw_texts(exterior_texts);
   rule(4, {62, 16}, {glyph::tee_down});
   verticals(63);
   rule(22, {62, 16}, {glyph::tee_up});

@@ -249,4 +249,34 @@ TEST_F(VorlanFiles, ClearAsksEvenRightAfterStartUpAndEmptiesTheNames) {
   EXPECT_TRUE(fs::exists("PROJ.VRL"));
 }
 
+TEST_F(VorlanFiles, TypedNamesBecomeFilesOfTheCurrentFolder) {
+  struct Case {
+    const char* typed;
+    const char* file;      // the file the save writes
+    const char* cur_name;  // the name kept
+  };
+  const Case cases[] = {
+      {"proj", "PROJ.VRL", "PROJ"},
+      // 28 characters: the first 25 upper-cased, 32 with the extension.
+      {"abcdefghijklmnopqrstuvwxyz12",
+       "ABCDEFGHIJKLMNOPQRSTUVWXY"
+       "z12.VRL",
+       "ABCDEFGHIJKLMNOPQRSTUVWXYz12"},
+      // A drive letter and a backslash mean nothing here: they stay
+      // characters of a name in this folder.
+      {"c:\\plan", "C:\\PLAN.VRL", "C:\\PLAN"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("<F2>") + c.typed + "<Enter>");
+    EXPECT_TRUE(fs::is_regular_file(c.file)) << c.typed;
+    EXPECT_EQ(std::string(c.file).size(), std::string(c.cur_name).size() + 4) << c.typed;
+    EXPECT_EQ(ui.CurName, c.cur_name) << c.typed;
+  }
+  // Only the files written: nothing outside the folder, no folders made.
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
+  // A name that cannot be read gets the message, whatever it holds.
+  const auto shown = run("<F1>d:\\x<Enter>", false);
+  EXPECT_EQ(shown.screen.text_at(24, 1, 20), "Cannot read D:\\X.VRL");
+}
+
 }  // namespace

@@ -66,10 +66,6 @@ TEST(SpaceTypeList, PagingLandsOnAnEntryWithItsTitleAbove) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 TEST(FieldHelp, EveryMessageFitsItsFrameAndCarriesItsTitle) {
   const char* const titles[help_message_count] = {"BUILDING TYPE",
                                                   "BUILDING",

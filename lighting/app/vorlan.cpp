@@ -15,6 +15,7 @@
 #include "lighting/screens/getdir.h"
 #include "lighting/screens/scrndata.h"
 #include "lighting/screens/scrnmove.h"
+#include "lighting/screens/titlescr.h"
 #include "lighting/screens/ui_state.h"
 #include "lighting/screens/vrlkeys.h"
 #include "lighting/screens/vrlscrns.h"
@@ -63,6 +64,7 @@ void start_up(int argc, char** argv) {
   con::_setvideomode();
   con::for_each_option_letter(argc, argv, read_option_letter);
   if (ui.set_debug != 0) ui.debug1.reset(std::fopen("debug", "w"));
+  if (show_titles) program_start_up();
   clear_the_screen();
   ui.clear = 1;
   con::_settextcolor(con::colour::label);

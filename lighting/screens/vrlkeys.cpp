@@ -395,7 +395,8 @@ void delete_key() {
   const int16_t answer = con::yesno();
   con::_settextposition(con::row::message, 1);
   scrn_clreol();
-  // Row 25 holds a line of the command bar: it comes back after the question.
+  // Row 25 holds a line of the command bar: it comes back after the
+  // question (on the EXTERIOR screen also after an answer N).
   if (on_exterior()) {
     prn_ext_commands();
   } else {
@@ -470,7 +471,6 @@ void list_extended_key(uint8_t scan) {
       break;
     case con::scan::del:
       if (!on_controls()) delete_key();
-      if (on_exterior()) prn_ext_commands();
       break;
     default:
       break;

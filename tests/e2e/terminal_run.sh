@@ -3,11 +3,14 @@
 # checks what the user sees: the first screen, the quit question on row 25,
 # the end of the program with the shell usable again, the notice of a window
 # that is too small, and the terminal given back after a signal or a crash.
-# Usage: terminal_run.sh PROGRAM "QUIT QUESTION"
+# Usage: terminal_run.sh PROGRAM "QUIT QUESTION" [TITLE PAGES]
+# TITLE PAGES is the number of pages shown before the first screen when the
+# program starts without -c (0 by default), each dismissed with a key.
 set -u
 . "$(dirname "$0")/wait_until.sh"
 program=$1
 question=$2
+title_pages=${3:-0}
 sock="e2e-$$"
 tm() { tmux -L "$sock" "$@"; }
 fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t e2e; tm kill-server 2>/dev/null; exit 1; }
@@ -20,6 +23,19 @@ wait_for_shell() { wait_for "E2E-READY" ; }
 # command line that typed it.
 pane_has_line() { tm capture-pane -p -t e2e | grep -x -F -q -- "$1"; }
 wait_for_line() { wait_until pane_has_line "$1"; }
+# The pane shows something other than SNAPSHOT.
+pane_changed() { [ "$(tm capture-pane -p -t e2e)" != "$1" ]; }
+# Dismisses the title pages one key at a time, each once it is drawn.
+skip_title_pages() {
+  i=0
+  while [ "$i" -lt "$title_pages" ]; do
+    wait_for "Press Any Key To Continue" || fail "title page $((i + 1)) not shown"
+    before=$(tm capture-pane -p -t e2e)
+    tm send-keys -t e2e x
+    wait_until pane_changed "$before" || fail "title page $((i + 1)) stayed"
+    i=$((i + 1))
+  done
+}
 shell_in_front() { [ "$(tm display -p -t e2e '#{pane_current_command}')" = "sh" ]; }
 
 # The program has the terminal (its own screen is up) or has given it back.
@@ -47,6 +63,7 @@ start_shell
 for options in "-c" ""; do
   tm send-keys -t e2e "clear; $program $options" Enter
   wait_program_up "$options"
+  [ -z "$options" ] && skip_title_pages
   tm send-keys -t e2e Escape
   wait_for "$question" || fail "quit question not shown ($options)"
   row25=$(tm capture-pane -p -t e2e | sed -n 25p)

@@ -58,7 +58,9 @@ class VorlanFiles : public testing::Test {
 testing_support::KeyRun run(
     std::string_view keys, bool changed = true, const std::function<void()>& prepare = [] {}) {
   return testing_support::run_with_keys(keys, [&] {
-    start_up(0, nullptr);
+    std::string program = "vorlan", no_titles = "-c";
+    char* argv[] = {program.data(), no_titles.data(), nullptr};
+    start_up(2, argv);
     if (changed) {
       lighting_test::build_sample_project();
       ui.clear = 0;

@@ -40,13 +40,15 @@ TEST(VorlanOptions, DebugFileAndWhereParsingStops) {
   struct Case {
     std::vector<std::string> args;
     bool debug_created;
+    bool titles;  // -c was not read: the three title pages come first
   };
   const Case cases[] = {
-      {{"-c"}, false}, {{"-cd"}, true}, {{"-c", "-x", "-d"}, true}, {{"file", "-d"}, false}, {{"--help", "-d"}, true},
+      {{"-c"}, false, false},        {{"-cd"}, true, false},         {{"-c", "-x", "-d"}, true, false},
+      {{"file", "-d"}, false, true}, {{"--help", "-d"}, true, true},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("debug");
-    const auto run = run_program(vorlan_main, c.args, "<Esc>y");
+    const auto run = run_program(vorlan_main, c.args, c.titles ? "abc<Esc>y" : "<Esc>y");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(std::filesystem::exists("debug"), c.debug_created) << c.args.size();
   }
@@ -85,7 +87,9 @@ TEST(VorlanQuit, WithoutChangesEscYEndsWithoutTheSaveQuestion) {
 // runs it: the key loop again until the end of the run is confirmed.
 testing_support::KeyRun run_with_unsaved_changes(std::string_view keys) {
   return run_with_keys(keys, [] {
-    start_up(0, nullptr);
+    std::string program = "vorlan", no_titles = "-c";
+    char* argv[] = {program.data(), no_titles.data(), nullptr};
+    start_up(2, argv);
     ui.clear = 0;
     ui.VRLENT = 1;
     gross_area[1] = 5000.0;

@@ -152,6 +152,30 @@ TEST_F(VorlanFiles, AFailedLoadChangesNothingAndAsksAgain) {
   }
 }
 
+TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
+  lighting_test::build_sample_project();
+  std::string text = save_text();
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"   1   27 Reading", "   1  140 Reading"}, {"  1   Exit", " 50   Exit"}}) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  write_bytes("CRAFTED.VRL", text);
+  const auto first = run("<F1>crafted<Enter>", false);
+  EXPECT_EQ(first.screen.text_at(24, 1, 39), "ERROR: Space type value out of range...");
+  const auto second = run("<F1>crafted<Enter>x", false);
+  EXPECT_EQ(second.screen.text_at(24, 1, 41), "ERROR: Exterior area code out of range...");
+  // Then the MAIN SCREEN, whose evaluation finds the line that lost its
+  // type holding credits (message 19).
+  const auto done = run("<F1>crafted<Enter>xxx", false);
+  EXPECT_TRUE(done.script_ended);
+  EXPECT_EQ(done.screen.text_at(1, 1, 14), "BUILDING TYPE:");
+  EXPECT_EQ(done.screen.cursor, (con::rccoord{2, 2}));
+  EXPECT_EQ(ui.CurFile, "CRAFTED");
+  EXPECT_EQ(ui.VRLENT, 0);
+}
+
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   // F1 in an empty folder: no prompt, and nothing counts as saved.
   const auto none = run("<F1>n");

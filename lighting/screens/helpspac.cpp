@@ -12,6 +12,7 @@
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
+#include "lighting/screens/draw.h"
 #include "lighting/screens/popup.h"
 #include "lighting/screens/scrndata.h"
 #include "lighting/screens/spacelist.h"
@@ -62,11 +63,8 @@ bool short_list_move(int key, int16_t& num, int16_t& lin, int16_t start, int16_t
   return true;
 }
 
-std::string rule(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "\xCD";
-  return text + " ";
-}
+// A ruling of `count` double lines and a blank, under a list's heading.
+std::string rule(int count) { return repeat(glyph::horizontal, count) + " "; }
 
 void space_list(uint16_t& tmpspac) {
   draw_window(1, 19, 61, 23);
@@ -188,15 +186,12 @@ void building_list(int16_t row, int16_t col, uint16_t& tmpcode) {
 
 void draw_window(int16_t row, int16_t col, int16_t msgln, int16_t nomsg) {
   const int16_t colour = con::_settextcolor(con::colour::message);
-  const auto line = [&](int16_t r, const char* left, const char* fill, const char* right) {
-    std::string text = left;
-    for (int16_t i = 1; i < msgln; ++i) text += fill;
-    text += right;
-    write_at(r, col, text);
+  const auto line = [&](int16_t r, char left, char fill, char right) {
+    write_at(r, col, left + repeat(fill, msgln - 1) + right);
   };
-  line(row, "\xC9", "\xCD", "\xBB");
-  for (int16_t r = static_cast<int16_t>(row + 1); r < row + nomsg; ++r) line(r, "\xBA", " ", "\xBA");
-  line(static_cast<int16_t>(row + nomsg), "\xC8", "\xCD", "\xBC");
+  line(row, '\xC9', glyph::horizontal, '\xBB');
+  for (int16_t r = static_cast<int16_t>(row + 1); r < row + nomsg; ++r) line(r, glyph::vertical, ' ', glyph::vertical);
+  line(static_cast<int16_t>(row + nomsg), '\xC8', glyph::horizontal, '\xBC');
   con::_settextcolor(colour);
 }
 

@@ -91,6 +91,14 @@ TEST_F(VorlanFiles, SaveThenLoadGivesTheProjectBack) {
   EXPECT_EQ(ui.clear, 0);
   EXPECT_EQ(ui.VRLENT, 0);
   EXPECT_EQ(save_text(), read_bytes("PROJ.VRL"));
+
+  // Made elsewhere with a lower-case name: listed and loaded all the same.
+  fs::rename("PROJ.VRL", "proj.vrl");
+  const auto listed = run("<F4>", false);
+  EXPECT_EQ(listed.screen.text_at(2, 1, 5), "proj ");
+  run("<F3>n<F1>PROJ<Enter>", false);
+  EXPECT_EQ(std::string(building_descrip), "OFFICE BUILDING");
+  EXPECT_EQ(ui.CurFile, "PROJ");
 }
 
 TEST_F(VorlanFiles, TheOverwriteQuestionKeepsTheOldFileUnlessAnsweredY) {
@@ -144,6 +152,30 @@ TEST_F(VorlanFiles, AFailedLoadChangesNothingAndAsksAgain) {
   }
 }
 
+TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
+  lighting_test::build_sample_project();
+  std::string text = save_text();
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"   1   27 Reading", "   1  140 Reading"}, {"  1   Exit", " 50   Exit"}}) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  write_bytes("CRAFTED.VRL", text);
+  const auto first = run("<F1>crafted<Enter>", false);
+  EXPECT_EQ(first.screen.text_at(24, 1, 39), "ERROR: Space type value out of range...");
+  const auto second = run("<F1>crafted<Enter>x", false);
+  EXPECT_EQ(second.screen.text_at(24, 1, 41), "ERROR: Exterior area code out of range...");
+  // Then the MAIN SCREEN, whose evaluation finds the line that lost its
+  // type holding credits (message 19).
+  const auto done = run("<F1>crafted<Enter>xxx", false);
+  EXPECT_TRUE(done.script_ended);
+  EXPECT_EQ(done.screen.text_at(1, 1, 14), "BUILDING TYPE:");
+  EXPECT_EQ(done.screen.cursor, (con::rccoord{2, 2}));
+  EXPECT_EQ(ui.CurFile, "CRAFTED");
+  EXPECT_EQ(ui.VRLENT, 0);
+}
+
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   // F1 in an empty folder: no prompt, and nothing counts as saved.
   const auto none = run("<F1>n");
@@ -160,6 +192,10 @@ TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   // Esc at the question itself.
   run("<F1><Esc>");
   EXPECT_EQ(ui.VRLENT, 1);
+  // N, a folder without project files, then quitting: still asked to save.
+  fs::remove("OTHER.VRL");
+  const auto quitting = run("<F1>nx<Esc>y");
+  EXPECT_EQ(quitting.screen.text_at(25, 1, 42), "Do you want to save data before stopping? ");
 }
 
 // Runs `body` with files limited to 1 KiB, as on a full disk.
@@ -192,16 +228,10 @@ TEST_F(VorlanFiles, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
 }
 
-// The read-only folder: the save runs as an ordinary user, since the
-// superuser may write anywhere.
-TEST_F(VorlanFiles, SavingIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
-  write_bytes("PROJ.VRL", "old project\n");
-  fs::current_path("..");
-  fs::permissions("files", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  fs::current_path("files");
+// The save as an ordinary user, since the superuser may write anywhere:
+// true when it failed with the messages and the changes still unsaved.
+bool save_refused_to_ordinary_user() {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
     const auto failed = run("<F2>proj<Enter>y", true);
@@ -211,8 +241,24 @@ TEST_F(VorlanFiles, SavingIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(VorlanFiles, SavingIntoAReadOnlyFolderOrOntoAReadOnlyFileLeavesTheOldFile) {
+  using fs::perms;
+  const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
+  const perms search = perms::owner_exec | perms::group_exec | perms::others_exec;
+  write_bytes("PROJ.VRL", "old project\n");
+  // A folder nobody but its owner may write to.
+  fs::permissions(".", read_only | search);
+  EXPECT_TRUE(save_refused_to_ordinary_user());
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
+  // A folder everyone may write to, with a file nobody may.
+  fs::permissions(".", perms::all);
+  fs::permissions("PROJ.VRL", read_only);
+  EXPECT_TRUE(save_refused_to_ordinary_user());
+  EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);  // no temporary left
 }
 
 TEST_F(VorlanFiles, TheEndOfTheRunSavesAndStopsOnlyWhenSaved) {
@@ -249,6 +295,36 @@ TEST_F(VorlanFiles, ClearAsksEvenRightAfterStartUpAndEmptiesTheNames) {
   run("<F3>yproj<Enter>");
   EXPECT_EQ(std::string(building_descrip), "");
   EXPECT_TRUE(fs::exists("PROJ.VRL"));
+}
+
+TEST_F(VorlanFiles, TypedNamesBecomeFilesOfTheCurrentFolder) {
+  struct Case {
+    const char* typed;
+    const char* file;      // the file the save writes
+    const char* cur_name;  // the name kept
+  };
+  const Case cases[] = {
+      {"proj", "PROJ.VRL", "PROJ"},
+      // 28 characters: the first 25 upper-cased, 32 with the extension.
+      {"abcdefghijklmnopqrstuvwxyz12",
+       "ABCDEFGHIJKLMNOPQRSTUVWXY"
+       "z12.VRL",
+       "ABCDEFGHIJKLMNOPQRSTUVWXYz12"},
+      // A drive letter and a backslash mean nothing here: they stay
+      // characters of a name in this folder.
+      {"c:\\plan", "C:\\PLAN.VRL", "C:\\PLAN"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("<F2>") + c.typed + "<Enter>");
+    EXPECT_TRUE(fs::is_regular_file(c.file)) << c.typed;
+    EXPECT_EQ(std::string(c.file).size(), std::string(c.cur_name).size() + 4) << c.typed;
+    EXPECT_EQ(ui.CurName, c.cur_name) << c.typed;
+  }
+  // Only the files written: nothing outside the folder, no folders made.
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
+  // A name that cannot be read gets the message, whatever it holds.
+  const auto shown = run("<F1>d:\\x<Enter>", false);
+  EXPECT_EQ(shown.screen.text_at(24, 1, 20), "Cannot read D:\\X.VRL");
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <string>
 
 #include "console/text/format.h"
+#include "lighting/engine/edition.h"
+#include "lighting/engine/model.h"
+#include "lighting/screens/helpscrn.h"
+#include "lighting/screens/hlpmsg.h"
 #include "lighting/screens/spacelist.h"
+#include "lighting/screens/ui_state.h"
 #include "lighting/tables/tables.h"
 #include "tests/harness/run_keys.h"
 
@@ -59,6 +64,91 @@ TEST(SpaceTypeList, PagingLandsOnAnEntryWithItsTitleAbove) {
       EXPECT_EQ(d, 0);
     }
   });
+}
+
+TEST(FieldHelp, EveryMessageFitsItsFrameAndCarriesItsTitle) {
+  const char* const titles[help_message_count] = {"BUILDING TYPE",
+                                                  "BUILDING",
+                                                  "AREA",
+                                                  "DATE",
+                                                  "INTERIOR CONNECTED LIGHTING POWER (CLP)",
+                                                  "EXTERIOR CONNECTED LIGHTING POWER (CLP)",
+                                                  "SPACE NUMBER",
+                                                  "SPACE TYPE",
+                                                  "AREA",
+                                                  "CEILING HEIGHT",
+                                                  "NUMBER OF SPACES",
+                                                  "SPACE DIMENSIONS",
+                                                  "NUMBER OF TASKS",
+                                                  "CONTROL TYPE CODE",
+                                                  "AREA CODE",
+                                                  "AREA OR LENGTH",
+                                                  "NUMBER OF CONTROLS",
+                                                  "LIGHTING POWER CONTROL CREDIT"};
+  for (int m = 0; m < help_message_count; ++m) {
+    EXPECT_EQ(std::string(help_line(m, 0)), std::string(" ") + titles[m]) << m;
+    for (int l = 0; l < help_message_lines; ++l) {
+      ASSERT_NE(help_line(m, l), nullptr) << m << " " << l;
+      // The frame holds 70 columns of text after the blank at its left.
+      EXPECT_LE(std::string(help_line(m, l)).size(), 70u) << m << " " << l;
+      // The edition's lines keep the indentation of the lines they replace.
+      const std::string shown = help_line(m, l), zan = hlpmsg[m].line[l];
+      EXPECT_EQ(shown.find_first_not_of(' '), zan.find_first_not_of(' ')) << m << " " << l;
+    }
+  }
+  EXPECT_NE(std::string(help_line(0, 3)).find(orveca ? "Section 6.5 of the Standard" : "Section 3.4 of the standards"),
+            std::string::npos);
+  EXPECT_EQ(std::string(help_line(17, 10)),
+            orveca ? "   See Section 6.4.3 of the ORVECA Standard." : "   See Section 3.5.6 of the ZAN standards.");
+}
+
+TEST(FieldHelp, EachFieldOpensItsMessageWhereThePositionSays) {
+  struct Case {
+    uint16_t screen;
+    int16_t row, col;
+    const char* title;  // nullptr: no help
+    int16_t top;        // the frame's row
+  };
+  const Case cases[] = {
+      {main_screen, 1, 50, "BUILDING", 11},
+      {main_screen, 1, 20, nullptr, 0},
+      {main_screen, 3, 2, "BUILDING TYPE", 11},
+      {main_screen, 4, 28, "AREA", 11},
+      {main_screen, 2, 50, "DATE", 11},
+      {main_screen, 7, 18, "INTERIOR CONNECTED", 11},
+      {main_screen, 8, 18, "EXTERIOR CONNECTED", 11},
+      {main_screen, 13, 18, nullptr, 0},
+      {space_screen, 5, 1, "SPACE NUMBER", 11},
+      {space_screen, 12, 6, "SPACE TYPE", 11},
+      {space_screen, 13, 12, "SPACE DIMENSIONS", 1},
+      {space_screen, 21, 18, "SPACE DIMENSIONS", 1},
+      {space_screen, 5, 22, "AREA", 11},
+      {space_screen, 5, 30, "CEILING HEIGHT", 11},
+      {space_screen, 5, 41, "NUMBER OF SPACES", 11},
+      {space_screen, 5, 2, nullptr, 0},
+      {controls_screen, 5, 24, "LIGHTING POWER", 11},
+      {controls_screen, 5, 28, "NUMBER OF TASKS", 11},
+      {controls_screen, 5, 48, "CONTROL TYPE CODE", 11},
+      {controls_screen, 14, 59, "NUMBER OF CONTROLS", 1},
+      {exterior_screen, 5, 1, "AREA CODE", 11},
+      {exterior_screen, 20, 46, "AREA OR LENGTH", 1},
+      {exterior_screen, 5, 30, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const auto run = testing_support::run_with_keys("", [&] {
+      ui.screen_switch = c.screen;
+      helpscrn(c.row, c.col);
+    });
+    const std::string where = con::format("screen %d row %d col %d", c.screen, c.row, c.col);
+    if (c.title == nullptr) {
+      EXPECT_FALSE(run.script_ended) << where;
+      EXPECT_EQ(run.screen.cursor, (con::rccoord{c.row, c.col})) << where;
+      continue;
+    }
+    EXPECT_TRUE(run.script_ended) << where;
+    const std::string title = c.title;
+    EXPECT_EQ(run.shown.text_at(c.top + 1, 7, static_cast<int>(title.size())), title) << where;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#!/bin/sh
+# A building typed into VORLAN in a real terminal (a detached tmux window of
+# 80x25): the MAIN SCREEN results, a space line with its results, the credit
+# popup of the CONTROLS SCREEN, the verdicts, and the save question at the
+# end because the project changed.
+# Usage: vorlan_screens.sh PROGRAM
+set -u
+. "$(dirname "$0")/wait_until.sh"
+program=$1
+sock="e2e-screens-$$"
+tm() { tmux -L "$sock" "$@"; }
+fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t s; tm kill-server 2>/dev/null; exit 1; }
+row() { tm capture-pane -p -t s | sed -n "$1p"; }
+row_has() { row "$1" | grep -F -q -- "$2"; }
+wait_row() { wait_until row_has "$1" "$2" || fail "row $1 does not show '$2'"; }
+keys() { for k in "$@"; do tm send-keys -t s "$k"; done; }
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+tm kill-server 2>/dev/null
+tm -f /dev/null new-session -d -s s -x 80 -y 25 -c "$folder" "env TERM=tmux-256color LANG=C.UTF-8 $program -c; sleep 5" ||
+  fail "tmux did not start"
+tm set-option -g status off >/dev/null
+wait_row 10 "MAIN SCREEN"
+
+# The building: offices of 10000 ft2 with 5000 W connected; F9 calculates.
+keys c 10000 Enter Down Down 5000 F9
+wait_row 13 "Interior Lighting Power Allowance       18100 W"
+wait_row 7 "5000 W"
+
+# One space line: type 12, 2000 ft2, 9 ft; the line is calculated as the
+# cursor wraps to the next line.
+keys F5
+wait_row 1 "SPACE SCREEN"
+keys Right 12 Right Right Right 2000 Right 9 Right Right
+wait_row 5 "12               2000    9.0      1  ║ 1.04  0.60  0.63    1250     1250"
+wait_row 2 "TOTAL AREA: 2000      UNLISTED: 8000"
+
+# The credit popup of the line: 300 W of occupancy sensor, F10 keeps it.
+keys F5
+wait_row 1 "CONTROLS SCREEN"
+keys Left F6
+wait_row 2 "Control Credits"
+keys 300 Down F10
+wait_until sh -c "! tmux -L $sock capture-pane -p -t s | grep -q 'Control Credits'" || fail "the popup stayed"
+row_has 5 "║      0 " && fail "the credit of the line is still 0"
+
+# Back on the MAIN SCREEN: the controls credit counts in the LPCC.
+keys F8
+wait_row 10 "MAIN SCREEN"
+wait_row 7 "5000 W   -       90 W =    4910 W     0.491"
+wait_row 22 "INTERIOR:  PASSES PC"
+
+# Quitting a changed project asks to save it; N ends the program.
+keys Escape
+wait_row 25 "Do you want to quit? (Y/N)>"
+keys y
+wait_row 25 "Do you want to save data before stopping? (Y/N) Press ESC to abort>"
+keys n
+wait_until sh -c "! tmux -L $sock capture-pane -p -t s | grep -q 'MAIN SCREEN'" || fail "the program did not end"
+tm kill-server 2>/dev/null
+echo "PASS"

@@ -1,4 +1,6 @@
 // VORLAN, the lighting compliance calculator.
+#include <cstdio>
+
 #include "console/screen/cp437.h"
 #include "console/terminal/run_on_terminal.h"
 #include "console/text/cli.h"
@@ -25,5 +27,8 @@ int main(int argc, char** argv) {
   if (line.exit_status) return *line.exit_status;
   if (line.report)
     return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal);
-  return con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  if (lighting::code_list_failure().empty()) return status;
+  std::fprintf(stderr, "%s", lighting::code_list_failure().c_str());
+  return 1;
 }

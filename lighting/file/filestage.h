@@ -40,6 +40,10 @@ struct staged_project {
 // Takes the next line and notes its number for the defects found in it.
 std::string_view take_line(con::LineCursor& lines, staged_project& stage);
 
+// Notes that `field` of the current line holds what Save could not have
+// written there; the first such field is kept.
+void note_damage(staged_project& stage, const char* field);
+
 // Number fields: the first word of `text`. A blank field reads as 0 (as
 // `empty`); a word that Save could not have written there damages the file,
 // and the first such field is noted with its line.

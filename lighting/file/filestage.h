@@ -77,6 +77,9 @@ void set_file_label(space_record& rec, std::string_view text);
 uint16_t file_multiplier(int64_t idnum);
 
 // Control counts of the older layouts were totals for all identical spaces.
+// A count is at most what its three columns hold, so that Save writes it
+// back in its place (a wider one would shift the fields after it).
+inline constexpr int64_t max_file_control_count = 999;
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
 
 // Stores an exterior line read from a file; a line without a valid area code

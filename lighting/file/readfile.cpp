@@ -428,7 +428,8 @@ uint16_t file_multiplier(int64_t idnum) { return idnum >= 1 && idnum <= 99 ? sta
 
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total) {
   if (count < 0) return -1;
-  return static_cast<int16_t>(per_line_total ? count / idnum : count);
+  const int64_t per_space = per_line_total ? count / idnum : count;
+  return static_cast<int16_t>(per_space < max_file_control_count ? per_space : max_file_control_count);
 }
 
 void add_exterior_line(staged_project& stage, int64_t acode, double alength) {

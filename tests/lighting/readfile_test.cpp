@@ -467,6 +467,11 @@ TEST(ProjectFileDefects, ANumberFieldSaveCouldNotHaveWrittenIsDamage) {
   const load_report minus_one = load_text(with_changed_line(saved, 55, "DS ON/OFF   1", "DS ON/OFF  -1"));
   EXPECT_TRUE(minus_one.defect.ok());
   EXPECT_EQ(line(3).num_cntrl1, -1);
+  // A count wider than its columns is kept to what they hold, so that the
+  // file Save then writes reads back.
+  ASSERT_TRUE(load_text(with_changed_line(saved, 53, "MANUAL      2", "MANUAL   9999")).defect.ok());
+  EXPECT_EQ(line(1).num_cntrl1, 999);
+  EXPECT_TRUE(load_text(save_text()).defect.ok());
 }
 
 TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {

@@ -132,6 +132,13 @@ TEST_F(Reader, FieldsAndChoices) {
   EXPECT_STREQ(other_reqs.slab_heated_text, " Heated ");
   EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
   EXPECT_EQ(code_char, 'B');
+  // A choice the keys could not have made reads as no choice.
+  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, "  0|  ");
+  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "12 in.");
+  ASSERT_EQ(read_project(report_text()), read_ok);
+  EXPECT_STREQ(other_reqs.slab_heated_text, "");
+  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(other_reqs.slab_depth_text, "");
 }
 
 TEST_F(Reader, OrvecaFileInTheZanEditionKeepsTheFenestrationSet) {

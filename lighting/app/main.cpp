@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   if (line.report)
     return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal);
   const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
-  if (lighting::code_list_failure().empty()) return status;
-  std::fprintf(stderr, "%s", lighting::code_list_failure().c_str());
+  if (lighting::code_list_failures_of_run().empty()) return status;
+  for (const std::string& failure : lighting::code_list_failures_of_run())
+    std::fprintf(stderr, "%s: %s\n", vorlan_info.name, failure.c_str());
   return 1;
 }

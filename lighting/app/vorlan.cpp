@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
@@ -26,12 +27,12 @@ using con::lighting_io::ScrPutS;
 namespace {
 
 bool show_titles = true;
-std::string code_list_failures;
+std::vector<std::string> code_list_failures;
 
 void write_code_list(int year) {
   const con::FileError error = dump_codes(year);
   if (!error.ok())
-    code_list_failures += std::string("cannot write ") + code_list_name(year) + ": " + error.what() + "\n";
+    code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
 }
 
 void read_option_letter(char letter) {
@@ -76,7 +77,7 @@ void remember_cursor() {
 
 }  // namespace
 
-const std::string& code_list_failure() { return code_list_failures; }
+const std::vector<std::string>& code_list_failures_of_run() { return code_list_failures; }
 
 void start_up(int argc, char** argv) {
   show_titles = true;

@@ -1,4 +1,7 @@
 // VORLAN, the lighting compliance calculator.
+#include <cstdio>
+
+#include "console/screen/cp437.h"
 #include "console/terminal/run_on_terminal.h"
 #include "console/text/cli.h"
 #include "lighting/app/batch.h"
@@ -22,6 +25,11 @@ const con::ProgramInfo vorlan_info{"vorlan",
 int main(int argc, char** argv) {
   const con::CommandLine line = con::read_command_line(argc, argv, vorlan_info);
   if (line.exit_status) return *line.exit_status;
-  if (line.report) return con::run_reports(line.files, lighting::report_file, vorlan_info.name);
-  return con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  if (line.report)
+    return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal);
+  const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  if (lighting::code_list_failures_of_run().empty()) return status;
+  for (const std::string& failure : lighting::code_list_failures_of_run())
+    std::fprintf(stderr, "%s: %s\n", vorlan_info.name, failure.c_str());
+  return 1;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_defect.h"
 #include "console/text/lines.h"
 #include "lighting/engine/model.h"
 
@@ -32,7 +33,23 @@ struct staged_project {
   bool too_big = false;
   bool refused_space_type = false;
   bool refused_area_code = false;
+  size_t line = 0;         // the 1-based number of the line being read
+  con::FileDefect defect;  // the first defect met
 };
+
+// Takes the next line and notes its number for the defects found in it.
+std::string_view take_line(con::LineCursor& lines, staged_project& stage);
+
+// Notes that `field` of the current line holds what Save could not have
+// written there; the first such field is kept.
+void note_damage(staged_project& stage, const char* field);
+
+// Number fields: the first word of `text`. A blank field reads as 0 (as
+// `empty`); a word that Save could not have written there damages the file,
+// and the first such field is noted with its line.
+double file_number(staged_project& stage, std::string_view text, const char* field, bool minus = false);
+int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
+                   bool minus = false);
 
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.
@@ -60,6 +77,9 @@ void set_file_label(space_record& rec, std::string_view text);
 uint16_t file_multiplier(int64_t idnum);
 
 // Control counts of the older layouts were totals for all identical spaces.
+// A count is at most what its three columns hold, so that Save writes it
+// back in its place (a wider one would shift the fields after it).
+inline constexpr int64_t max_file_control_count = 999;
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
 
 // Stores an exterior line read from a file; a line without a valid area code

@@ -63,14 +63,18 @@ std::optional<int16_t> try_loading(const std::string& remembered) {
     return std::nullopt;
   }
   if (report.taken_in == 0) {
-    // CurName keeps the name just tried, as the prompt does for a readable file.
-    show_and_wait(ui.filename + " is not a Version 2.2 program file", con::colour::fails);
+    // CurName keeps the name just tried, as the prompt does for a readable
+    // file. A damaged field is named; anything else is no project file.
+    show_and_wait(report.defect.ok() ? ui.filename + " is not a Version 2.2 program file" : report.defect.notice(),
+                  con::colour::fails);
     return std::nullopt;
   }
   ui.CurFile = ui.CurName;
   ui.clear = 0;
   ui.screen_switch = main_screen;
   show_load_messages(report);
+  // A cut file is loaded as far as it goes, and the user is told what it lacks.
+  if (!report.defect.ok()) show_and_wait(report.defect.notice(), con::colour::fails);
   redraw();  // the project loaded, on the MAIN SCREEN
   project_taken_over();
   return 0;

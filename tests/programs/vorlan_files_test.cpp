@@ -176,6 +176,31 @@ TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
   EXPECT_EQ(ui.VRLENT, 0);
 }
 
+TEST_F(VorlanFiles, ADamagedFileIsRefusedAndACutOneLoadedWithANotice) {
+  lighting_test::build_sample_project();
+  const std::string text = save_text();
+  std::string damaged = text;
+  const size_t clp = damaged.find("CLP");
+  ASSERT_NE(clp, std::string::npos);
+  const size_t digit = damaged.find_first_of("123456789", clp);
+  damaged[digit] = 'O';
+  write_bytes("DAMAGED.VRL", damaged);
+  write_bytes("CUT.VRL", text.substr(0, text.find("CONTROL DATA")));
+
+  const auto refused = run("<F1>damaged<Enter>", false);
+  EXPECT_EQ(refused.screen.text_at(24, 1, 48), "File damaged: line 17, field CLP is not a number");
+  EXPECT_EQ(refused.screen.at(24, 1).attr.fg(), con::colour::fails);
+  EXPECT_EQ(ui.CurFile, "");
+  EXPECT_EQ(ui.clear, 1);
+
+  const auto cut = run("<F1>cut<Enter>", false);
+  EXPECT_EQ(cut.screen.text_at(24, 1, 16), "File incomplete:");
+  EXPECT_EQ(cut.screen.at(24, 1).attr.fg(), con::colour::fails);
+  EXPECT_EQ(ui.CurFile, "CUT");
+  EXPECT_EQ(ui.clear, 0);
+  EXPECT_GT(record_counter, 0);
+}
+
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   // F1 in an empty folder: no prompt, and nothing counts as saved.
   const auto none = run("<F1>n");

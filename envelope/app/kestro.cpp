@@ -13,6 +13,7 @@
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
+#include "envelope/screens/other_screen.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_editing.h"
@@ -99,6 +100,14 @@ void header_character(char ch) {
     type_fenestration(ch);
 }
 
+void other_screen_key() {
+  if (extreme_climate)
+    extreme_other_screen();
+  else
+    other_screen_loop();
+  restore_cursor();
+}
+
 void list_cities() {
   if (!on_city_field()) {
     wall_message("Must be in CITY field for help", con::colour::fails);
@@ -132,6 +141,9 @@ void copy_across_key() {
 
 void extended_key(bool in_header) {
   switch (ui.scan_code) {
+    case con::scan::fn(5):
+      other_screen_key();
+      break;
     case con::scan::fn(6):
       list_cities();
       break;

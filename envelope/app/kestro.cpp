@@ -9,6 +9,7 @@
 #include "console/text/cli.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
+#include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/help.h"
@@ -100,6 +101,13 @@ void header_character(char ch) {
     type_fenestration(ch);
 }
 
+void save_key() {
+  if (extreme_climate) {
+    wall_message(extreme_save_refused_message, con::colour::message);
+    return;
+  }
+}
+
 void other_screen_key() {
   if (extreme_climate)
     extreme_other_screen();
@@ -141,6 +149,9 @@ void copy_across_key() {
 
 void extended_key(bool in_header) {
   switch (ui.scan_code) {
+    case con::scan::fn(2):
+      save_key();
+      break;
     case con::scan::fn(5):
       other_screen_key();
       break;

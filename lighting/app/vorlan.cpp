@@ -12,9 +12,11 @@
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/model.h"
 #include "lighting/file/codelist.h"
+#include "lighting/screens/getdir.h"
 #include "lighting/screens/scrndata.h"
 #include "lighting/screens/scrnmove.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/vrlkeys.h"
 #include "lighting/screens/vrlscrns.h"
 
 namespace lighting {
@@ -45,21 +47,6 @@ void read_option_letter(char letter) {
   }
 }
 
-void ask_on_row_25(const char* question) {
-  con::_settextposition(con::row::message, 1);
-  scrn_clreol();
-  ScrPutS(question, con::row::message, 1, con::colour::message, 0);
-}
-
-void quit_question() {
-  ask_on_row_25("Do you want to quit? (Y/N)> ");
-  if (con::yesno() == 1) {
-    ui.finished = 1;
-  } else {
-    redraw();
-  }
-}
-
 void remember_cursor() {
   ui.cursor = con::_gettextposition();
   ui.y = static_cast<uint16_t>(ui.cursor.row);
@@ -81,18 +68,6 @@ void start_up(int argc, char** argv) {
   con::_settextcolor(con::colour::label);
   ui.finished = 0;
   remember_cursor();
-}
-
-void identify_keybrd_char_1(uint8_t chval) {
-  ui.previous_screen = 0;
-  con::_settextcolor(con::colour::value);
-  if (ui.ch1 == con::key::esc) quit_question();
-  (void)chval;
-}
-
-void identify_keybrd_char_2(uint8_t chval) {
-  con::_settextcolor(con::colour::value);
-  (void)chval;
 }
 
 void main_loop() {
@@ -118,10 +93,9 @@ bool end_of_run() {
   if (ui.clear == 0 && ui.VRLENT == 1) {
     ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", con::row::message, 1,
             con::colour::message, 0);
-    const int16_t answer = con::yesno();
-    // Saving comes with the file dialogues; until then Y keeps the user in
-    // the program rather than losing the changes.
-    if (answer != 0) {
+    int16_t answer = con::yesno();
+    if (answer == 1 && get_dir(2) == 1) answer = con::key::esc;
+    if (answer == con::key::esc) {
       redraw();
       ui.finished = 0;
       return false;

@@ -18,9 +18,4 @@ void main_loop();
 // there are unsaved changes. False when the user chose to stay.
 bool end_of_run();
 
-// One key on the MAIN SCREEN, and one on the list screens; `chval` is the
-// scan code when `ui.ch1` is 0.
-void identify_keybrd_char_1(uint8_t chval);
-void identify_keybrd_char_2(uint8_t chval);
-
 }  // namespace lighting

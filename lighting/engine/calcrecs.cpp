@@ -102,11 +102,13 @@ void calc_controls_line() {
   if (tasks + 1.0 < points) points = tasks + 1.0;
   const double by_watts = std::ceil(r.lpb / watts_per_control_point);
   r.totreqd = clamp_count(r.idnum * (by_watts > points ? by_watts : points));
-  if (r.part_cntrl == line_complete) {
-    const int32_t per_space =
-        static_cast<int32_t>(r.num_cntrl2) * r.credit2 + static_cast<int32_t>(r.num_cntrl1) * r.credit1;
-    r.totinst = static_cast<uint32_t>(std::abs(per_space * static_cast<int32_t>(r.idnum)));
-  }
+  if (r.part_cntrl == line_complete) r.totinst = installed_points(r);
+}
+
+uint32_t installed_points(const space_record& rec) {
+  const int32_t per_space =
+      static_cast<int32_t>(rec.num_cntrl2) * rec.credit2 + static_cast<int32_t>(rec.num_cntrl1) * rec.credit1;
+  return static_cast<uint32_t>(std::abs(per_space * static_cast<int32_t>(rec.idnum)));
 }
 
 void calc_exterior_line() {

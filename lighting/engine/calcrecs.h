@@ -23,6 +23,10 @@ enum class line_edited { on_space_screen, elsewhere };
 // space_line_refused without changing anything.
 int16_t calc_space_line(line_edited where);
 
+// Control points installed in all identical spaces of a line:
+// |(num_cntrl2 x credit2 + num_cntrl1 x credit1) x idnum|, in 32 bits.
+uint32_t installed_points(const space_record& rec);
+
 // Recalculates part_cntrl, totreqd and totinst of the current space line.
 void calc_controls_line();
 

@@ -1,8 +1,41 @@
 #pragma once
-// Display of the lighting screens' values.
+// Display of the lighting screens' values over their templates: the MAIN
+// SCREEN results, one space or exterior line, a page of lines, the space
+// type name, the change between screens and the redraw of the screen in
+// front.
+#include <cstdint>
+
 namespace lighting {
 
-// Draws the screen in front again, with the cursor on its first field.
+// Runs the evaluation and draws every value of the MAIN SCREEN, the
+// results in their pass and fail colours.
+void prn_scrn_1_var();
+
+// A page of 17 lines from line `top` on rows 5 to 21: the SPACE or
+// CONTROLS layout by the screen in front, and the exterior page.
+void print_records(int top);
+void print_ext_records(int top);
+
+// One line (index = line number - 1) at the cursor, ending with a line
+// break: the SPACE or CONTROLS layout by the screen in front.
+void print_record(int index);
+void print_ext_record(int index);
+
+// Shows control type `code` of line `index` at the cursor and stores it
+// with its credit: `which` 1 for the first control, 0 for the second.
+void print_code(char code, int index, int which);
+
+// The space type name of the current line in the SPACE SCREEN header.
+void print_space_type();
+
+// The control-point warning on row 25 of the CONTROLS SCREEN.
+void check_controls();
+
+// MAIN or CONTROLS SCREEN -> SPACE SCREEN; SPACE -> CONTROLS SCREEN;
+// EXTERIOR LIGHTING SCREEN -> MAIN SCREEN.
+void template_switch();
+
+// Draws the screen in front again; the current line lands on the top row.
 void redraw();
 
 }  // namespace lighting

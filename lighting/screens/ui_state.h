@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "console/screen/screen.h"
 #include "lighting/engine/model.h"
@@ -45,6 +46,25 @@ struct ui_state : view_state {
   con::rccoord cursor{};  // the cursor read back after every key
   uint16_t x = 1;         // cursor column
   uint16_t y = 1;         // cursor row
+
+  // The file dialogues' names. filename: the file to read or write, the
+  // typed name with its first 25 letters upper-cased and ".VRL" appended.
+  // CurName: the last name accepted at the prompt, without extension, put
+  // back when the attempt that accepted it fails. CurFile: the project file
+  // in use, without extension; empty until a project was loaded or saved,
+  // and after Clear.
+  std::string filename;
+  std::string CurName;
+  std::string CurFile;
+
+  // The entry in progress: the characters typed into the field since its
+  // entry began, the last column typing may reach, and the space type the
+  // line had before its TYPE entry began.
+  std::string value_char;
+  uint16_t max_string_len = 0;
+  int16_t storespace = 0;
+
+  uint16_t cntrls_msg = 0;  // 1 while the control-point warning shows on the CONTROLS SCREEN
 
   int16_t set_debug = 0;                          // option d was given
   std::unique_ptr<std::FILE, close_file> debug1;  // the file "debug" while set_debug is 1

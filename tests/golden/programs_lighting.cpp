@@ -1,9 +1,170 @@
-// The lighting program of the edition this binary is built for.
+// The lighting program of the edition this binary is built for, and its
+// routines run one at a time in a folder of their own.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/screen/platform.h"
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/edition.h"
+#include "lighting/screens/getdir.h"
+#include "lighting/screens/helpscrn.h"
+#include "lighting/screens/helpspac.h"
+#include "lighting/screens/ui_state.h"
 #include "tests/golden/programs.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a fresh, empty folder "scratch" and goes back afterwards, also
+// when the key script ends inside.
+class ScratchFolder {
+ public:
+  ScratchFolder() : home_(fs::current_path()) {
+    fs::remove_all("scratch");
+    fs::create_directory("scratch");
+    fs::current_path("scratch");
+  }
+  ~ScratchFolder() { fs::current_path(home_); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+ private:
+  fs::path home_;
+};
+
+// While it lives, files cannot grow beyond 1 KiB: every write beyond fails as
+// on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+// Writes the routine's result on row 25 and waits for a key, so that the
+// case shows it.
+void show_result(const std::string& text) {
+  con::_settextposition(25, 60);
+  con::_outtext("result " + text);
+  con::getch();
+}
+
+using Routine = std::function<void(const std::vector<std::string>&)>;
+
+const std::map<std::string, Routine>& routines() {
+  static const std::map<std::string, Routine> all = {
+      {"run",
+       [](const std::vector<std::string>&) {
+         do {
+           lighting::main_loop();
+         } while (!lighting::end_of_run());
+       }},
+      {"helpspac",
+       [](const std::vector<std::string>& args) {
+         uint16_t code = 999;
+         lighting::helpspac(6, 6, code, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(code));
+       }},
+      {"helpcntrl",
+       [](const std::vector<std::string>& args) {
+         int16_t code = 999;
+         lighting::helpcntrl(6, 33, code, args.at(1).at(0), static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(code));
+       }},
+      {"helpcodes",
+       [](const std::vector<std::string>& args) {
+         uint16_t code = 999;
+         const int16_t chosen = lighting::helpcodes(code, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(chosen) + " " + std::to_string(code));
+       }},
+      {"helpbldg",
+       [](const std::vector<std::string>& args) {
+         uint16_t type = static_cast<uint16_t>(std::stoi(args.at(1)));
+         lighting::helpbldg(5, 39, type, static_cast<int16_t>(std::stoi(args.at(0))));
+         show_result(std::to_string(type));
+       }},
+      // SCREEN ROW COLUMN: the field help of a position on a screen (1-4).
+      {"helpscrn",
+       [](const std::vector<std::string>& args) {
+         lighting::ui.screen_switch = static_cast<uint16_t>(std::stoi(args.at(0)));
+         lighting::helpscrn(static_cast<int16_t>(std::stoi(args.at(1))), static_cast<int16_t>(std::stoi(args.at(2))));
+         show_result("");
+       }},
+      {"get_dir",
+       [](const std::vector<std::string>& args) {
+         show_result(std::to_string(lighting::get_dir(static_cast<int16_t>(std::stoi(args.at(0))))));
+       }},
+  };
+  return all;
+}
+
+// Options: the folder's files, then the routine and its arguments:
+//   files N        N empty project files P001.VRL, P002.VRL, ...
+//   text NAME      NAME holding one line that is no project
+//   full-disk      a file cannot grow beyond 1 KiB
+//   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn (a
+//                  list's first argument is its notice flag); "run"
+//                  is the key loop and the end of the run
+int routine_entry(int argc, char** argv) {
+  ScratchFolder folder;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<FullDisk> full_disk;
+  size_t at = 0;
+  if (!args.empty() && args[0] == "full-disk") {
+    full_disk.emplace();
+    at = 1;
+  }
+  for (; at + 1 < args.size(); at += 2) {
+    if (args[at] == "files") {
+      for (int n = 1; n <= std::stoi(args[at + 1]); ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "P%03d.VRL", n);
+        write_file(name, "");
+      }
+    } else if (args[at] == "text") {
+      write_file(args[at + 1], "not a project\n");
+    } else {
+      break;
+    }
+  }
+  char program[] = "vorlan";
+  char no_titles[] = "-c";
+  char* start_args[] = {program, no_titles, nullptr};
+  lighting::start_up(2, start_args);
+  routines().at(args.at(at))(std::vector<std::string>(args.begin() + static_cast<long>(at) + 1, args.end()));
+  return 0;
+}
+
+}  // namespace
+
 const std::map<std::string, golden::Main>& golden::programs() {
-  static const std::map<std::string, Main> all = {{lighting::orveca ? "vorlan" : "vorlan_zan", lighting::vorlan_main}};
+  const std::string edition = lighting::orveca ? "vorlan" : "vorlan_zan";
+  static const std::map<std::string, Main> all = {{edition, lighting::vorlan_main},
+                                                  {edition + "_routine", routine_entry}};
   return all;
 }

@@ -70,7 +70,7 @@ TEST(VorlanQuit, EscAsksOnRow25AndNoKeepsRunning) {
 
   const auto no = run_program(vorlan_main, {"-c"}, "<Esc>n");
   EXPECT_EQ(no.status, -1);
-  EXPECT_EQ(no.screen.row_text(25), std::string(80, ' '));
+  EXPECT_EQ(no.screen.text_at(25, 1, 8), " F2 Save");  // the MAIN SCREEN is back with its bar
   EXPECT_EQ(no.screen.cursor, (con::rccoord{2, 2}));
 }
 
@@ -106,7 +106,7 @@ TEST(VorlanQuit, UnsavedChangesAskToSaveAndEscReturnsWithTheDataIntact) {
   EXPECT_TRUE(escaped.script_ended);
   EXPECT_EQ(escaped.keys_left, 0u);
   EXPECT_EQ(ui.finished, 0);
-  EXPECT_EQ(escaped.screen.row_text(25), std::string(80, ' '));
+  EXPECT_EQ(escaped.screen.text_at(25, 1, 8), " F2 Save");
   EXPECT_EQ(escaped.screen.cursor, (con::rccoord{2, 2}));
   EXPECT_EQ(gross_area[1], 5000.0);
   EXPECT_EQ(ui.clear, 0);

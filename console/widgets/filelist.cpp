@@ -1,0 +1,73 @@
+#include "console/widgets/filelist.h"
+
+#include "console/screen/colours.h"
+#include "console/screen/keys.h"
+#include "console/screen/platform.h"
+#include "console/screen/rows.h"
+#include "console/text/ascii.h"
+
+namespace con {
+
+namespace {
+
+constexpr int16_t names_per_column = 20;
+constexpr int16_t column_step = 15;
+
+void write_title(const ListingLayout& layout) {
+  const int16_t colour = _settextcolor(colour::list_title);
+  _settextposition(1, 1);
+  _outtext(layout.title);
+  _settextcolor(colour);
+}
+
+std::string cell_text(const std::string& name) {
+  std::string text = name.size() > listing_cell_width ? name.substr(0, listing_cell_width - 1) + "~" : name;
+  for (char& c : text) c = ascii::control_to_blank(c);
+  return text;
+}
+
+// The page question; true when the user chose to continue.
+bool continue_listing() {
+  for (;;) {
+    _settextposition(row::message, 1);
+    _outtext(std::string(80, ' '));
+    _settextposition(row::message, 1);
+    _outtext("There are more files. Pick a file or continue? > P/C ");
+    const int c = getche();
+    if (c == 0) {
+      if (kbhit()) getch();  // an extended key is no answer
+      continue;
+    }
+    if (c == 'C' || c == 'c') return true;
+    if (c == 'P' || c == 'p' || c == key::esc) return false;
+  }
+}
+
+}  // namespace
+
+ListingCell listing_cell(const ListingLayout& layout, int16_t n) {
+  if (n <= layout.first_column_names) return {static_cast<int16_t>(n + 1), 1};
+  const int16_t later = static_cast<int16_t>(n - layout.first_column_names - 1);
+  return {static_cast<int16_t>(later % names_per_column + 2),
+          static_cast<int16_t>((later / names_per_column + 1) * column_step)};
+}
+
+size_t list_names(const ListingLayout& layout, const std::vector<std::string>& names) {
+  _clearscreen();
+  write_title(layout);
+  int16_t on_page = 0;
+  for (const std::string& name : names) {
+    if (on_page == names_per_page(layout)) {
+      if (!continue_listing()) break;
+      _clearscreen();
+      if (layout.title_on_every_page) write_title(layout);
+      on_page = 0;
+    }
+    const ListingCell cell = listing_cell(layout, ++on_page);
+    _settextposition(cell.row, cell.col);
+    _outtext(cell_text(name));
+  }
+  return names.size();
+}
+
+}  // namespace con

@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers of the popups: text at a position, and keys read whole.
+#include <cstdint>
+#include <string_view>
+
+#include "console/screen/platform.h"
+
+namespace lighting::popup {
+
+inline void write_at(int16_t row, int16_t col, std::string_view text) {
+  con::_settextposition(row, col);
+  con::_outtext(text);
+}
+
+// An extended key as its scan code plus 256, so that it never equals a
+// character; an ordinary key as its byte.
+constexpr int extended(uint8_t scan) { return 256 + scan; }
+
+inline int read_key() {
+  const int c = con::getch();
+  if (c == 0) return con::kbhit() ? extended(static_cast<uint8_t>(con::getch())) : extended(0);
+  return c;
+}
+
+}  // namespace lighting::popup

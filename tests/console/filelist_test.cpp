@@ -1,0 +1,64 @@
+// The project-file listing: which files a folder lists, in what order, and
+// where a page puts them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "console/text/dirlist.h"
+#include "console/widgets/filelist.h"
+#include "console/widgets/fileprompt.h"
+#include "tests/harness/run_keys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+TEST(ProjectNames, RegularFilesOfTheExtensionInAnyCaseSortedByName) {
+  fs::remove_all("d");
+  fs::create_directories("d/DIR.VRL");
+  for (const char* name : {"d/zeta.vrl", "d/Beta.VRL", "d/alpha.Vrl", "d/ALPHA.VRL", "d/my.plan.vrl", "d/.hidden.vrl",
+                           "d/.saveAB12cd", "d/other.kst", "d/vrl", "d/b.vrl.bak"})
+    touch(name);
+  fs::create_symlink("zeta.vrl", "d/link.vrl");
+  fs::create_symlink("missing.vrl", "d/dangling.vrl");
+  EXPECT_EQ(con::project_names("d", "vrl"),
+            (std::vector<std::string>{"ALPHA", "alpha", "Beta", "link", "my.plan", "zeta"}));
+  EXPECT_EQ(con::project_names("d", "KST"), (std::vector<std::string>{"other"}));
+  EXPECT_TRUE(con::project_names("no_such_folder", "vrl").empty());
+  fs::remove_all("d");
+}
+
+// The envelope's layout: 20 names in column 1 and the title on every page.
+const con::ListingLayout envelope_like{"Title", 20, true};
+
+TEST(ListNames, PagesOfTheLayoutWithTheTitleWhereAsked) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= 101; ++n) names.push_back("N" + std::to_string(n));
+  names.back() = "A_NAME_LONGER_THAN_FOURTEEN";
+  const auto first = testing_support::run_with_keys("", [&] { con::list_names(envelope_like, names); });
+  EXPECT_EQ(first.shown.text_at(21, 1, 3), "N20");
+  EXPECT_EQ(first.shown.text_at(2, 15, 3), "N21");
+  EXPECT_EQ(first.shown.text_at(21, 60, 4), "N100");
+  const auto second = testing_support::run_with_keys("xC", [&] { con::list_names(envelope_like, names); });
+  EXPECT_EQ(second.screen.text_at(1, 1, 5), "Title");
+  EXPECT_EQ(second.screen.text_at(2, 1, 15), "A_NAME_LONGER~ ");
+  // P, p and Esc end the listing on the page shown; other keys ask again.
+  for (const char* keys : {"P", "p", "<Esc>", "x<F1>p"}) {
+    const auto ended = testing_support::run_with_keys(keys, [&] { con::list_names(envelope_like, names); });
+    EXPECT_FALSE(ended.script_ended) << keys;
+    EXPECT_EQ(ended.keys_left, 0u) << keys;
+    EXPECT_EQ(ended.screen.text_at(2, 1, 3), "N1 ") << keys;
+  }
+}
+
+TEST(IsBlank, EmptyOrOnlyWhiteSpace) {
+  EXPECT_TRUE(con::is_blank(""));
+  EXPECT_TRUE(con::is_blank(" \t\n\v\f\r"));
+  EXPECT_FALSE(con::is_blank("  a "));
+  EXPECT_FALSE(con::is_blank("\x01"));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/screens/city_entry.h"
+#include "envelope/screens/file_dialogs.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
@@ -64,13 +65,9 @@ void quit_sequence() {
   const con::rccoord at = con::_gettextposition();
   clear_row_25();
   ScrPutS("Do you want to quit? (Y/N) ", con::row::message, 1, con::colour::message, 0);
-  if (con::yesno() == 1) {
-    // The save-first question comes with the project file; until then the
-    // program does not end over unsaved data.
-    if (ui.data_entered == 0) {
-      end_program();
-      return;
-    }
+  if (con::yesno() == 1 && (ui.data_entered == 0 || ask_save_first(before_exiting) != 27)) {
+    end_program();
+    return;
   }
   clear_row_25();
   con::_settextposition(at.row, at.col);
@@ -102,10 +99,43 @@ void header_character(char ch) {
 }
 
 void save_key() {
-  if (extreme_climate) {
+  if (extreme_climate)
     wall_message(extreme_save_refused_message, con::colour::message);
+  else
+    save_project(1);
+}
+
+void load_key() {
+  if (ui.data_entered && ask_save_first(before_loading) == 27) {
+    clear_row_25();
+    restore_cursor();
     return;
   }
+  int16_t loaded = -1;
+  while (loaded == -1) loaded = load_project();
+  if (loaded == 0) ui.data_entered = 1;
+}
+
+void clear_key() {
+  if (ui.data_entered && ask_save_first(before_clearing) == 27) return;
+  clear_input();
+  ui.cursor_row = 1;
+  ui.cursor_col = 9;
+  draw_wall_screen();
+  draw_wall_commands();
+  ui.current_name.clear();
+  ui.current_file.clear();
+  ui.data_entered = 0;
+  ui.results_shown = 0;
+}
+
+void directory_key() {
+  con::_clearscreen();
+  list_project_files();
+  ScrPutS("", 24, 1, con::colour::message, 1);
+  ui.cursor_row = 1;
+  ui.cursor_col = 9;
+  redraw_wall_values();
 }
 
 void other_screen_key() {
@@ -149,8 +179,17 @@ void copy_across_key() {
 
 void extended_key(bool in_header) {
   switch (ui.scan_code) {
+    case con::scan::fn(1):
+      load_key();
+      break;
     case con::scan::fn(2):
       save_key();
+      break;
+    case con::scan::fn(3):
+      clear_key();
+      break;
+    case con::scan::fn(4):
+      directory_key();
       break;
     case con::scan::fn(5):
       other_screen_key();

@@ -16,6 +16,7 @@
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
+#include "envelope/screens/title_screens.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_editing.h"
@@ -283,6 +284,7 @@ void start_up(int argc, char** argv) {
       std::setvbuf(debug_file, nullptr, _IOLBF, 0);
     }
   }
+  if (show_titles) show_title_screens();
   if (orveca_edition != 0) fenestration_89 = 1;
   con::_settextcolor(con::colour::label);
   init_project();

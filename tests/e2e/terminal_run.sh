@@ -3,11 +3,14 @@
 # checks what the user sees: the first screen, the quit question on row 25,
 # the end of the program with the shell usable again, the notice of a window
 # that is too small, and the terminal given back after a signal or a crash.
-# Usage: terminal_run.sh PROGRAM "QUIT QUESTION"
+# Usage: terminal_run.sh PROGRAM "QUIT QUESTION" [TITLE SCREENS]
+# (TITLE SCREENS: how many screens, each ended by a key, come before the
+# first screen when the program starts without -c; 0 when not given.)
 set -u
 . "$(dirname "$0")/wait_until.sh"
 program=$1
 question=$2
+titles=${3:-0}
 sock="e2e-$$"
 tm() { tmux -L "$sock" "$@"; }
 fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t e2e; tm kill-server 2>/dev/null; exit 1; }
@@ -47,6 +50,10 @@ start_shell
 for options in "-c" ""; do
   tm send-keys -t e2e "clear; $program $options" Enter
   wait_program_up "$options"
+  if [ -z "$options" ]; then
+    n=0
+    while [ "$n" -lt "$titles" ]; do tm send-keys -t e2e x; n=$((n + 1)); done
+  fi
   tm send-keys -t e2e Escape
   wait_for "$question" || fail "quit question not shown ($options)"
   row25=$(tm capture-pane -p -t e2e | sed -n 25p)

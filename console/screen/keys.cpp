@@ -22,6 +22,36 @@ constexpr std::array<NamedKey, 25> named_keys{{
     {"Down", "\0\x50"sv}, {"PgDn", "\0\x51"sv}, {"Ins", "\0\x52"sv},  {"Del", "\0\x53"sv},   {"C-F10", "\0\x67"sv},
 }};
 
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The bytes a name in angle brackets stands for; false for an unknown name.
+bool named_bytes(std::string_view name, std::string& out) {
+  for (const NamedKey& k : named_keys) {
+    if (k.name == name) {
+      out += k.bytes;
+      return true;
+    }
+  }
+  if (name.size() != 3 || name[0] != 'x') return false;
+  const int high = hex_digit(name[1]);
+  const int low = hex_digit(name[2]);
+  if (high < 0 || low < 0) return false;
+  out += static_cast<char>(high * 16 + low);
+  return true;
+}
+
+// The name of the key at the start of `keys` and its length in bytes.
+std::pair<std::string_view, size_t> key_name_at(std::string_view keys) {
+  for (const NamedKey& k : named_keys)
+    if (keys.starts_with(k.bytes)) return {k.name, k.bytes.size()};
+  return {{}, 1};
+}
+
 }  // namespace
 
 std::string key_script(std::string_view script) {
@@ -30,23 +60,31 @@ std::string key_script(std::string_view script) {
   while (i < script.size()) {
     if (script[i] == '<') {
       const size_t close = script.find('>', i);
-      if (close != std::string_view::npos) {
-        const std::string_view name = script.substr(i + 1, close - i - 1);
-        bool found = false;
-        for (const NamedKey& k : named_keys) {
-          if (k.name == name) {
-            out += k.bytes;
-            found = true;
-            break;
-          }
-        }
-        if (found) {
-          i = close + 1;
-          continue;
-        }
+      if (close != std::string_view::npos && named_bytes(script.substr(i + 1, close - i - 1), out)) {
+        i = close + 1;
+        continue;
       }
     }
     out += script[i++];
+  }
+  return out;
+}
+
+std::string key_script_of(std::string_view keys) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  size_t i = 0;
+  while (i < keys.size()) {
+    const auto [name, length] = key_name_at(keys.substr(i));
+    const auto byte = static_cast<uint8_t>(keys[i]);
+    if (!name.empty()) {
+      out += '<' + std::string(name) + '>';
+    } else if (byte >= 32 && byte < 127) {
+      out += keys[i];
+    } else {
+      out += std::string("<x") + hex[byte >> 4] + hex[byte & 15] + '>';
+    }
+    i += length;
   }
   return out;
 }

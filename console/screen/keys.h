@@ -36,8 +36,13 @@ inline std::string extended(uint8_t scan_code) { return std::string{'\0', static
 // Turns a readable key script into key bytes: plain characters stand for
 // themselves, and names in angle brackets for the other keys: <Enter>,
 // <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
-// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<".
+// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<";
+// <xNN>, two hexadecimal digits, stands for any one byte (a control key).
 // An unknown name is kept as typed text.
 std::string key_script(std::string_view script);
+
+// The readable key script of key bytes, the inverse of key_script: printable
+// ASCII as itself, named keys by name, any other byte as <xNN>.
+std::string key_script_of(std::string_view keys);
 
 }  // namespace con

@@ -35,11 +35,12 @@ class TerminalBackend : public Backend {
   void stop() override;
   void show(const Screen& grid) override;
   bool read_key(std::string& out, bool wait, const Screen& grid) override;
+  // Sends the whole screen again, as Ctrl-L asks.
+  void repaint_all(const Screen& grid);
 
  private:
   bool large_enough() const;
   void show_size_notice();
-  void repaint_all(const Screen& grid);
   void render(const Screen& grid, bool blink_changed);
   void toggle_blink(const Screen& grid);
   void put_cell(int row, int col, const Cell& cell);

@@ -13,6 +13,7 @@
 #include "console/widgets/fileprompt.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/city.h"
+#include "envelope/engine/code_letter.h"
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
@@ -150,6 +151,9 @@ int16_t load_project() {
   }
   ui.current_file = ui.current_name;
   ui.hint_shown = 0;
+  // A blank CODE label reads back as the first letter after it ("D" of
+  // DATE); any letter other than B, C or H is no CODE at all.
+  if (!valid_code()) code_char = ' ';
   calculate_loaded_project();
   return 0;
 }

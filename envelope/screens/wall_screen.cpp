@@ -45,6 +45,12 @@ const char* version_text() {
   return orveca_edition ? "KESTRO Version 2.4 - March 1996" : "KESTRO Version 2.4 - February 1993";
 }
 
+// The blank places of values are blanks of the value colour, so that the
+// values written into them need no change of colour on the terminal.
+void value_blanks(int16_t row, int16_t col, int count) {
+  put_text(row, col, value, std::string(static_cast<size_t>(count), ' ').c_str());
+}
+
 void draw_grid_frame() {
   put_text(5, 1, label,
            (repeat("\xC4", 7) + "\xD2" + "\xC4\xC4\xC4N\xC4\xC4\xC4\xC4\xC4\xC4NE\xC4\xC4\xC4\xC4\xC4" +
@@ -52,9 +58,13 @@ void draw_grid_frame() {
             "W\xC4\xC4\xC4\xC4\xC4\xC4NW\xC4\xC4" + "\xD2" + repeat("\xC4", 7) + "\xD2" + repeat("\xC4", 7))
                .c_str());
   for (int r = 0; r < grid_rows; ++r) {
-    const std::string line =
-        std::string(grid_labels[r]) + "\xBA" + std::string(56, ' ') + "\xBA" + std::string(7, ' ') + "\xBA";
-    put_text(static_cast<int16_t>(first_grid_row + r), 1, label, line.c_str());
+    const auto row = static_cast<int16_t>(first_grid_row + r);
+    put_text(row, 1, label, (std::string(grid_labels[r]) + "\xBA").c_str());
+    value_blanks(row, 9, 56);
+    put_text(row, 65, label, "\xBA");
+    value_blanks(row, total_column, 7);
+    put_text(row, 73, label, "\xBA");
+    value_blanks(row, criteria_column - 1, 7);
   }
   put_text(18, 1, label,
            (repeat("\xC4", 7) + "\xD7" + repeat("\xC4", 22) + " L O A D S " + repeat("\xC4", 23) + "\xD7\xC4TOTAL\xC4" +
@@ -62,8 +72,11 @@ void draw_grid_frame() {
                .c_str());
   const char* const load_labels[3] = {"HEATING", "COOLING", "TOTAL  "};
   for (int i = 0; i < 3; ++i) {
-    const std::string line = std::string(load_labels[i]) + "\xBA" + std::string(56, ' ') + "\xBA";
-    put_text(static_cast<int16_t>(heating_row + i), 1, label, line.c_str());
+    const auto row = static_cast<int16_t>(heating_row + i);
+    put_text(row, 1, label, (std::string(load_labels[i]) + "\xBA").c_str());
+    value_blanks(row, 9, 56);
+    put_text(row, 65, label, "\xBA");
+    value_blanks(row, total_column, 15);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_editing.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/tables/climate.h"
 
 namespace envelope {
 
@@ -160,7 +161,11 @@ void list_cities() {
 
 void calculate_key(bool in_header) {
   if (in_header) {
-    if (on_city_field() && accept_city_on_screen() != 0) return;
+    if (on_city_field()) {
+      // As Enter would; an incorrect city is reported once, and not calculated.
+      next_header_field();
+      if (!valid_city(city_index)) return;
+    }
   } else {
     justify_current_cell();
   }

@@ -221,7 +221,10 @@ void delete_header_char(int16_t at_cursor) {
   const size_t length = std::strlen(field.text);
   if (index < length) std::memmove(field.text + index, field.text + index + 1, length - index);
   put_text(ui.cursor_row, field.first_col, value, (std::string(field.text) + " ").c_str());
-  if (field.text != city_text) ui.data_entered = 1;
+  if (field.text == city_text)
+    ui.results_stale = 1;  // the results were those of the city as it was
+  else
+    ui.data_entered = 1;
   restore_cursor();
 }
 
@@ -329,6 +332,8 @@ void grid_backspace() {
   cell[offset - 1] = ' ';
   put_text(ui.cursor_row, col, value, " ");
   ui.data_entered = 1;
+  // Like a typed character, a deleted one leaves the results behind.
+  if (ui.results_shown) ui.results_stale = 1;
   move_cursor(ui.cursor_row, col);
 }
 

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "envelope/app/kestro.h"
+#include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/checks.h"
+#include "envelope/engine/code_letter.h"
 #include "envelope/engine/model.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_screen.h"
@@ -97,11 +100,39 @@ std::string cursor_on_other_field(const con::Screen& s) {
   return "cursor at " + std::to_string(row) + "," + std::to_string(s.cursor.col) + " is on no field";
 }
 
+// The inputs a calculation reads, as numbers: a cell moved to the right
+// within its five places is the same input.
+struct calculation_inputs {
+  int16_t city = 0;
+  char code = 0;
+  int16_t fenestration = 0;
+  double cells[orientation_count][grid_rows] = {};
+  bool operator==(const calculation_inputs&) const = default;
+};
+
+calculation_inputs current_inputs() {
+  calculation_inputs in;
+  in.city = city_index;
+  in.code = code_letter();
+  in.fenestration = fenestration_89;
+  for (int o = 0; o < orientation_count; ++o)
+    for (int r = 0; r < grid_rows; ++r) in.cells[o][r] = text_value(wall_text[o][r]);
+  return in;
+}
+
 // Shown results are the model's, beside the inputs they were computed from:
-// the totals on screen are the stored ones and every grid cell shows its text.
+// the totals on screen are the stored ones, every grid cell shows its text,
+// and no input has changed since the results came up.
 std::string results_of_the_inputs(const con::Screen& s) {
-  if (!wall_screen_in_front(s) || extreme_climate || s.text_at(21, 66, 7) == "       ") return {};
+  static std::optional<calculation_inputs> computed_from;
+  if (!wall_screen_in_front(s)) return {};
+  if (extreme_climate || s.text_at(21, 66, 7) == "       ") {
+    computed_from.reset();
+    return {};
+  }
   if (!ui.results_shown) return "totals shown while no results are";
+  if (!computed_from) computed_from = current_inputs();
+  if (!(*computed_from == current_inputs())) return "an input changed while its results are still shown";
   const double totals[3] = {results.bldg_heat, results.bldg_cool, results.bldg_total};
   for (int i = 0; i < 3; ++i) {
     char shown[16];

@@ -129,7 +129,12 @@ int16_t city_list() {
     put_cursor(1, 9);
     return 27;
   }
+  // The redisplay that follows accepts the chosen city; it must find the
+  // city before the list as the previous one, for Esc at the question of an
+  // extreme-climate site to go back to it.
+  const int16_t city_before = city_index;
   const city_outcome chosen = choose_listed_city(typed);
+  city_index = city_before;
   put_text(1, 1, con::colour::label, "CITY:   ");
   show_site(chosen.site_text);
   put_cursor(2, 15);

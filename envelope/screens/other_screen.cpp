@@ -129,8 +129,10 @@ void show_header_values() {
   put_text(1, 50, value, building_text);
 }
 
+// A blank design value has no comparison to show: the frame line stays, as
+// Del leaves it and as the report prints such a row.
 void show_mark(const element_view& e) {
-  switch (*e.mark) {
+  switch (is_blank_text(e.design) ? no_mark : *e.mark) {
     case -1:
       put_text(e.row, mark_col, value, "<");
       break;

@@ -124,6 +124,19 @@ TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
   EXPECT_STREQ(wall_text[0][0], "  500");
 }
 
+TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {
+  run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  std::string bytes = read_bytes("PROJ.KST");
+  bytes.replace(bytes.find("CITY: 12 "), 9, "CITY: 304");
+  write_bytes("NORTH.KST", bytes);
+  const auto run = run_program(kestro_main, {"-c"}, "<F1>north<Enter>");
+  EXPECT_EQ(extreme_climate, 1);
+  EXPECT_STREQ(wall_text[0][0], "  500");  // the data loaded stay
+  EXPECT_EQ(run.screen.text_at(3, 1, 18), "GROSS FLOOR AREA: ");
+  EXPECT_EQ(run.screen.text_at(6, 75, 6), " 0.200");
+  EXPECT_EQ(run.screen.text_at(25, 1, 10), std::string(10, ' '));
+}
+
 TEST_F(KestroFiles, ClearAskedFirstThenEmptiesTheProject) {
   const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F3>n");
   EXPECT_STREQ(city_text, "");

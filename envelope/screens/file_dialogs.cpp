@@ -97,7 +97,7 @@ void calculate_loaded_project() {
 }  // namespace
 
 void list_project_files() {
-  con::_settextcolor(con::colour::message);
+  // The names come in the colour in force: that of the screen's values.
   con::list_names(kestro_listing, con::project_names(".", "KST"));
 }
 

@@ -1,8 +1,51 @@
-// The envelope program; its edition is an option.
+// The envelope program; its edition is an option. "kestro_in_folder" runs it
+// in a fresh folder holding the given number of project files P001.KST ...
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "envelope/app/kestro.h"
 #include "tests/golden/programs.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a fresh folder "scratch" and goes back afterwards, also when the
+// key script ends inside.
+class ScratchFolder {
+ public:
+  ScratchFolder() : home_(fs::current_path()) {
+    fs::remove_all("scratch");
+    fs::create_directory("scratch");
+    fs::current_path("scratch");
+  }
+  ~ScratchFolder() { fs::current_path(home_); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+ private:
+  fs::path home_;
+};
+
+// Options: the number of project files, then the program's own options.
+int in_folder_entry(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const ScratchFolder folder;
+  for (int n = 1; n <= std::stoi(argv[1]); ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "P%03d.KST", n);
+    std::ofstream(name, std::ios::binary) << "";
+  }
+  argv[1] = argv[0];
+  return envelope::kestro_main(argc - 1, argv + 1);
+}
+
+}  // namespace
+
 const std::map<std::string, golden::Main>& golden::programs() {
-  static const std::map<std::string, Main> all = {{"kestro", envelope::kestro_main}};
+  static const std::map<std::string, Main> all = {{"kestro", envelope::kestro_main},
+                                                  {"kestro_in_folder", in_folder_entry}};
   return all;
 }

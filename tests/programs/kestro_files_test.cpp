@@ -1,0 +1,149 @@
+// Load, Save, Clear and the save at the end of the run of the envelope
+// program, in a folder of its own: what reaches the disk, what comes back,
+// and that no answer loses a project.
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "envelope/app/kestro.h"
+#include "envelope/engine/model.h"
+#include "envelope/screens/ui_state.h"
+#include "tests/harness/run_keys.h"
+
+using namespace envelope;
+using testing_support::run_program;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class KestroFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all("kestro_files");
+    fs::create_directory("kestro_files");
+    fs::current_path("kestro_files");
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all("kestro_files");
+  }
+
+ private:
+  fs::path home_ = fs::current_path();
+};
+
+// A project of one orientation, calculated.
+const std::string project_keys =
+    "12<Enter>bOffice<Enter>today<Enter><Enter>500<Enter>100<Enter>0.5<Enter>0<Enter><Enter>0.5<Enter>"
+    "0.1<Enter><Enter><Enter>1<Enter>1.5<Enter><F9>";
+
+// Runs `body` with files limited to 1 KiB, as on a full disk.
+void on_a_full_disk(const std::function<void()>& body) {
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  body();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+}
+
+TEST_F(KestroFiles, ASavedProjectLoadsBackWithTheSameResults) {
+  const auto saved = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  EXPECT_EQ(saved.screen.text_at(25, 1, 34), "  Save output to file --> PROJ.KST");
+  ASSERT_TRUE(fs::exists("PROJ.KST"));
+  const std::string totals = saved.screen.text_at(21, 66, 15);
+
+  const auto loaded = run_program(kestro_main, {"-c"}, "<F1>proj<Enter>");
+  EXPECT_EQ(loaded.screen.text_at(1, 9, 20), "12    Arcata CA     ");
+  EXPECT_EQ(loaded.screen.text_at(21, 66, 15), totals);
+  EXPECT_EQ(loaded.screen.text_at(25, 12, 9), "*********");
+  EXPECT_EQ(ui.current_file, "proj");
+  EXPECT_EQ(ui.data_entered, 1);
+}
+
+TEST_F(KestroFiles, QuitAnsweredYesSavesAndEnds) {
+  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<Esc>yYdone<Enter>");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(fs::exists("DONE.KST"));
+}
+
+TEST_F(KestroFiles, QuitWithTheSaveAbandonedStaysInTheProgram) {
+  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<Esc>yY<Esc>");
+  EXPECT_EQ(run.status, -1);
+  EXPECT_EQ(run.screen.text_at(1, 1, 5), "CITY:");
+}
+
+TEST_F(KestroFiles, TheOverwriteQuestionReadsAWholeKey) {
+  write_bytes("PROJ.KST", "old\n");
+  // An arrow at the question is one key: no "H" is typed into the next name.
+  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter><Up>");
+  EXPECT_EQ(read_bytes("PROJ.KST"), "old\n");
+  EXPECT_EQ(run.screen.text_at(24, 1, 51), "Enter name of file to be saved. Press ESC to abort>");
+  EXPECT_EQ(run.screen.text_at(24, 53, 3), "   ");
+}
+
+TEST_F(KestroFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  write_bytes("PROJ.KST", "old project\n");
+  testing_support::ProgramRun failed;
+  on_a_full_disk([&] { failed = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>y"); });
+  EXPECT_EQ(failed.screen.text_at(24, 1, 20), "Cannot open PROJ.KST");
+  EXPECT_EQ(failed.screen.text_at(23, 1, 24), "PROJ.KST: file too large");
+  EXPECT_EQ(read_bytes("PROJ.KST"), "old project\n");
+  EXPECT_EQ(ui.current_file, "");
+}
+
+TEST_F(KestroFiles, AMissingFileIsReportedAndThePromptComesAgain) {
+  const auto run = run_program(kestro_main, {"-c"}, "<F1>none<Enter> ");
+  EXPECT_EQ(run.screen.text_at(24, 1, 50), "Enter name of file to be read. Press ESC to abort>");
+  const auto shown = run_program(kestro_main, {"-c"}, "<F1>none<Enter>");
+  EXPECT_EQ(shown.screen.text_at(24, 1, 20), "Cannot open NONE.KST");
+}
+
+TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
+  write_bytes("NOTES.KST", "just some notes\n");
+  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F1>n<F1>notes<Enter>");
+  EXPECT_EQ(run.screen.text_at(24, 1, 21), "Cannot open NOTES.KST");
+  EXPECT_STREQ(city_text, "12");
+  EXPECT_STREQ(wall_text[0][0], "  500");
+}
+
+TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {
+  run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  std::string bytes = read_bytes("PROJ.KST");
+  bytes.replace(bytes.find("CITY: 12 "), 9, "CITY: 304");
+  write_bytes("NORTH.KST", bytes);
+  const auto run = run_program(kestro_main, {"-c"}, "<F1>north<Enter>");
+  EXPECT_EQ(extreme_climate, 1);
+  EXPECT_STREQ(wall_text[0][0], "  500");  // the data loaded stay
+  EXPECT_EQ(run.screen.text_at(3, 1, 18), "GROSS FLOOR AREA: ");
+  EXPECT_EQ(run.screen.text_at(6, 75, 6), " 0.200");
+  EXPECT_EQ(run.screen.text_at(25, 1, 10), std::string(10, ' '));
+}
+
+TEST_F(KestroFiles, ClearAskedFirstThenEmptiesTheProject) {
+  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F3>n");
+  EXPECT_STREQ(city_text, "");
+  EXPECT_EQ(ui.data_entered, 0);
+  EXPECT_EQ(run.screen.cursor, (con::rccoord{1, 9}));
+  run_program(kestro_main, {"-c"}, project_keys + "<F3><Esc>");
+  EXPECT_STREQ(city_text, "12");
+}
+
+}  // namespace

@@ -142,7 +142,8 @@ int16_t load_project() {
     return 1;
   }
   con::FileError why;
-  const int16_t loaded = load_project_file(resolve_project_path(ui.file_path), &why);
+  con::FileDefect defect;
+  const int16_t loaded = load_project_file(resolve_project_path(ui.file_path), &why, &defect);
   if (loaded != load_ok) {
     // A file that is not a project leaves the project in memory as it was.
     show_file_failure(ui.file_path, why);
@@ -154,6 +155,11 @@ int16_t load_project() {
   // A blank CODE label reads back as the first letter after it ("D" of
   // DATE); any letter other than B, C or H is no CODE at all.
   if (!valid_code()) code_char = ' ';
+  // A cut file is loaded as far as it goes, and the user is told what it lacks.
+  if (!defect.ok()) {
+    clear_message_rows();
+    con::envelope_io::ScrPutS(defect.notice().c_str(), 24, 1, con::colour::fails, 1);
+  }
   calculate_loaded_project();
   return 0;
 }

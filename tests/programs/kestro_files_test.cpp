@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "console/screen/colours.h"
 #include "envelope/app/kestro.h"
 #include "envelope/engine/model.h"
 #include "envelope/screens/ui_state.h"
@@ -122,6 +123,19 @@ TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
   EXPECT_EQ(run.screen.text_at(24, 1, 21), "Cannot open NOTES.KST");
   EXPECT_STREQ(city_text, "12");
   EXPECT_STREQ(wall_text[0][0], "  500");
+}
+
+TEST_F(KestroFiles, ACutFileLoadsAsFarAsItGoesAndSaysWhatItLacks) {
+  run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  const std::string bytes = read_bytes("PROJ.KST");
+  const size_t r_value = bytes.find("R-VALUE");
+  ASSERT_NE(r_value, std::string::npos);
+  write_bytes("CUT.KST", bytes.substr(0, r_value));
+  const auto run = run_program(kestro_main, {"-c"}, "<F1>cut<Enter>");
+  EXPECT_EQ(run.screen.text_at(24, 1, 16), "File incomplete:");
+  EXPECT_EQ(run.screen.at(24, 1).attr.fg(), con::colour::fails);
+  EXPECT_STREQ(wall_text[0][0], "  500");  // what was read stays
+  EXPECT_EQ(ui.current_file, "cut");
 }
 
 TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {

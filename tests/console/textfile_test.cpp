@@ -1,5 +1,7 @@
 #include "console/text/textfile.h"
 
+#include "tests/harness/files.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,11 +18,6 @@
 using namespace con;
 
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
   struct Case {
@@ -90,7 +87,7 @@ TEST(FileError, ReasonsAreShortAndLowerCase) {
 TEST(SafeSave, ReplacesTheFileWhole) {
   { std::ofstream("proj.VRL") << "old contents"; }
   ASSERT_TRUE(save_file_atomically("proj.VRL", "new\r\ncontents\r\n").ok());
-  EXPECT_EQ(slurp("proj.VRL"), "new\r\ncontents\r\n");
+  EXPECT_EQ(testing_support::read_bytes("proj.VRL"), "new\r\ncontents\r\n");
   for (const auto& entry : std::filesystem::directory_iterator("."))
     EXPECT_EQ(entry.path().filename().string().find(".unfinished-save"), std::string::npos) << entry.path();
 }
@@ -99,7 +96,7 @@ TEST(SafeSave, TheNextSaveRemovesWhatAKilledSaveLeft) {
   { std::ofstream("killed.VRL") << "old"; }
   { std::ofstream(unfinished_save_name("killed.VRL")) << "half a proj"; }
   ASSERT_TRUE(save_file_atomically("killed.VRL", "new").ok());
-  EXPECT_EQ(slurp("killed.VRL"), "new");
+  EXPECT_EQ(testing_support::read_bytes("killed.VRL"), "new");
   EXPECT_FALSE(std::filesystem::exists("killed.VRL.unfinished-save"));
 }
 
@@ -116,23 +113,18 @@ TEST(SafeSave, KeepsThePermissionsAndWritesThroughALink) {
   std::filesystem::create_symlink("elsewhere/real.VRL", "link.VRL");
   ASSERT_TRUE(save_file_atomically("link.VRL", "through the link").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("link.VRL"));
-  EXPECT_EQ(slurp("elsewhere/real.VRL"), "through the link");
+  EXPECT_EQ(testing_support::read_bytes("elsewhere/real.VRL"), "through the link");
 }
 
 TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   { std::ofstream("keep.KST") << "the old report"; }
-  // A file size limit makes the write fail half-way, like a full disk.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit small = before;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const FileError saved = save_file_atomically("keep.KST", std::string(100000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, SIG_DFL);
+  FileError saved;
+  {
+    const testing_support::FullDisk full_disk(1000);  // the write fails half-way
+    saved = save_file_atomically("keep.KST", std::string(100000, 'x'));
+  }
   EXPECT_EQ(saved.code, EFBIG);
-  EXPECT_EQ(slurp("keep.KST"), "the old report");
+  EXPECT_EQ(testing_support::read_bytes("keep.KST"), "the old report");
   for (const auto& entry : std::filesystem::directory_iterator("."))
     EXPECT_EQ(entry.path().filename().string().find(".unfinished-save"), std::string::npos) << entry.path();
 }
@@ -157,7 +149,7 @@ TEST(SafeSave, AReadOnlyFileIsNotReplaced) {
   { std::ofstream("shared/locked.VRL") << "keep me"; }
   ::chmod("shared/locked.VRL", 0444);
   EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/locked.VRL", "new").code == EACCES; }));
-  EXPECT_EQ(slurp("shared/locked.VRL"), "keep me");
+  EXPECT_EQ(testing_support::read_bytes("shared/locked.VRL"), "keep me");
   EXPECT_TRUE(as_ordinary_user([] { return save_file_atomically("shared/other.VRL", "new").ok(); }));
 }
 

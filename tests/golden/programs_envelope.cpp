@@ -7,27 +7,13 @@
 
 #include "envelope/app/kestro.h"
 #include "tests/golden/programs.h"
+#include "tests/harness/files.h"
 
 namespace {
 
+using testing_support::ScratchFolder;
+
 namespace fs = std::filesystem;
-
-// Runs in a fresh folder "scratch" and goes back afterwards, also when the
-// key script ends inside.
-class ScratchFolder {
- public:
-  ScratchFolder() : home_(fs::current_path()) {
-    fs::remove_all("scratch");
-    fs::create_directory("scratch");
-    fs::current_path("scratch");
-  }
-  ~ScratchFolder() { fs::current_path(home_); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
- private:
-  fs::path home_;
-};
 
 // Options: the number of project files, then the program's own options.
 int in_folder_entry(int argc, char** argv) {

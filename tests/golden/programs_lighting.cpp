@@ -19,50 +19,15 @@
 #include "lighting/screens/helpspac.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/golden/programs.h"
+#include "tests/harness/files.h"
 
 namespace {
 
+using testing_support::ScratchFolder;
+
+using testing_support::FullDisk;
+
 namespace fs = std::filesystem;
-
-// Runs in a fresh, empty folder "scratch" and goes back afterwards, also
-// when the key script ends inside.
-class ScratchFolder {
- public:
-  ScratchFolder() : home_(fs::current_path()) {
-    fs::remove_all("scratch");
-    fs::create_directory("scratch");
-    fs::current_path("scratch");
-  }
-  ~ScratchFolder() { fs::current_path(home_); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
- private:
-  fs::path home_;
-};
-
-// While it lives, files cannot grow beyond 1 KiB: every write beyond fails as
-// on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 

@@ -12,6 +12,7 @@
 #include "lighting/engine/evaluate.h"
 #include "lighting/file/writfile.h"
 #include "sample_project.h"
+#include "tests/harness/files.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ using namespace lighting;
 using lighting_test::build_sample_project;
 using lighting_test::line;
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::read_bytes;
 
 TEST(ProjectFileWriter, SampleProjectByteForByte) {
   build_sample_project();
@@ -131,17 +129,12 @@ TEST(ProjectFileWriter, FailedSaveLeavesTheOldFile) {
   build_sample_project();
   const std::string path = "KEEP.VRL";
   { std::ofstream(path, std::ios::binary) << "old project\n"; }
-  // A file size limit makes every write beyond it fail, as a full disk does.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   con::FileError why;
-  const int16_t result = write_a_file(path, &why);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  int16_t result = 0;
+  {
+    const testing_support::FullDisk full_disk;
+    result = write_a_file(path, &why);
+  }
   EXPECT_EQ(result, 1);
   EXPECT_EQ(why.code, EFBIG);
   EXPECT_EQ(read_bytes(path), "old project\n");

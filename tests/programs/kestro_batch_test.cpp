@@ -9,15 +9,11 @@
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
 #include "tests/harness/batch_reports.h"
+#include "tests/harness/files.h"
 
 namespace {
 
 std::string data_file(const char* name) { return std::string(std::getenv("TESTDATA")) + "/" + name; }
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string without_cr(std::string text) {
   std::erase(text, '\r');
@@ -61,7 +57,7 @@ TEST(KestroBatch, PrintsWhatSaveWritesWithLfLineEnds) {
 
   ASSERT_EQ(envelope::load_project_file(data_file("FAILS.KST")), envelope::load_ok);
   ASSERT_EQ(envelope::save_project_file("SAVED.KST"), 0);
-  EXPECT_EQ(without_cr(slurp("SAVED.KST")), run.out);
+  EXPECT_EQ(without_cr(testing_support::read_bytes("SAVED.KST")), run.out);
 }
 
 TEST(KestroBatch, ReportsOneAfterAnother) {
@@ -72,7 +68,7 @@ TEST(KestroBatch, ReportsOneAfterAnother) {
 
 // PASSES.KST with `from` replaced by `to`, saved as `name`.
 void write_changed(const char* name, const std::string& from, const std::string& to) {
-  std::string text = slurp(data_file("PASSES.KST"));
+  std::string text = testing_support::read_bytes(data_file("PASSES.KST"));
   const size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos) << from;
   text.replace(at, from.size(), to);
@@ -80,7 +76,7 @@ void write_changed(const char* name, const std::string& from, const std::string&
 }
 
 TEST(KestroBatch, ACutFileIsRefusedWithThePartItLacks) {
-  const std::string text = slurp(data_file("PASSES.KST"));
+  const std::string text = testing_support::read_bytes(data_file("PASSES.KST"));
   struct Case {
     const char* cut_before;
     const char* missing;

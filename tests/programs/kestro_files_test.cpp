@@ -15,6 +15,7 @@
 #include "envelope/app/kestro.h"
 #include "envelope/engine/model.h"
 #include "envelope/screens/ui_state.h"
+#include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -22,48 +23,19 @@ using testing_support::run_program;
 
 namespace {
 
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
 namespace fs = std::filesystem;
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 class KestroFiles : public testing::Test {
- protected:
-  void SetUp() override {
-    fs::remove_all("kestro_files");
-    fs::create_directory("kestro_files");
-    fs::current_path("kestro_files");
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all("kestro_files");
-  }
-
- private:
-  fs::path home_ = fs::current_path();
+  testing_support::ScratchFolder folder_{"kestro_files"};
 };
 
 // A project of one orientation, calculated.
 const std::string project_keys =
     "12<Enter>bOffice<Enter>today<Enter><Enter>500<Enter>100<Enter>0.5<Enter>0<Enter><Enter>0.5<Enter>"
     "0.1<Enter><Enter><Enter>1<Enter>1.5<Enter><F9>";
-
-// Runs `body` with files limited to 1 KiB, as on a full disk.
-void on_a_full_disk(const std::function<void()>& body) {
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  body();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-}
 
 TEST_F(KestroFiles, ASavedProjectLoadsBackWithTheSameResults) {
   const auto saved = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
@@ -103,7 +75,10 @@ TEST_F(KestroFiles, TheOverwriteQuestionReadsAWholeKey) {
 TEST_F(KestroFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
   write_bytes("PROJ.KST", "old project\n");
   testing_support::ProgramRun failed;
-  on_a_full_disk([&] { failed = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>y"); });
+  {
+    const testing_support::FullDisk full_disk;
+    failed = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>y");
+  }
   EXPECT_EQ(failed.screen.text_at(24, 1, 20), "Cannot open PROJ.KST");
   EXPECT_EQ(failed.screen.text_at(23, 1, 24), "PROJ.KST: file too large");
   EXPECT_EQ(read_bytes("PROJ.KST"), "old project\n");

@@ -13,15 +13,11 @@
 #include "lighting/engine/model.h"
 #include "lighting/file/writfile.h"
 #include "tests/harness/batch_reports.h"
+#include "tests/harness/files.h"
 
 using namespace lighting;
 
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // One office of 1,000 ft2 with enough control points, in a 1,000 ft2 office
 // building lit well below its allowance; `clp` is the design wattage.
@@ -75,12 +71,12 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
   save_office("PASSES.VRL", 1000.0);
   const BatchRun run = run_batch({"PASSES.VRL", "PASSES.VRL"});
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, slurp("PASSES.VRL") + slurp("PASSES.VRL"));
+  EXPECT_EQ(run.out, testing_support::read_bytes("PASSES.VRL") + testing_support::read_bytes("PASSES.VRL"));
 }
 
 TEST(VorlanBatch, IncompleteAndDamagedFilesAreRefusedWithTheReason) {
   save_office("PASSES.VRL", 1000.0);
-  const std::string text = slurp("PASSES.VRL");
+  const std::string text = testing_support::read_bytes("PASSES.VRL");
   std::string damaged = text;
   damaged.replace(damaged.find("1000 W   -"), 4, "95OO");
   { std::ofstream("DAMAGED.VRL") << damaged; }
@@ -113,7 +109,7 @@ TEST(VorlanBatch, NamesAreFoundWhateverTheirCaseAndPrintedWithoutControls) {
   save_office("Mixed.vrl", 1000.0);
   const BatchRun found = run_batch({"MIXED.VRL"});
   EXPECT_EQ(found.status, 0);
-  EXPECT_EQ(found.out, slurp("Mixed.vrl"));
+  EXPECT_EQ(found.out, testing_support::read_bytes("Mixed.vrl"));
   const BatchRun hostile = run_batch({"EVIL\x1b]0;owned\x07\xc2\x9b.VRL", "caf\xc3\xa9.VRL"});
   EXPECT_EQ(hostile.err,
             "vorlan: EVIL\\x1B]0;owned\\x07\\xC2\\x9B.VRL: cannot be read: no such file\n"

@@ -18,6 +18,7 @@
 #include "lighting/engine/model.h"
 #include "lighting/file/writfile.h"
 #include "lighting/screens/ui_state.h"
+#include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"
 #include "tests/lighting/sample_project.h"
 
@@ -25,31 +26,14 @@ using namespace lighting;
 
 namespace {
 
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
 namespace fs = std::filesystem;
-
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Each test in a fresh folder of its own.
 class VorlanFiles : public testing::Test {
- protected:
-  void SetUp() override {
-    fs::remove_all("files");
-    fs::create_directory("files");
-    fs::current_path("files");
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::permissions("files", fs::perms::owner_all);
-    fs::remove_all("files");
-  }
-
- private:
-  fs::path home_ = fs::current_path();
+  testing_support::ScratchFolder folder_{"files"};
 };
 
 // The program from start-up on `keys`; `prepare` runs after start-up, before
@@ -223,23 +207,13 @@ TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   EXPECT_EQ(quitting.screen.text_at(25, 1, 42), "Do you want to save data before stopping? ");
 }
 
-// Runs `body` with files limited to 1 KiB, as on a full disk.
-void on_a_full_disk(const std::function<void()>& body) {
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  body();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-}
-
 TEST_F(VorlanFiles, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   write_bytes("PROJ.VRL", "old project\n");
   testing_support::KeyRun failed;
-  on_a_full_disk([&] { failed = run("<F2>proj<Enter>y", true, [] { ui.CurName = "EARLIER"; }); });
+  {
+    const testing_support::FullDisk full_disk;
+    failed = run("<F2>proj<Enter>y", true, [] { ui.CurName = "EARLIER"; });
+  }
   EXPECT_EQ(failed.screen.text_at(22, 1, 24), "PROJ.VRL: file too large");
   EXPECT_EQ(failed.screen.text_at(24, 1, 37), "ERROR: Unable to save file on disk...");
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
@@ -247,7 +221,10 @@ TEST_F(VorlanFiles, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   EXPECT_EQ(ui.CurName, "EARLIER");
   EXPECT_EQ(ui.CurFile, "");
   // Quitting then still offers the save, and a failed one keeps the program running.
-  on_a_full_disk([&] { failed = run("<Esc>yyproj<Enter>yx", true); });
+  {
+    const testing_support::FullDisk full_disk;
+    failed = run("<Esc>yyproj<Enter>yx", true);
+  }
   EXPECT_TRUE(failed.script_ended);
   EXPECT_EQ(ui.finished, 0);
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");

@@ -4,6 +4,11 @@
 // terminal. Code 0 is shown as a blank, as on the character screen.
 #include "console/screen/cp437.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
 namespace con {
 
 const std::array<char32_t, 256> cp437_to_unicode = {
@@ -101,6 +106,23 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+std::string cp437_for_terminal(std::string_view bytes) {
+  std::setlocale(LC_CTYPE, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char c : bytes) {
+    const auto code = static_cast<uint8_t>(c);
+    if (c == '\n' || (code >= 0x20 && code < 0x7F))
+      out += c;
+    else if (utf8)
+      append_utf8(out, cp437_to_unicode[code]);
+    else
+      out += cp437_to_ascii(code);
+  }
+  return out;
 }
 
 }  // namespace con

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace con {
 
@@ -15,6 +16,11 @@ char cp437_to_ascii(uint8_t code);
 
 // The code whose glyph is `cp`, for characters typed on a UTF-8 keyboard.
 std::optional<uint8_t> unicode_to_cp437(char32_t cp);
+
+// Code page 437 text as a terminal shows it: every byte but the line feed
+// as its glyph, in UTF-8 when the locale's character set is UTF-8 and as
+// its ASCII stand-in otherwise; nothing reaches the terminal as a control.
+std::string cp437_for_terminal(std::string_view bytes);
 
 // Appends the UTF-8 encoding of `cp`.
 void append_utf8(std::string& out, char32_t cp);

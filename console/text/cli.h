@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace con {
@@ -35,15 +36,30 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 struct FileReport {
   enum class Outcome { passes, fails, unreadable };
   Outcome outcome = Outcome::unreadable;
-  std::string text;    // the report Save would write, with LF line ends
-  std::string reason;  // one line, for an unreadable file
+  std::string text;                // the report Save would write, with LF line ends
+  std::string reason;              // one line, for an unreadable file
+  std::vector<std::string> notes;  // lines about what the load left out of a file that reports
 };
 
+// Report text as it is shown on a terminal (code page 437 bytes as their
+// Unicode characters); none leaves the bytes as they are.
+using TerminalText = std::function<std::string(std::string_view)>;
+
 // Prints the report of every file to standard output (LF line ends), one
-// after another, and a reason on standard error for each file that could not
-// be read. Returns 0 when every verdict passes, 1 when any fails, 2 when a
-// file could not be read or is no project file.
+// after another, and a line on standard error for each note and for each
+// file that could not be read (its name with control characters escaped).
+// Each name is looked up as Load does, whatever the case of its letters,
+// and each folder is listed once. Into a pipe or a file the reports are
+// the bytes Save writes; to a terminal they go through `for_terminal`.
+// Returns 0 when every verdict passes, 1 when any fails, 2 when a file
+// could not be read, is no project file, is incomplete or damaged, or when
+// a write to standard output or standard error failed (reporting stops at
+// the first failed write to standard output, with a line on standard error).
 int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
-                const char* program_name);
+                const char* program_name, const TerminalText& for_terminal = {});
+
+// `name` as it can be printed in a message: control characters (C0, DEL,
+// the C1 range in UTF-8) and bytes that are not UTF-8 become "\xNN".
+std::string printable_name(std::string_view name);
 
 }  // namespace con

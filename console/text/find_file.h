@@ -1,8 +1,10 @@
 #pragma once
 // Finding a project file whatever the letter case of its name: names are
 // typed in upper case, while files copied from elsewhere often are not.
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace con {
 
@@ -12,5 +14,17 @@ namespace con {
 // folder as `path` gives it. nullopt when there is none, or more than one
 // (no guess is made between them).
 std::optional<std::string> find_ignoring_case(const std::string& path);
+
+// The same lookup for many names: each folder is listed once, at its first
+// lookup, so that a name costs the same however large its folder is. For a
+// run over files given at once (the folders do not change meanwhile).
+class FileFinder {
+ public:
+  std::optional<std::string> find(const std::string& path);
+
+ private:
+  // Per folder: the regular files by their upper-cased names.
+  std::map<std::string, std::multimap<std::string, std::string>> folders_;
+};
 
 }  // namespace con

@@ -28,12 +28,28 @@ Word word_from(std::string_view line, size_t column) {
   return {line.substr(begin, (end == std::string_view::npos ? line.size() : end) - begin), begin};
 }
 
-LineCursor::LineCursor(std::string_view bytes) : lines_(split_lines(bytes)) {}
+LineCursor::LineCursor(std::string_view bytes) : rest_(text_before_end_mark(bytes)) {}
+
+bool LineCursor::has_lines(size_t count) const {
+  std::string_view rest = rest_;
+  for (; count > 0 && !rest.empty(); --count) cut_line(rest);
+  return count == 0;
+}
+
+std::string_view LineCursor::take() {
+  if (at_end()) return {};
+  ++taken_;
+  return cut_line(rest_);
+}
 
 bool LineCursor::next(std::string_view& line) {
   if (at_end()) return false;
-  line = lines_[next_++];
+  line = take();
   return true;
+}
+
+void LineCursor::skip(size_t count) {
+  for (; count > 0 && !at_end(); --count) take();
 }
 
 bool LineCursor::find(std::string_view word, std::string_view& line) {

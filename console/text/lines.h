@@ -4,7 +4,6 @@
 // trimmed off a text. Only the blank (' ') separates words and is trimmed.
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace con {
 
@@ -49,22 +48,27 @@ class WordCursor {
 };
 
 // Walks the lines of file bytes (split as split_lines does) from the first.
+// The lines are cut one at a time as they are taken, so that walking a file
+// needs no memory beyond its bytes.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view bytes);
-  bool at_end() const { return next_ >= lines_.size(); }
-  size_t remaining() const { return lines_.size() - next_; }
+  bool at_end() const { return rest_.empty(); }
+  // True when at least `count` lines are still to be taken.
+  bool has_lines(size_t count) const;
+  // The number of lines taken so far: the 1-based number of the last one.
+  size_t line_number() const { return taken_; }
   // The next line; empty after the last.
-  std::string_view take() { return at_end() ? std::string_view{} : lines_[next_++]; }
+  std::string_view take();
   // The next line in `line`; false, leaving it alone, after the last.
   bool next(std::string_view& line);
   // The next line that contains `word`, in `line`; false when none is left.
   bool find(std::string_view word, std::string_view& line);
-  void skip(size_t count) { next_ += count < remaining() ? count : remaining(); }
+  void skip(size_t count);
 
  private:
-  std::vector<std::string_view> lines_;
-  size_t next_ = 0;
+  std::string_view rest_;
+  size_t taken_ = 0;
 };
 
 }  // namespace con

@@ -94,18 +94,20 @@ FileResult<std::string> read_regular_file(const std::string& path) {
   return bytes;
 }
 
+std::string_view text_before_end_mark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1a')); }
+
+std::string_view cut_line(std::string_view& rest) {
+  const size_t nl = rest.find('\n');
+  std::string_view line = rest.substr(0, nl);
+  rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+  if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 std::vector<std::string_view> split_lines(std::string_view bytes) {
-  const size_t eof_mark = bytes.find('\x1a');
-  if (eof_mark != std::string_view::npos) bytes = bytes.substr(0, eof_mark);
+  std::string_view rest = text_before_end_mark(bytes);
   std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const size_t nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    bytes.remove_prefix(nl + 1);
-  }
+  while (!rest.empty()) lines.push_back(cut_line(rest));
   return lines;
 }
 

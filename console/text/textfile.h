@@ -18,6 +18,13 @@ FileResult<std::string> read_regular_file(const std::string& path);
 // a newline is kept. Lines may be of any length.
 std::vector<std::string_view> split_lines(std::string_view bytes);
 
+// The text of file bytes up to the byte 0x1A that ends it, if any.
+std::string_view text_before_end_mark(std::string_view bytes);
+
+// Cuts the first line (as split_lines splits them) off the front of `rest`
+// and returns it; `rest` is empty after the last line.
+std::string_view cut_line(std::string_view& rest);
+
 // Writes `bytes` to `path` so that the old file survives any failure: the
 // text goes to a temporary file in the same folder, every write is checked,
 // the file is flushed to the disk and then renamed over the target, and the

@@ -13,7 +13,8 @@ namespace envelope {
 con::FileReport report_file(const std::string& path) {
   con::FileReport report;
   con::FileError error;
-  switch (load_project_file(resolve_project_path(path), &error)) {
+  con::FileDefect defect;
+  switch (load_project_file(path, &error, &defect)) {
     case load_cannot_open:
       report.reason = "cannot be read: " + error.what();
       return report;
@@ -22,6 +23,12 @@ con::FileReport report_file(const std::string& path) {
       return report;
     default:
       break;
+  }
+  // A file that is not whole is never reported: a verdict from part of a
+  // project cannot be trusted.
+  if (!defect.ok()) {
+    report.reason = defect.what();
+    return report;
   }
   if (accept_city().extreme_mode == 1) {
     report.reason = "File I/O is not supported for cities with HDD65 > 15,000.";

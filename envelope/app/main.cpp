@@ -1,4 +1,5 @@
 // KESTRO, the envelope compliance calculator.
+#include "console/screen/cp437.h"
 #include "console/terminal/run_on_terminal.h"
 #include "console/text/cli.h"
 #include "envelope/app/batch.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     envelope::read_options(line.option_argc, argv);
     envelope::debug_on = 0;
     envelope::init_project();
-    return con::run_reports(line.files, envelope::report_file, kestro_info.name);
+    return con::run_reports(line.files, envelope::report_file, kestro_info.name, con::cp437_for_terminal);
   }
   return con::run_on_terminal(envelope::kestro_main, argc, argv);
 }

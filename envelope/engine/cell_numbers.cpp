@@ -20,6 +20,11 @@ std::optional<double> number_in_front(const char* text, con::NumberForm form) {
 
 bool is_blank_text(const char* text) { return con::trim_blanks(text).empty(); }
 
+bool is_number_text(const char* text) {
+  const std::string_view number = con::trim_blanks(text);
+  return number.empty() || con::read_number(number, {.fraction = true}).has_value();
+}
+
 double text_value(const char* text) { return number_in_front(text, {.fraction = true}).value_or(0.0); }
 
 int16_t text_integer(const char* text) {

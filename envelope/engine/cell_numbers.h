@@ -14,6 +14,11 @@ namespace envelope {
 // True for an empty text or one of blanks only.
 bool is_blank_text(const char* text);
 
+// True for a blank text and for a plain number with blanks around it; false
+// for any other text (a letter, a second ".", a blank inside, no digit),
+// which the checks treat as out of range rather than as 0.
+bool is_number_text(const char* text);
+
 // The decimal number in front of `text`; 0 when there is none.
 double text_value(const char* text);
 

@@ -44,6 +44,14 @@ bool flag_cells(uint16_t rows, Applies applies, Breaks breaks) {
 
 bool has_wall(int o) { return wl_area[o] != 0; }
 
+// A cell whose text is no number is out of range wherever it stands: it
+// never counts as 0.
+bool cells_not_numbers() {
+  return flag_cells(
+      row_span(row_wl_area, row_dlcf), [](int) { return true; },
+      [](int o, int r) { return !is_number_text(wall_text[o][r]); });
+}
+
 constexpr uint16_t glazing_rows =
     row_bit(row_scx) | row_bit(row_pf) | row_bit(row_vlt) | row_bit(row_uof) | row_bit(row_dlcf);
 
@@ -204,6 +212,7 @@ check_result run_checks() {
   if (city_refused()) return fail(result, check_city, 0);
   if (!valid_code()) return fail(result, check_code_letter, 0);
   convert_grid_texts();
+  if (cells_not_numbers()) return fail(result, check_range, row_span(row_wl_area, row_dlcf));
   double total_wall = 0;
   for (double area : wl_area) total_wall += area;
   if (!(total_wall > 0)) return fail(result, check_no_wall, 0);

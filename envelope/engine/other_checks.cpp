@@ -105,8 +105,9 @@ hint_lines other_hint_text(other_hint hint) { return hint_texts[static_cast<int>
 int16_t check_other_ranges(uint32_t& rows_out_of_range) {
   rows_out_of_range = 0;
   for (const other_field_range& range : other_field_ranges) {
-    const double value = text_value(other_field_text(range.row));
-    if (value < 0 || value > range.max) rows_out_of_range |= uint32_t{1} << range.row;
+    const char* text = other_field_text(range.row);
+    const double value = text_value(text);
+    if (!is_number_text(text) || value < 0 || value > range.max) rows_out_of_range |= uint32_t{1} << range.row;
   }
   return rows_out_of_range == 0 ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "console/text/textfile.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/report.h"
+#include "envelope/file/report_texts.h"
 
 namespace envelope {
 
@@ -34,6 +35,8 @@ struct file_inputs {
   char slab_heated[choice_text_size] = "";
   char slab_position[choice_text_size] = "";
   char slab_depth[choice_text_size] = "";
+  // The first part Save always writes that the file lacks; none when whole.
+  const char* missing = nullptr;
 };
 
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
@@ -75,22 +78,35 @@ bool find_block(con::LineCursor& reader, std::string_view heading) {
   return reader.find(heading, line) && reader.next(line);
 }
 
-void read_other_blocks(con::LineCursor& reader, file_inputs& in) {
-  if (!find_block(reader, "SKYLIGHTS")) return;
+// The last line Save writes: one of the verdicts of the other requirements.
+bool find_other_verdict(con::LineCursor& reader) {
+  std::string_view line;
+  while (reader.next(line)) {
+    const std::string_view text = con::trim_blanks(line, con::Ends::trailing);
+    for (const char* verdict : other_verdict_lines)
+      if (text == verdict) return true;
+  }
+  return false;
+}
+
+// The blocks of the other requirements; the first one missing, or none.
+const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
+  if (!find_block(reader, "SKYLIGHTS")) return "the SKYLIGHTS block";
   read_block(reader, 3,
              {block_field{"Percentage", in.skylight_pct, 5}, block_field{"Visible", in.skylight_vlt, 5},
               block_field{"Design", in.footcandles, 2}});
-  if (!find_block(reader, "Uo")) return;
+  if (!find_block(reader, "Uo")) return "the Uo block";
   read_block(reader, 3,
              {block_field{"Roof", in.roof_uo, 5}, block_field{"Wall Adjacent", in.wall_adj_uo, 5},
               block_field{"Floor Over", in.floor_uo, 5}});
-  if (!find_block(reader, "R-VALUE")) return;
+  if (!find_block(reader, "R-VALUE")) return "the R-VALUE block";
   read_block(reader, 5,
              {block_field{"Wall Below", in.below_grade_r, 5}, block_field{"R-Value", in.slab_r, 5},
               block_field{"Heated", in.slab_heated, 8}, block_field{"Position", in.slab_position, 10},
               block_field{"Depth", in.slab_depth, 6}});
   fix_choice_text(in.slab_heated);
   fix_choice_text(in.slab_position);
+  return find_other_verdict(reader) ? nullptr : "the verdict of the other envelope requirements";
 }
 
 // The city number is read with the blank that follows it in the report;
@@ -118,8 +134,9 @@ bool parse_report(std::string_view bytes, file_inputs& in) {
     }
   }
   read_grid_row(0, line, in);
-  for (int row = 1; row < grid_rows && reader.next(line); ++row) read_grid_row(row, line, in);
-  read_other_blocks(reader, in);
+  int row = 1;
+  for (; row < grid_rows && reader.next(line); ++row) read_grid_row(row, line, in);
+  in.missing = row < grid_rows ? "the rest of the exterior-wall table" : read_other_blocks(reader, in);
   return true;
 }
 
@@ -173,18 +190,19 @@ void fix_choice_text(char* text) {
     std::memcpy(text, " Heated ", 9);
 }
 
-int16_t read_project(std::string_view bytes) {
+int16_t read_project(std::string_view bytes, con::FileDefect* defect) {
   file_inputs in;
   if (!parse_report(bytes, in)) return read_not_project;
   commit(in);
+  if (defect != nullptr) *defect = in.missing != nullptr ? con::incomplete_file(in.missing) : con::FileDefect{};
   return read_ok;
 }
 
-int16_t load_project_file(const std::string& path, con::FileError* why) {
+int16_t load_project_file(const std::string& path, con::FileError* why, con::FileDefect* defect) {
   const con::FileResult<std::string> bytes = con::read_regular_file(path);
   if (why != nullptr) *why = bytes.error;
   if (!bytes.ok()) return load_cannot_open;
-  return read_project(*bytes.value) == read_ok ? load_ok : load_not_project;
+  return read_project(*bytes.value, defect) == read_ok ? load_ok : load_not_project;
 }
 
 int16_t save_project_file(const std::string& path, con::FileError* why) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_defect.h"
 #include "console/text/file_error.h"
 
 namespace envelope {
@@ -33,7 +34,11 @@ enum read_result : int16_t {
 // Parses a report text (LF or CR LF line ends, ^Z ends it) into the model.
 // The project is reset (init_project) and filled only when the text has a
 // "CITY" line and a "WL AREA" line; otherwise the model is left untouched.
-int16_t read_project(std::string_view bytes);
+// A text that ends before the verdict line Save always writes last still
+// loads as far as it goes, and `defect` (when given) names the first part
+// it lacks ("incomplete: the R-VALUE block is missing"); after read_ok it is
+// cleared for a whole file. defect->notice() is the one-line message of Load.
+int16_t read_project(std::string_view bytes, con::FileDefect* defect = nullptr);
 
 enum load_result : int16_t {
   load_ok = 0,
@@ -44,8 +49,9 @@ enum load_result : int16_t {
 // Loads the file at `path`: read_project on its bytes. Nothing is checked or
 // calculated here; after load_ok the program runs its Load sequence (the
 // prescriptive check for an extreme site, else the checks and the calculation).
-// `why` (when given) receives the reason a file cannot be opened.
-int16_t load_project_file(const std::string& path, con::FileError* why = nullptr);
+// `why` (when given) receives the reason a file cannot be opened; `defect`
+// (when given) what read_project found missing.
+int16_t load_project_file(const std::string& path, con::FileError* why = nullptr, con::FileDefect* defect = nullptr);
 
 // Writes the report (CR LF line ends) to `path` through a temporary file, so
 // that a failure leaves the old file whole; an existing file that may not be

@@ -247,7 +247,7 @@ const char* const dash_rule = "-------------------------------------------------
 // meets them: a value out of range, then missing data, then a requirement
 // not met.
 const char* other_verdict_line(const other_element (&elements)[6]) {
-  if (check_other_ranges() == 0) return "               *********  FAILS: VALUES OUT OF RANGE  *********";
+  if (check_other_ranges() == 0) return other_out_of_range_line;
   const other_element& roof = elements[1];
   bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
   bool not_met = false;
@@ -259,9 +259,9 @@ const char* other_verdict_line(const other_element (&elements)[6]) {
     else if (*e.mark == (e.maximum ? 1 : -1))
       not_met = true;
   }
-  if (missing) return "                  *********  FAILS: MISSING DATA  *********";
-  if (not_met) return "           *********  FAILS OTHER ENVELOPE REQUIREMENTS  *********";
-  return "           *********  PASSES OTHER ENVELOPE REQUIREMENTS  *********\n\n";
+  if (missing) return other_missing_data_line;
+  if (not_met) return other_not_met_line;
+  return other_passes_line;
 }
 
 void write_other_requirements(std::string& out) {
@@ -302,7 +302,9 @@ void write_other_requirements(std::string& out) {
   con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n",
                      other_reqs.slab_depth_text);
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
-  append_line(out, other_verdict_line(elements));
+  const char* verdict = other_verdict_line(elements);
+  append_line(out, verdict);
+  if (verdict == other_passes_line) out += "\n\n";
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ inline constexpr report_edition_texts orveca_report_texts{
     "KESTRO Version 2.4 - March 1996",
 };
 
+// The last line of a report: the verdict of the other envelope requirements
+// (after "passes" the report ends with two more line feeds). Save always
+// writes one of them, so a file without one is incomplete.
+inline constexpr char other_out_of_range_line[] = "               *********  FAILS: VALUES OUT OF RANGE  *********";
+inline constexpr char other_missing_data_line[] = "                  *********  FAILS: MISSING DATA  *********";
+inline constexpr char other_not_met_line[] = "           *********  FAILS OTHER ENVELOPE REQUIREMENTS  *********";
+inline constexpr char other_passes_line[] = "           *********  PASSES OTHER ENVELOPE REQUIREMENTS  *********";
+inline constexpr const char* other_verdict_lines[] = {other_out_of_range_line, other_missing_data_line,
+                                                      other_not_met_line, other_passes_line};
+
 inline const report_edition_texts& edition_texts(int16_t orveca) {
   return orveca != 0 ? orveca_report_texts : zan_report_texts;
 }

@@ -1,7 +1,5 @@
 #include "lighting/app/batch.h"
 
-#include <cstdio>
-
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/messages.h"
 #include "lighting/engine/model.h"
@@ -34,14 +32,20 @@ con::FileReport report_file(const std::string& path) {
   incl_orveca = 1;
   clear_project();
   main_credit_error = 0;
-  const load_report loaded = get_a_file(path);
+  const load_report loaded = load_project_path(path);
+  // A file that is not whole is never reported: a verdict from part of a
+  // project cannot be trusted.
+  if (!loaded.defect.ok()) {
+    report.reason = loaded.defect.what();
+    return report;
+  }
   if (loaded.taken_in == 0) {
     report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read: " + loaded.error.what()
                                                              : "is not a lighting project file";
     return report;
   }
   for (uint16_t message : loaded.messages) {
-    if (const char* note = load_note(message)) std::fprintf(stderr, "%s: %s\n", path.c_str(), note);
+    if (const char* note = load_note(message)) report.notes.emplace_back(note);
   }
   report.text = save_text();
   const bool passes = verdicts.int_flag_pass != 0 && verdicts.cntrl_flag_pass == 1 && verdicts.ext_flag_pass == 1;

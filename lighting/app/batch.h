@@ -7,9 +7,9 @@
 
 namespace lighting {
 
-// Loads the file as Load does (into a freshly cleared project) and gives the
-// report Save would write, with the verdict: passes only when the interior
-// lighting, the controls and the exterior lighting all pass.
+// Loads the file (its name already looked up as Load looks it up) as Load does (into a freshly cleared project) and
+// gives the report Save would write, with the verdict: passes only when the interior lighting, the controls and the
+// exterior lighting all pass.
 con::FileReport report_file(const std::string& path);
 
 }  // namespace lighting

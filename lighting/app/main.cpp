@@ -1,4 +1,5 @@
 // VORLAN, the lighting compliance calculator.
+#include "console/screen/cp437.h"
 #include "console/terminal/run_on_terminal.h"
 #include "console/text/cli.h"
 #include "lighting/app/batch.h"
@@ -22,6 +23,7 @@ const con::ProgramInfo vorlan_info{"vorlan",
 int main(int argc, char** argv) {
   const con::CommandLine line = con::read_command_line(argc, argv, vorlan_info);
   if (line.exit_status) return *line.exit_status;
-  if (line.report) return con::run_reports(line.files, lighting::report_file, vorlan_info.name);
+  if (line.report)
+    return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal);
   return con::run_on_terminal(lighting::vorlan_main, argc, argv);
 }

@@ -12,6 +12,11 @@ void find_data(std::string& dest, std::string_view src, int num) {
   if (newline != std::string::npos) dest.resize(newline);
 }
 
+bool is_file_number(std::string_view word, bool fraction, bool minus) {
+  if (minus && !word.empty() && word[0] == '-') word.remove_prefix(1);
+  return con::read_number(word, {.fraction = fraction}).has_value();
+}
+
 double number_in(std::string_view text, bool allow_sign) {
   return con::read_number(con::first_word(text), {.sign = allow_sign, .fraction = true}).value_or(0.0);
 }

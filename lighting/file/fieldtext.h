@@ -16,6 +16,10 @@ void find_data(std::string& dest, std::string_view src, int num);
 // + or -) that fills the word; 0 when there is none or it is no such number.
 double number_in(std::string_view text, bool allow_sign = false);
 
+// True when `word` is a number as Save writes one: digits with at most one
+// "." among them (with `fraction`), and a leading "-" only with `minus`.
+bool is_file_number(std::string_view word, bool fraction, bool minus);
+
 // Whole non-negative number of the first word of `text`, limited to
 // `largest`; `empty` when there is no word or it is not a whole number.
 int64_t whole_in(std::string_view text, int64_t largest, int64_t empty);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_defect.h"
 #include "console/text/lines.h"
 #include "lighting/engine/model.h"
 
@@ -32,7 +33,19 @@ struct staged_project {
   bool too_big = false;
   bool refused_space_type = false;
   bool refused_area_code = false;
+  size_t line = 0;         // the 1-based number of the line being read
+  con::FileDefect defect;  // the first defect met
 };
+
+// Takes the next line and notes its number for the defects found in it.
+std::string_view take_line(con::LineCursor& lines, staged_project& stage);
+
+// Number fields: the first word of `text`. A blank field reads as 0 (as
+// `empty`); a word that Save could not have written there damages the file,
+// and the first such field is noted with its line.
+double file_number(staged_project& stage, std::string_view text, const char* field, bool minus = false);
+int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
+                   bool minus = false);
 
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.

@@ -51,19 +51,22 @@ uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
 
 // Header of the current layout, lines 3 to 40.
 bool get_file_header(con::LineCursor& lines, staged_project& stage) {
-  constexpr size_t header_lines = 38;
-  if (lines.remaining() < header_lines) return false;
+  constexpr size_t header_lines = 36;  // lines 5 to 40
   if (!contains_one_of(lines.take(), standard_texts)) return false;
   if (!contains_one_of(lines.take(), scope_texts)) return false;
+  if (!lines.has_lines(header_lines)) {
+    stage.defect = con::incomplete_file("the rest of the header");
+    return false;
+  }
   lines.skip(1);
   const std::string_view line7 = read_description_and_date(lines, stage);
   stage.code_set = file_code_set(line7, stage.code_set);
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(4);
-  stage.clp = number_in(con::window(lines.take(), 18), true);
+  stage.clp = file_number(stage, con::window(take_line(lines, stage), 18), "CLP", true);
   // The exterior wattage is read whole, whatever its width: after its caption.
-  stage.ext = number_in(con::window(lines.take(), 10), true);
+  stage.ext = file_number(stage, con::window(take_line(lines, stage), 10), "EXTERIOR", true);
   lines.skip(16 + 6);
   return true;
 }
@@ -75,30 +78,34 @@ void read_space_line(std::string_view text, staged_project& stage) {
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   set_file_label(rec, con::window(text, 0, 4));
-  rec.space = file_space_type(whole_in(con::window(text, 5, 4), 9999, 0), stage.update_spaces == 1, stage);
+  rec.space =
+      file_space_type(file_whole(stage, con::window(text, 5, 4), "TYPE", 9999, 0), stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
   const std::string_view dimensions = con::window(text, 31, 11);
   const size_t x = dimensions.find('X');
   if (x != std::string_view::npos) {
-    rec.dim1 = static_cast<uint16_t>(whole_in(dimensions.substr(0, x), 65535, 0));
-    rec.dim2 = static_cast<uint16_t>(whole_in(dimensions.substr(x + 1), 65535, 0));
+    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), "DIMENSIONS", 65535, 0));
+    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), "DIMENSIONS", 65535, 0));
+  } else {
+    file_whole(stage, dimensions, "DIMENSIONS", 0, 0);  // blank, or damaged
   }
   con::WordCursor numbers(text, 42);
-  rec.area = number_in(numbers.next().text);
-  rec.clght = number_in(numbers.next().text);
-  rec.idnum = file_multiplier(whole_in(numbers.next().text, 9999, 1));
+  rec.area = file_number(stage, numbers.next().text, "AREA");
+  rec.clght = file_number(stage, numbers.next().text, "CLG HT");
+  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, "SPACES", 9999, 1));
   rec.part_space = partial_datarec(rec, space_screen);
 }
 
-void read_control_code(std::string_view text, size_t code_at, size_t count_at, char& code, int16_t& count,
-                       uint16_t& credit, uint16_t idnum, bool per_line_total) {
+void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at, char& code,
+                       int16_t& count, uint16_t& credit, uint16_t idnum) {
   std::string word;
   find_data(word, con::window(text, code_at), 10);
   code = word.empty() ? '0' : word[0];
   credit = set_credit(code);
-  count = file_control_count(whole_in(con::window(text, count_at, 4), 32767, -1), idnum, per_line_total);
+  const int64_t number = file_whole(stage, con::window(text, count_at, 4), "NO.", 32767, -1, true);
+  count = file_control_count(number, idnum, stage.update_spaces == 1);
 }
 
 void read_control_line(std::string_view text, staged_project& stage) {
@@ -107,15 +114,14 @@ void read_control_line(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
-  const int64_t credit = whole_in(con::window(text, 31, 9), max_strategy_watts, 0);
+  const int64_t credit = file_whole(stage, con::window(text, 31, 9), "CREDIT", max_strategy_watts, 0);
   if (credit != 0) {
     rec.control_watts = std::make_unique<control_watts_record>();
     rec.control_watts->total_credit = static_cast<float>(credit);
   }
-  rec.tasks = static_cast<int16_t>(whole_in(con::window(text, 40, 5), 32767, -1));
-  const bool per_line_total = stage.update_spaces == 1;
-  read_control_code(text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum, per_line_total);
-  read_control_code(text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum, per_line_total);
+  rec.tasks = static_cast<int16_t>(file_whole(stage, con::window(text, 40, 5), "TASKS", 32767, -1));
+  read_control_code(stage, text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_code(stage, text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
@@ -138,7 +144,7 @@ class wattage_blocks {
     const int row = lookup(con::window(text, 5, 25));
     if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
     owner_->cntrl_arr[static_cast<size_t>(row)] =
-        static_cast<int32_t>(whole_in(con::window(text, 31, 10), max_strategy_watts, 0));
+        static_cast<int32_t>(file_whole(stage_, con::window(text, 31, 10), "watts", max_strategy_watts, 0));
   }
 
  private:
@@ -158,6 +164,22 @@ class wattage_blocks {
 
 enum class section { before_spaces, spaces, controls, exterior, watts, done };
 
+// The part a file lacks when it ends inside a section.
+const char* missing_part(section at) {
+  switch (at) {
+    case section::before_spaces:
+      return "the SPACE DATA section";
+    case section::spaces:
+      return "the end of the SPACE DATA section";
+    case section::controls:
+      return "the end of the CONTROL DATA section";
+    case section::exterior:
+      return "the end of the EXTERIOR LIGHTING DATA section";
+    default:
+      return "the end of the CONTROL WATTS PER SPACE section";
+  }
+}
+
 // A ruling line between sections: hyphens only. A space line may start
 // with a hyphen too, when its label does ("-1").
 bool is_rule_line(std::string_view text) {
@@ -171,7 +193,7 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   int heading_left = 0;  // heading lines still to pass before a section's rule
   wattage_blocks blocks(stage);
   while (!lines.at_end() && at != section::done) {
-    const std::string_view text = lines.take();
+    const std::string_view text = take_line(lines, stage);
     const bool is_rule = is_rule_line(text);
     if (heading_left > 0) {
       heading_left = is_rule ? 0 : heading_left - 1;
@@ -191,7 +213,8 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
         read_control_line(text, stage);
         break;
       case section::exterior:
-        add_exterior_line(stage, whole_in(con::window(text, 0, 3), 999, 0), number_in(con::window(text, 44)));
+        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), "AREA CODE", 999, 0),
+                          file_number(stage, con::window(text, 44), "AREA OR LENGTH"));
         break;
       case section::watts:
         blocks.take(text);
@@ -200,6 +223,8 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
         break;
     }
   }
+  // Save always ends the file with the rule that closes the last section.
+  if (at != section::done && stage.defect.ok()) stage.defect = con::incomplete_file(missing_part(at));
 }
 
 void copy_text(char* dest, const std::string& text) {
@@ -279,10 +304,12 @@ load_report load_project_text(std::string_view bytes) {
     header_found = get_file_header2(lines, *stage);
     if (header_found) get_a_record2(lines, *stage);
   }
+  report.defect = stage->defect;
   if (!header_found || !stage->reached_records) {
     report.not_program_file = true;
     return report;
   }
+  if (report.defect.kind == con::FileDefect::Kind::damaged) return report;
   commit(*stage);
   report.taken_in = 1;
   if (stage->too_big) add_message(report, msg_file_too_big);
@@ -292,7 +319,11 @@ load_report load_project_text(std::string_view bytes) {
 }
 
 load_report get_a_file(const std::string& path) {
-  const con::FileResult<std::string> bytes = con::read_regular_file(con::find_ignoring_case(path).value_or(path));
+  return load_project_path(con::find_ignoring_case(path).value_or(path));
+}
+
+load_report load_project_path(const std::string& path) {
+  const con::FileResult<std::string> bytes = con::read_regular_file(path);
   if (!bytes.ok()) {
     load_report report;
     add_message(report, msg_file_not_found);
@@ -304,9 +335,46 @@ load_report get_a_file(const std::string& path) {
 
 // Helpers shared with the reader of version 2.1.
 
+std::string_view take_line(con::LineCursor& lines, staged_project& stage) {
+  const std::string_view text = lines.take();
+  stage.line = lines.line_number();
+  return text;
+}
+
+namespace {
+
+void note_damage(staged_project& stage, const char* field) {
+  if (stage.defect.kind != con::FileDefect::Kind::damaged) stage.defect = con::damaged_field(stage.line, field);
+}
+
+}  // namespace
+
+double file_number(staged_project& stage, std::string_view text, const char* field, bool minus) {
+  const std::string_view word = con::first_word(text);
+  if (word.empty()) return 0.0;
+  if (!is_file_number(word, true, minus)) {
+    note_damage(stage, field);
+    return 0.0;
+  }
+  return number_in(word, minus);
+}
+
+int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
+                   bool minus) {
+  const std::string_view word = con::first_word(text);
+  if (word.empty()) return empty;
+  if (!is_file_number(word, false, minus)) {
+    note_damage(stage, field);
+    return empty;
+  }
+  const bool negative = word[0] == '-';
+  const int64_t value = whole_in(negative ? word.substr(1) : word, largest, empty);
+  return negative ? -value : value;
+}
+
 std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage) {
-  stage.descrip = file_text(con::window(lines.take(), 9, 30), text_size);
-  const std::string_view date_line = lines.take();
+  stage.descrip = file_text(con::window(take_line(lines, stage), 9, 30), text_size);
+  const std::string_view date_line = take_line(lines, stage);
   stage.date = file_text(con::window(date_line, 9, 30), text_size);
   return date_line;
 }
@@ -344,9 +412,9 @@ uint16_t file_building_type(std::string_view lead) {
 
 void read_building_lines(con::LineCursor& lines, staged_project& stage) {
   for (int slot = 1; slot <= 3; ++slot) {
-    const std::string_view text = lines.take();
+    const std::string_view text = take_line(lines, stage);
     stage.types[static_cast<size_t>(slot)] = file_building_type(con::window(text, 0, 3));
-    stage.gross[static_cast<size_t>(slot)] = number_in(con::window(text, 33), true);
+    stage.gross[static_cast<size_t>(slot)] = file_number(stage, con::window(text, 33), "AREA", true);
   }
 }
 

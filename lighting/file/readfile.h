@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/file_defect.h"
 #include "console/text/file_error.h"
 
 namespace lighting {
@@ -27,6 +28,15 @@ struct load_report {
   std::array<uint16_t, 3> messages{};
   // Why the file could not be read, with message 1.
   con::FileError error;
+  // What is wrong with the file's content (defect.notice() is the one-line
+  // message for the message row):
+  // - incomplete: the file ends before the last part Save always writes.
+  //   The file is taken in as far as it goes (taken_in 1) when its header
+  //   and the start of its SPACE DATA section were read; refused otherwise
+  //   (with not_program_file).
+  // - damaged: a number field holds what Save could not have written; the
+  //   file is refused (taken_in 0) and the project is unchanged.
+  con::FileDefect defect;
 };
 
 // Load: reads the file at `path` (or the one file of its folder whose name
@@ -34,6 +44,9 @@ struct load_report {
 // the whole project with it (the previous project is never mixed in), then
 // recalculates every line.
 load_report get_a_file(const std::string& path);
+
+// The same for the file at `path` exactly, whatever other files its folder has.
+load_report load_project_path(const std::string& path);
 
 // The same from the bytes of a file already read.
 load_report load_project_text(std::string_view bytes);

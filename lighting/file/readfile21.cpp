@@ -19,12 +19,22 @@ constexpr size_t exterior_length_column = 44;
 constexpr size_t exterior_heading_lines = 6;
 constexpr size_t label_columns = 4;
 
-void read_control_21(con::WordCursor& line, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
+// The rule under the space list: its second character is "-". A space
+// whose label starts with "-" (" -33") has one there too, so the rest of
+// the line must be hyphens as well.
+bool ends_space_list(std::string_view text) {
+  const std::string_view rule = con::trim_blanks(text);
+  return text.size() > 1 && text[1] == '-' && rule.find_first_not_of('-') == std::string_view::npos;
+}
+
+void read_control_21(staged_project& stage, con::WordCursor& line, char& code, int16_t& count, uint16_t& credit,
+                     uint16_t idnum) {
   const con::Word type = line.next();
   if (type.text.empty()) return;
   code = type.text[0];
   credit = set_credit(code);
-  count = file_control_count(whole_in(line.from(type.column + count_offset).text, 32767, -1), idnum, true);
+  const int64_t number = file_whole(stage, line.from(type.column + count_offset).text, "NO.", 32767, -1, true);
+  count = file_control_count(number, idnum, true);
 }
 
 void read_space_line_21(std::string_view text, staged_project& stage) {
@@ -35,18 +45,18 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   con::WordCursor line(text);
   if (line.peek().column < label_columns) set_file_label(rec, line.next().text);
-  rec.space = file_space_type(whole_in(line.next().text, 9999, 0), true, stage);
+  rec.space = file_space_type(file_whole(stage, line.next().text, "TYPE", 9999, 0), true, stage);
   if (line.peek().column < dimension_column) {
-    rec.dim1 = static_cast<uint16_t>(whole_in(line.next().text, 65535, 0));
+    rec.dim1 = static_cast<uint16_t>(file_whole(stage, line.next().text, "DIMENSIONS", 65535, 0));
     line.next();  // the "X"
-    rec.dim2 = static_cast<uint16_t>(whole_in(line.next().text, 65535, 0));
+    rec.dim2 = static_cast<uint16_t>(file_whole(stage, line.next().text, "DIMENSIONS", 65535, 0));
   }
-  rec.area = number_in(line.next().text);
-  rec.clght = number_in(line.next().text);
-  rec.idnum = file_multiplier(whole_in(line.next().text, 9999, 1));
-  rec.tasks = static_cast<int16_t>(whole_in(line.next().text, 32767, -1));
-  read_control_21(line, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
-  read_control_21(line, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.area = file_number(stage, line.next().text, "AREA");
+  rec.clght = file_number(stage, line.next().text, "CLG HT");
+  rec.idnum = file_multiplier(file_whole(stage, line.next().text, "SPACES", 9999, 1));
+  rec.tasks = static_cast<int16_t>(file_whole(stage, line.next().text, "TASKS", 32767, -1));
+  read_control_21(stage, line, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_21(stage, line, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_space = partial_datarec(rec, space_screen);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
@@ -54,7 +64,10 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
 }  // namespace
 
 bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
-  if (lines.remaining() < header_lines_21) return false;
+  if (!lines.has_lines(header_lines_21)) {
+    stage.defect = con::incomplete_file("the rest of the header");
+    return false;
+  }
   lines.skip(3);
   const std::string_view line7 = read_description_and_date(lines, stage);
   if (!con::trim_blanks(con::window(line7, 39, 8)).empty()) {
@@ -64,24 +77,26 @@ bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(3);
-  stage.clp = number_in(con::window(lines.take(), 26), true);
-  stage.ext = number_in(con::window(lines.take(), 26), true);
+  stage.clp = file_number(stage, con::window(take_line(lines, stage), 26), "CLP", true);
+  stage.ext = file_number(stage, con::window(take_line(lines, stage), 26), "EXTERIOR", true);
   lines.skip(16 + 4);
   stage.reached_records = true;
   return true;
 }
 
 void get_a_record2(con::LineCursor& lines, staged_project& stage) {
-  while (!lines.at_end()) {
-    const std::string_view text = lines.take();
-    if (text.size() > 1 && text[1] == '-') break;
-    read_space_line_21(text, stage);
+  bool list_ended = false;
+  while (!list_ended && !lines.at_end()) {
+    const std::string_view text = take_line(lines, stage);
+    list_ended = ends_space_list(text);
+    if (!list_ended) read_space_line_21(text, stage);
   }
+  if (!list_ended && stage.defect.ok()) stage.defect = con::incomplete_file("the end of the space list");
   lines.skip(exterior_heading_lines);
   while (!lines.at_end()) {
-    const std::string_view text = lines.take();
-    add_exterior_line(stage, whole_in(con::word_from(text, 0).text, 999, 0),
-                      number_in(con::word_from(text, exterior_length_column).text));
+    const std::string_view text = take_line(lines, stage);
+    add_exterior_line(stage, file_whole(stage, con::word_from(text, 0).text, "AREA CODE", 999, 0),
+                      file_number(stage, con::word_from(text, exterior_length_column).text, "AREA OR LENGTH"));
   }
 }
 

@@ -45,8 +45,10 @@ TEST(Words, WindowsWordsAndTheCursor) {
 
 TEST(LineCursor, TakesSkipsAndFinds) {
   LineCursor lines("one\r\ntwo\nthree CITY\nfour\nfive");
-  EXPECT_EQ(lines.remaining(), 5u);
+  EXPECT_TRUE(lines.has_lines(5));
+  EXPECT_FALSE(lines.has_lines(6));
   EXPECT_EQ(lines.take(), "one");
+  EXPECT_EQ(lines.line_number(), 1u);
   std::string_view line;
   ASSERT_TRUE(lines.find("CITY", line));
   EXPECT_EQ(line, "three CITY");
@@ -58,7 +60,8 @@ TEST(LineCursor, TakesSkipsAndFinds) {
   EXPECT_EQ(line, "five");  // left alone at the end
   EXPECT_EQ(lines.take(), "");
   lines.skip(3);
-  EXPECT_EQ(lines.remaining(), 0u);
+  EXPECT_FALSE(lines.has_lines(1));
+  EXPECT_EQ(lines.line_number(), 5u);
 
   LineCursor search("a\nb\n");
   EXPECT_FALSE(search.find("z", line));

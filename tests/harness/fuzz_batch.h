@@ -1,0 +1,60 @@
+#pragma once
+// The batch path under a fuzzer: the bytes become a file (in memory), the
+// program's batch report reads, checks, evaluates and reports it, and the
+// outcome is held to the promises of the batch mode:
+// - a file that reports has report text, an unreadable one a reason;
+// - the report of a file the reader accepted reads back in turn;
+// - a report that passes reproduces itself, verdict and text, unless it
+//   said what the load left out. (A failing one need not: the report
+//   writes texts the checks refused as they stand, right-justified, and
+//   such a text can read back as another value.)
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/text/cli.h"
+
+namespace testing_support {
+
+class FuzzFile {
+ public:
+  FuzzFile() : fd_(::memfd_create("project", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
+  const std::string& holding(std::string_view bytes) {
+    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+      std::abort();
+    return path_;
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+[[noreturn]] inline void broken_promise(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "batch path: %s\n%s\n", what, detail.c_str());
+  std::abort();
+}
+
+template <typename ReportFile>
+void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
+  using Outcome = con::FileReport::Outcome;
+  static FuzzFile file;
+  const con::FileReport first = report_file(file.holding(bytes));
+  if (first.outcome == Outcome::unreadable) {
+    if (first.reason.empty() || !first.text.empty()) broken_promise("an unreadable file without a reason", first.text);
+    return;
+  }
+  if (first.text.empty()) broken_promise("a verdict without a report", first.reason);
+  const con::FileReport second = report_file(file.holding(first.text));
+  if (second.outcome == Outcome::unreadable) broken_promise("a report does not read back", second.reason);
+  if (first.outcome != Outcome::passes || !first.notes.empty()) return;
+  if (second.outcome != first.outcome) broken_promise("a passing report reads back failing", first.text);
+  if (second.text != first.text)
+    broken_promise("a passing report differs read back", first.text + "----\n" + second.text);
+}
+
+}  // namespace testing_support

@@ -22,12 +22,17 @@ struct BatchRun {
   std::string err;
 };
 
-// run_reports over `files`, with what it wrote to standard output and error.
-inline BatchRun capture_reports(const std::vector<std::string>& files,
-                                const std::function<con::FileReport(const std::string&)>& one, const char* program) {
+// A program's batch function: one file in the given mode.
+using BatchFunction = std::function<con::FileReport(const std::string&, con::BatchMode)>;
+
+// run_reports over `files` in the layout's mode, with what it wrote to
+// standard output and error.
+inline BatchRun capture_reports(const std::vector<std::string>& files, const BatchFunction& one, const char* program,
+                                const con::BatchLayout& layout = {}) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, one, program);
+  const int status = con::run_reports(
+      files, [&](const std::string& path) { return one(path, layout.mode); }, program, {}, layout);
   return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 

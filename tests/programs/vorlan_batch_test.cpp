@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "lighting/app/batch.h"
+#include "lighting/app/batch_figures.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/controlcodes.h"
 #include "lighting/engine/initdata.h"
@@ -78,6 +80,62 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
 
 TEST(VorlanBatch, AnUnreadableFileSaysWhy) {
   testing_support::expect_unreadable_files_say_why("vorlan", "VRL", run_batch);
+}
+
+}  // namespace
+
+namespace {
+
+BatchRun run_batch_in(con::BatchMode mode, const std::vector<std::string>& files) {
+  return testing_support::capture_reports(files, report_file, "vorlan", {mode, summary_titles()});
+}
+
+TEST(VorlanBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  const BatchRun got = run_batch_in(con::BatchMode::summary, {"PASSES.VRL", "MISSING.VRL", "FAILS.VRL"});
+  const std::string code_set = "ORVECA  ";  // the program of this test is the ORVECA edition
+  EXPECT_EQ(got.status, 2);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out,
+            "FILE         CODE SET  GROSS AREA  PRESCRIPTIVE  SYSTEM PERF.  CONTROLS  EXTERIOR\n"
+            "PASSES.VRL   " +
+                code_set +
+                "  1000        PASSES        FAILS         PASSES    PASSES\n"
+                "MISSING.VRL  cannot be read: no such file\n"
+                "FAILS.VRL    " +
+                code_set +
+                "  1000        FAILS         FAILS         PASSES    PASSES\n"
+                "3 files: 1 pass, 1 fail, 1 cannot be reported\n");
+}
+
+TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  { std::ofstream("NOTES.VRL") << "some notes\n"; }
+  const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL"});
+  EXPECT_EQ(got.status, 2);
+  std::istringstream lines(got.out);
+  std::vector<nlohmann::json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(objects.size(), 3u);
+  const nlohmann::json& passes = objects[0];
+  EXPECT_EQ(passes["file"], "PASSES.VRL");
+  EXPECT_EQ(passes["status"], "passes");
+  EXPECT_EQ(passes["edition"], orveca ? "ORVECA" : "ZAN");
+  EXPECT_EQ(passes["inputs"]["gross_area"], 1000.0);
+  EXPECT_EQ(passes["inputs"]["interior_design_watts"], 1000.0);
+  EXPECT_EQ(passes["inputs"]["building_types"][0]["type"], "C");
+  EXPECT_EQ(passes["inputs"]["space_lines"], 1);
+  EXPECT_EQ(passes["results"]["designated_area"], 1000.0);
+  EXPECT_GT(passes["results"]["prescriptive"]["interior_allowance_watts"].get<double>(), 1000.0);
+  EXPECT_EQ(passes["verdicts"], nlohmann::json::parse(R"({"prescriptive":"passes","system_performance":"fails",
+      "interior":"PASSES PC","controls":"passes","exterior":"passes"})"));
+  EXPECT_EQ(passes["messages"], nlohmann::json::array());
+  EXPECT_EQ(objects[1]["status"], "fails");
+  EXPECT_EQ(objects[1]["verdicts"]["interior"], "FAILS");
+  EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"NOTES.VRL","status":"error",
+      "error":{"reason":"is not a lighting project file"}})"));
 }
 
 }  // namespace

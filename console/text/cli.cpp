@@ -192,14 +192,14 @@ const char* status_name(FileReport::Outcome outcome) {
 }
 
 // The --json line of a file. Bytes of a name that are not UTF-8 become U+FFFD.
-std::string json_line(const std::string& file, const FileReport& report) {
+std::string json_line(const std::string& file, FileReport& report) {
   nlohmann::ordered_json object;
   object["file"] = file;
   object["status"] = status_name(report.outcome);
   if (report.outcome == FileReport::Outcome::unreadable) {
-    object["error"] = {{"reason", report.reason}};
+    object["error"]["reason"] = report.reason;
   } else {
-    object.update(report.figures);
+    for (auto& member : report.figures.items()) object[member.key()] = std::move(member.value());
     object["notes"] = report.notes;
   }
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
@@ -261,7 +261,7 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
   int status = 0;
   for (const std::string& file : files) {
     if (!output.reports_ok()) break;
-    const FileReport report = report_of(one, finder.find(file).value_or(file));
+    FileReport report = report_of(one, finder.find(file).value_or(file));
     const std::string name = printable_name(file);
     for (const std::string& note : report.notes) output.error_line(name, note);
     if (report.outcome == FileReport::Outcome::unreadable)

@@ -72,76 +72,85 @@ std::string wall_summary(const check_result& checks) {
   return "FAILS: " + message.substr(0, message.find(". "));
 }
 
+// The members are set one by one: nlohmann's nested initializer lists copy
+// every value, which costs more than the rest of a --json run.
 json inputs() {
-  json city = {{"text", std::string(trimmed(city_text))}, {"number", nullptr}, {"name", nullptr}, {"state", nullptr}};
-  if (valid_city()) {
-    city["number"] = city_index;
-    city["name"] = climate(city_index).name;
-    city["state"] = climate(city_index).state;
-  }
-  json orientations = json::array();
+  json out;
+  json& city = out["city"];
+  city["text"] = std::string(trimmed(city_text));
+  city["number"] = valid_city() ? json(city_index) : json(nullptr);
+  city["name"] = valid_city() ? json(climate(city_index).name) : json(nullptr);
+  city["state"] = valid_city() ? json(climate(city_index).state) : json(nullptr);
+  out["building"] = std::string(trimmed(building_text));
+  out["date"] = std::string(trimmed(date_text));
+  out["code"] = code_text();
+  out["fenestration"] = fenestration_89 != 0 ? "89 Fund." : "85 Fund.";
+  json& orientations = out["orientations"] = json::array();
   for (int o = 0; o < orientation_count; ++o) {
-    json cells = {{"orientation", orientation_names[o]}};
+    json& cells = orientations.emplace_back();
+    cells["orientation"] = orientation_names[o];
     for (int row = 0; row < grid_rows; ++row) cells[row_names[row]] = number_of(wall_text[o][row]);
-    orientations.push_back(cells);
   }
   const other_requirements& r = other_reqs;
-  return {{"city", city},
-          {"building", std::string(trimmed(building_text))},
-          {"date", std::string(trimmed(date_text))},
-          {"code", code_text()},
-          {"fenestration", fenestration_89 != 0 ? "89 Fund." : "85 Fund."},
-          {"orientations", orientations},
-          {"other_requirements",
-           {{"skylight_pct", number_of(r.skylight_pct_text)},
-            {"skylight_vlt", number_of(r.skylight_vlt_text)},
-            {"footcandles", number_of(r.footcandles_text)},
-            {"roof_uo", number_of(r.roof_uo_text)},
-            {"wall_adj_uo", number_of(r.wall_adj_uo_text)},
-            {"floor_uo", number_of(r.floor_uo_text)},
-            {"below_grade_r", number_of(r.below_grade_r_text)},
-            {"slab_r", number_of(r.slab_r_text)},
-            {"slab_heated", std::string(trimmed(r.slab_heated_text))},
-            {"slab_position", std::string(trimmed(r.slab_position_text))},
-            {"slab_depth", std::string(trimmed(r.slab_depth_text))}}}};
+  json& other = out["other_requirements"];
+  other["skylight_pct"] = number_of(r.skylight_pct_text);
+  other["skylight_vlt"] = number_of(r.skylight_vlt_text);
+  other["footcandles"] = number_of(r.footcandles_text);
+  other["roof_uo"] = number_of(r.roof_uo_text);
+  other["wall_adj_uo"] = number_of(r.wall_adj_uo_text);
+  other["floor_uo"] = number_of(r.floor_uo_text);
+  other["below_grade_r"] = number_of(r.below_grade_r_text);
+  other["slab_r"] = number_of(r.slab_r_text);
+  other["slab_heated"] = std::string(trimmed(r.slab_heated_text));
+  other["slab_position"] = std::string(trimmed(r.slab_position_text));
+  other["slab_depth"] = std::string(trimmed(r.slab_depth_text));
+  return out;
 }
 
-json wall_results() {
-  json loads = json::array();
-  for (int o = 0; o < orientation_count; ++o)
-    loads.push_back({{"orientation", orientation_names[o]},
-                     {"heating", results.heat_load[o]},
-                     {"cooling", results.cool_load[o]},
-                     {"total", results.total_load[o]}});
-  return {{"loads", loads},
-          {"building", {{"heating", results.bldg_heat}, {"cooling", results.bldg_cool}, {"total", results.bldg_total}}},
-          {"criteria", {{"heating", results.crit_heat}, {"cooling", results.crit_cool}, {"total", results.crit_total}}},
-          {"design_averages",
-           {{"wwr", results.avg_wwr},
-            {"scx", results.avg_sc},
-            {"pf", results.avg_pf},
-            {"vlt", results.avg_vlt},
-            {"uof", results.avg_uof},
-            {"wall_uo", results.avg_wall_uo},
-            {"hc", results.avg_hc},
-            {"ins_pos", results.avg_ins_pos},
-            {"equip", results.avg_equip},
-            {"lights", results.avg_lights},
-            {"dlcf", results.avg_dlcf}}},
-          {"criteria_averages",
-           {{"wwr", results.avg_crit_wwr},
-            {"scx", results.avg_crit_sc},
-            {"uof", results.avg_crit_uof},
-            {"wall_uo", results.avg_crit_wall_uo},
-            {"equip", results.avg_crit_equip},
-            {"lights", results.avg_crit_lights}}}};
+void set_loads(json& out, double heating, double cooling, double total) {
+  out["heating"] = heating;
+  out["cooling"] = cooling;
+  out["total"] = total;
 }
 
-json other_criteria() {
+void wall_results(json& out) {
+  json& loads = out["loads"] = json::array();
+  for (int o = 0; o < orientation_count; ++o) {
+    json& load = loads.emplace_back();
+    load["orientation"] = orientation_names[o];
+    set_loads(load, results.heat_load[o], results.cool_load[o], results.total_load[o]);
+  }
+  set_loads(out["building"], results.bldg_heat, results.bldg_cool, results.bldg_total);
+  set_loads(out["criteria"], results.crit_heat, results.crit_cool, results.crit_total);
+  json& design = out["design_averages"];
+  design["wwr"] = results.avg_wwr;
+  design["scx"] = results.avg_sc;
+  design["pf"] = results.avg_pf;
+  design["vlt"] = results.avg_vlt;
+  design["uof"] = results.avg_uof;
+  design["wall_uo"] = results.avg_wall_uo;
+  design["hc"] = results.avg_hc;
+  design["ins_pos"] = results.avg_ins_pos;
+  design["equip"] = results.avg_equip;
+  design["lights"] = results.avg_lights;
+  design["dlcf"] = results.avg_dlcf;
+  json& criteria = out["criteria_averages"];
+  criteria["wwr"] = results.avg_crit_wwr;
+  criteria["scx"] = results.avg_crit_sc;
+  criteria["uof"] = results.avg_crit_uof;
+  criteria["wall_uo"] = results.avg_crit_wall_uo;
+  criteria["equip"] = results.avg_crit_equip;
+  criteria["lights"] = results.avg_crit_lights;
+}
+
+void other_criteria(json& out) {
   const other_requirements& r = other_reqs;
-  return {{"skylight_pct_max", number_of(r.skylight_pct_max_text)},   {"roof_uo_max", number_of(r.roof_uo_max_text)},
-          {"wall_adj_uo_max", number_of(r.wall_adj_uo_max_text)},     {"floor_uo_max", number_of(r.floor_uo_max_text)},
-          {"below_grade_r_min", number_of(r.below_grade_r_min_text)}, {"slab_r_min", number_of(r.slab_r_min_text)}};
+  out["skylight_pct_max"] = number_of(r.skylight_pct_max_text);
+  out["roof_uo_max"] = number_of(r.roof_uo_max_text);
+  out["wall_adj_uo_max"] = number_of(r.wall_adj_uo_max_text);
+  out["floor_uo_max"] = number_of(r.floor_uo_max_text);
+  out["below_grade_r_min"] = number_of(r.below_grade_r_min_text);
+  out["slab_r_min"] = number_of(r.slab_r_min_text);
 }
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
@@ -157,21 +166,26 @@ std::vector<std::string> summary_columns(const check_result& checks) {
 nlohmann::ordered_json project_figures(const check_result& checks) {
   const std::string other_line = verdict_words(other_requirements_line());  // brings the criteria up to date
   const bool checked = checks.code == checks_ok;
-  json results_object = checked ? wall_results() : json::object();
-  results_object["other_criteria"] = other_criteria();
-  json messages = json::array();
-  if (!checked) messages.push_back({{"check", checks.code}, {"text", check_failure(checks)}});
-  return {{"program", "kestro"},
-          {"edition", edition_name()},
-          {"inputs", inputs()},
-          {"results", results_object},
-          {"verdicts",
-           {{"checks", verdict_value(checked)},
-            {"exterior_wall", verdict_value(wall_verdict_passes(checks))},
-            {"exterior_wall_line", verdict_words(wall_verdict_line(checks.code))},
-            {"other_requirements", verdict_value(other_verdict() == other_outcome::passes)},
-            {"other_requirements_line", other_line}}},
-          {"messages", messages}};
+  json out;
+  out["program"] = "kestro";
+  out["edition"] = edition_name();
+  out["inputs"] = inputs();
+  json& results_object = out["results"] = json::object();
+  if (checked) wall_results(results_object);
+  other_criteria(results_object["other_criteria"]);
+  json& verdicts = out["verdicts"];
+  verdicts["checks"] = verdict_value(checked);
+  verdicts["exterior_wall"] = verdict_value(wall_verdict_passes(checks));
+  verdicts["exterior_wall_line"] = verdict_words(wall_verdict_line(checks.code));
+  verdicts["other_requirements"] = verdict_value(other_verdict() == other_outcome::passes);
+  verdicts["other_requirements_line"] = other_line;
+  json& messages = out["messages"] = json::array();
+  if (!checked) {
+    json& message = messages.emplace_back();
+    message["check"] = checks.code;
+    message["text"] = check_failure(checks);
+  }
+  return out;
 }
 
 }  // namespace envelope

@@ -38,14 +38,17 @@ std::string trimmed(const char* text) {
 // A quotient, or null when the gross area is 0.
 json per_gross_area(double value) { return tot_gross == 0.0 ? json(nullptr) : json(value / tot_gross); }
 
+// The members are set one by one: nlohmann's nested initializer lists copy
+// every value.
 json building_types() {
   json types = json::array();
   for (int slot = 1; slot <= 3; ++slot) {
     const uint16_t type = building_type[static_cast<size_t>(slot)];
     if (type == 0 || type > building_type_count) continue;
-    types.push_back({{"type", std::string(1, static_cast<char>('A' + type - 1))},
-                     {"name", trimmed(building_string[type - 1])},
-                     {"gross_area", gross_area[static_cast<size_t>(slot)]}});
+    json& entry = types.emplace_back();
+    entry["type"] = std::string(1, static_cast<char>('A' + type - 1));
+    entry["name"] = trimmed(building_string[type - 1]);
+    entry["gross_area"] = gross_area[static_cast<size_t>(slot)];
   }
   return types;
 }
@@ -59,40 +62,52 @@ json inputs() {
   }
   int areas = 0;
   for (const exterior_record& rec : area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
-  return {{"building", trimmed(building_descrip)},
-          {"date", trimmed(date)},
-          {"building_types", building_types()},
-          {"gross_area", tot_gross},
-          {"interior_design_watts", design_sum1},
-          {"exterior_design_watts", design_sum2},
-          {"space_lines", spaces},
-          {"spaces_short_of_controls", short_of_controls},
-          {"exterior_lines", areas}};
+  json out;
+  out["building"] = trimmed(building_descrip);
+  out["date"] = trimmed(date);
+  out["building_types"] = building_types();
+  out["gross_area"] = tot_gross;
+  out["interior_design_watts"] = design_sum1;
+  out["exterior_design_watts"] = design_sum2;
+  out["space_lines"] = spaces;
+  out["spaces_short_of_controls"] = short_of_controls;
+  out["exterior_lines"] = areas;
+  return out;
 }
 
 json results() {
-  return {{"designated_area", sum_area},
-          {"control_credit_watts", lpcc_total},
-          {"adjusted_lighting_power_watts", alp_total},
-          {"adjusted_lighting_power_per_gross_area", per_gross_area(alp_total)},
-          {"prescriptive", {{"unit_lighting_power_allowance", ulpa}, {"interior_allowance_watts", ilpl}}},
-          {"system_performance", {{"unit_power_density", per_gross_area(allow)}, {"interior_allowance_watts", allow}}},
-          {"exterior_allowance_watts", sum_ext}};
+  json out;
+  out["designated_area"] = sum_area;
+  out["control_credit_watts"] = lpcc_total;
+  out["adjusted_lighting_power_watts"] = alp_total;
+  out["adjusted_lighting_power_per_gross_area"] = per_gross_area(alp_total);
+  out["prescriptive"]["unit_lighting_power_allowance"] = ulpa;
+  out["prescriptive"]["interior_allowance_watts"] = ilpl;
+  out["system_performance"]["unit_power_density"] = per_gross_area(allow);
+  out["system_performance"]["interior_allowance_watts"] = allow;
+  out["exterior_allowance_watts"] = sum_ext;
+  return out;
 }
 
 json verdict_members() {
   static const char* const interior[] = {"FAILS", "PASSES SPC & PC", "PASSES SPC", "PASSES PC"};
   const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
-  return {{"prescriptive", verdict_value(prescriptive_passes())},
-          {"system_performance", verdict_value(system_performance_passes())},
-          {"interior", interior[verdict]},
-          {"controls", verdict_value(verdicts.cntrl_flag_pass == 1)},
-          {"exterior", verdict_value(verdicts.ext_flag_pass == 1)}};
+  json out;
+  out["prescriptive"] = verdict_value(prescriptive_passes());
+  out["system_performance"] = verdict_value(system_performance_passes());
+  out["interior"] = interior[verdict];
+  out["controls"] = verdict_value(verdicts.cntrl_flag_pass == 1);
+  out["exterior"] = verdict_value(verdicts.ext_flag_pass == 1);
+  return out;
 }
 
 json messages(uint16_t evaluation) {
   json list = json::array();
-  auto add = [&](uint16_t number, const char* text) { list.push_back({{"number", number}, {"text", text}}); };
+  auto add = [&](uint16_t number, const char* text) {
+    json& message = list.emplace_back();
+    message["number"] = number;
+    message["text"] = text;
+  };
   switch (evaluation) {
     case msg_area_below_ten_percent:
       add(evaluation, "Area Must Be > 10% of total gross lighted area");
@@ -126,13 +141,15 @@ std::vector<std::string> summary_columns() {
 }
 
 nlohmann::ordered_json project_figures(uint16_t evaluation) {
-  return {{"program", "vorlan"},
-          {"edition", orveca ? "ORVECA" : "ZAN"},
-          {"code_set", code_set_name()},
-          {"inputs", inputs()},
-          {"results", results()},
-          {"verdicts", verdict_members()},
-          {"messages", messages(evaluation)}};
+  json out;
+  out["program"] = "vorlan";
+  out["edition"] = orveca ? "ORVECA" : "ZAN";
+  out["code_set"] = code_set_name();
+  out["inputs"] = inputs();
+  out["results"] = results();
+  out["verdicts"] = verdict_members();
+  out["messages"] = messages(evaluation);
+  return out;
 }
 
 }  // namespace lighting

@@ -22,10 +22,21 @@ std::vector<std::string> project_files() {
   return files;
 }
 
-void BM_KestroReportAgainstCat(benchmark::State& state) {
+void BM_KestroBatchAgainstCat(benchmark::State& state, const char* mode) {
   static const std::vector<std::string> files = project_files();
-  batch_bench::time_against_cat(state, {KESTRO_PATH, "--report"}, files);
+  batch_bench::time_against_cat(state, {KESTRO_PATH, mode}, files);
 }
-BENCHMARK(BM_KestroReportAgainstCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, report, "--report")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, summary, "--summary")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, json, "--json")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The batch mode of VORLAN over 1,000 project files of 20 to 500 space lines,
-// a third of them with control wattages, against `cat` of the same files.
+// a third of them with control wattages, against `cat` of the same
+// files, in the three batch modes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,10 +27,21 @@ std::vector<std::string> project_files() {
   return files;
 }
 
-void BM_VorlanReportAgainstCat(benchmark::State& state) {
+void BM_VorlanBatchAgainstCat(benchmark::State& state, const char* mode) {
   static const std::vector<std::string> files = project_files();
-  batch_bench::time_against_cat(state, {VORLAN_PATH, "--report"}, files);
+  batch_bench::time_against_cat(state, {VORLAN_PATH, mode}, files);
 }
-BENCHMARK(BM_VorlanReportAgainstCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_VorlanBatchAgainstCat, report, "--report")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_VorlanBatchAgainstCat, summary, "--summary")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_VorlanBatchAgainstCat, json, "--json")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

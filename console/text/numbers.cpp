@@ -30,7 +30,8 @@ bool has_digit(std::string_view text) { return std::any_of(text.begin(), text.en
 std::optional<double> short_decimal(std::string_view digits) {
   constexpr size_t most_digits = 15;
   if (digits.size() > most_digits) return std::nullopt;
-  constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   uint64_t whole = 0;
   size_t places = 0;
   bool point = false;
@@ -42,7 +43,7 @@ std::optional<double> short_decimal(std::string_view digits) {
     whole = whole * 10 + static_cast<uint64_t>(c - '0');
     places += point ? 1 : 0;
   }
-  return static_cast<double>(whole) / powers[places];
+  return places == 0 ? static_cast<double>(whole) : static_cast<double>(whole) / powers[places];
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ for program in vorlan vorlan_zan kestro; do
   "$work/prefix/bin/$program" --version | grep -q "^${program%_zan} .*1\.0" || { echo "FAIL: $program --version"; exit 1; }
 done
 for page in vorlan vorlan_zan kestro; do
-  [ -s "$work/prefix/share/man/man1/$page.1" ] || { echo "FAIL: no manual page $page(1)"; exit 1; }
+  [ -s "$work/prefix/share/man/man1/$page.1.gz" ] || { echo "FAIL: no manual page $page(1)"; exit 1; }
 done
 cp "$project" PROJECT.KST
 "$work/prefix/bin/kestro" --report PROJECT.KST | grep -q "PASSES EXTERIOR WALL" || { echo "FAIL: kestro --report"; exit 1; }

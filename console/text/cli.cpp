@@ -148,8 +148,8 @@ class SummaryTable {
     for (const row& r : rows_) widen(widths, r.unreadable ? std::vector<std::string>{r.cells[0]} : r.cells);
     std::string out = line_of(widths, header_);
     for (const row& r : rows_) out += line_of(widths, r.cells);
-    append_format(out, "%zu files: %zu pass, %zu fail, %zu cannot be reported\n", rows_.size(),
-                  counts_[static_cast<int>(FileReport::Outcome::passes)],
+    append_format(out, "%zu %s: %zu pass, %zu fail, %zu cannot be reported\n", rows_.size(),
+                  rows_.size() == 1 ? "file" : "files", counts_[static_cast<int>(FileReport::Outcome::passes)],
                   counts_[static_cast<int>(FileReport::Outcome::fails)],
                   counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
     return out;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/screen/cp437.h"
 #include "console/text/numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
@@ -81,8 +82,8 @@ json inputs() {
   city["number"] = valid_city() ? json(city_index) : json(nullptr);
   city["name"] = valid_city() ? json(climate(city_index).name) : json(nullptr);
   city["state"] = valid_city() ? json(climate(city_index).state) : json(nullptr);
-  out["building"] = std::string(trimmed(building_text));
-  out["date"] = std::string(trimmed(date_text));
+  out["building"] = con::cp437_text_to_utf8(trimmed(building_text));
+  out["date"] = con::cp437_text_to_utf8(trimmed(date_text));
   out["code"] = code_text();
   out["fenestration"] = fenestration_89 != 0 ? "89 Fund." : "85 Fund.";
   json& orientations = out["orientations"] = json::array();

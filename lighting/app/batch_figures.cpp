@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/screen/cp437.h"
 #include "console/text/format.h"
 #include "lighting/engine/edition.h"
 #include "lighting/engine/messages.h"
@@ -63,8 +64,8 @@ json inputs() {
   int areas = 0;
   for (const exterior_record& rec : area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
   json out;
-  out["building"] = trimmed(building_descrip);
-  out["date"] = trimmed(date);
+  out["building"] = con::cp437_text_to_utf8(trimmed(building_descrip));
+  out["date"] = con::cp437_text_to_utf8(trimmed(date));
   out["building_types"] = building_types();
   out["gross_area"] = tot_gross;
   out["interior_design_watts"] = design_sum1;

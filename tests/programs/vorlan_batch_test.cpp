@@ -113,12 +113,14 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   save_office("PASSES.VRL", 1000.0);
   save_office("FAILS.VRL", 90000.0);
   { std::ofstream("NOTES.VRL") << "some notes\n"; }
-  const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL"});
+  std::snprintf(building_descrip, sizeof building_descrip, "Caf\x82 (code page 437)");
+  ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
+  const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
   EXPECT_EQ(got.status, 2);
   std::istringstream lines(got.out);
   std::vector<nlohmann::json> objects;
   for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(objects.size(), 3u);
+  ASSERT_EQ(objects.size(), 4u);
   const nlohmann::json& passes = objects[0];
   EXPECT_EQ(passes["file"], "PASSES.VRL");
   EXPECT_EQ(passes["status"], "passes");
@@ -136,6 +138,7 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   EXPECT_EQ(objects[1]["verdicts"]["interior"], "FAILS");
   EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"NOTES.VRL","status":"error",
       "error":{"reason":"is not a lighting project file"}})"));
+  EXPECT_EQ(objects[3]["inputs"]["building"], "Caf\u00e9 (code page 437)");
 }
 
 }  // namespace

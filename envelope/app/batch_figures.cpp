@@ -65,10 +65,18 @@ std::string check_failure(const check_result& checks) {
   return text.append(more);
 }
 
-// The verdict line's words, or for a failed check without one the first
-// sentence of its message.
+// `words` without `part` (when it holds it).
+std::string without(std::string words, std::string_view part) {
+  if (const size_t at = words.find(part); at != std::string::npos) words.erase(at, part.size());
+  return words;
+}
+
+// The verdict line's words short of what the column title says ("PASSES
+// TOTAL", "FAILS: NO VALID CITY CODE"), or for a failed check without a
+// line the first sentence of its message.
 std::string wall_summary(const check_result& checks) {
-  if (const char* line = wall_verdict_line(checks.code)) return verdict_words(line);
+  if (const char* line = wall_verdict_line(checks.code))
+    return without(without(verdict_words(line), "EXTERIOR WALL "), " CRITERIA");
   const std::string message = check_failure(checks);
   return "FAILS: " + message.substr(0, message.find(". "));
 }
@@ -161,7 +169,8 @@ const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
 std::vector<std::string> summary_columns(const check_result& checks) {
-  return {edition_name(), city_words(), code_text(), wall_summary(checks), verdict_words(other_requirements_line())};
+  return {edition_name(), city_words(), code_text(), wall_summary(checks),
+          without(verdict_words(other_requirements_line()), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
 nlohmann::ordered_json project_figures(const check_result& checks) {

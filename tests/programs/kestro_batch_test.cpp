@@ -105,13 +105,10 @@ TEST(KestroBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.out,
-            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                        OTHER REQUIREMENTS\n"
-            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES EXTERIOR WALL TOTAL CRITERIA  "
-            "PASSES OTHER ENVELOPE REQUIREMENTS\n"
-            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES EXTERIOR WALL TOTAL CRITERIA  "
-            "FAILS OTHER ENVELOPE REQUIREMENTS\n"
-            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)         "
-            "FAILS: MISSING DATA\n"
+            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS\n"
+            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES\n"
+            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS\n"
+            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA\n"
             "MISSING.KST  cannot be read: no such file\n"
             "4 files: 1 pass, 2 fail, 1 cannot be reported\n");
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/text/format_printf.h"
+
 namespace con {
 
 namespace {
@@ -247,18 +249,6 @@ bool append_plain(std::string& out, const char* fmt, va_list& args) {
     if (p == nullptr || !put_conversion(to, c, args)) return false;
   }
   return true;
-}
-
-void append_printf(std::string& out, const char* fmt, va_list args) {
-  va_list measure;
-  va_copy(measure, args);
-  const int n = std::vsnprintf(nullptr, 0, fmt, measure);
-  va_end(measure);
-  if (n <= 0) return;
-  const size_t old_size = out.size();
-  out.resize(old_size + static_cast<size_t>(n) + 1);
-  std::vsnprintf(out.data() + old_size, static_cast<size_t>(n) + 1, fmt, args);
-  out.resize(old_size + static_cast<size_t>(n));
 }
 
 void append_formatted(std::string& out, const char* fmt, va_list args) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ inline BatchRun capture_reports(const std::vector<std::string>& files, const Bat
   const int status = con::run_reports(
       files, [&](const std::string& path) { return one(path, layout.mode); }, program, {}, layout);
   return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// The objects of --json output, one a line.
+inline std::vector<nlohmann::json> json_lines(const std::string& out) {
+  std::istringstream lines(out);
+  std::vector<nlohmann::json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  return objects;
 }
 
 // Files that cannot be read, made in the current folder: one that does not

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "envelope/app/batch.h"
@@ -117,9 +116,7 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   copy_projects();
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.KST", "NOCODE.KST", "MISSING.KST"});
   EXPECT_EQ(got.status, 2);
-  std::istringstream lines(got.out);
-  std::vector<nlohmann::json> objects;
-  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
   ASSERT_EQ(objects.size(), 3u);
   const nlohmann::json& passes = objects[0];
   EXPECT_EQ(passes["status"], "passes");

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "lighting/app/batch.h"
@@ -117,9 +116,7 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
   EXPECT_EQ(got.status, 2);
-  std::istringstream lines(got.out);
-  std::vector<nlohmann::json> objects;
-  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
   ASSERT_EQ(objects.size(), 4u);
   const nlohmann::json& passes = objects[0];
   EXPECT_EQ(passes["file"], "PASSES.VRL");

@@ -1,17 +1,20 @@
 #include "console/terminal/run_on_terminal.h"
 
 #include <cstdio>
+#include <string>
 
 #include <unistd.h>
 
 #include "console/screen/platform.h"
 #include "console/terminal/terminal_backend.h"
+#include "console/text/cli.h"
 
 namespace con {
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", argc > 0 ? argv[0] : "program");
+    const std::string name = printable_name(argc > 0 ? argv[0] : "program");
+    std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", name.c_str());
     return 1;
   }
   TerminalBackend terminal;

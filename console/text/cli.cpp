@@ -57,6 +57,18 @@ const batch_option* find_batch_option(const char* arg) {
   return nullptr;
 }
 
+void say_write_error(const char* program, int error) {
+  std::fprintf(stderr, "%s: write error: %s\n", program, FileError{error}.what().c_str());
+}
+
+// Exit status after --help or --version: 2, as for the batch, when the text
+// could not be written.
+int status_after_text(const char* program) {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  say_write_error(program, errno);
+  return 2;
+}
+
 // The length of the printable UTF-8 character at the start of `text`; 0
 // for a control character (C0, DEL or C1) or a byte that starts no valid
 // character.
@@ -106,9 +118,7 @@ class BatchOutput {
   // Flushes both; true when every write went through.
   bool finish() {
     if (out_error_ == 0 && std::fflush(stdout) != 0) out_error_ = errno;
-    if (out_error_ != 0 &&
-        std::fprintf(stderr, "%s: write error: %s\n", program_, FileError{out_error_}.what().c_str()) < 0)
-      err_failed_ = true;
+    if (out_error_ != 0) say_write_error(program_, out_error_);
     if (std::fflush(stderr) != 0 || std::ferror(stderr) != 0) err_failed_ = true;
     return out_error_ == 0 && !err_failed_;
   }
@@ -215,12 +225,12 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
     if (arg[0] != '-') break;  // as for the option letters, the first other argument ends them
     if (std::strcmp(arg, "--help") == 0) {
       print_help(info);
-      line.exit_status = 0;
+      line.exit_status = status_after_text(info.name);
       return line;
     }
     if (std::strcmp(arg, "--version") == 0) {
       std::printf("%s\n", info.version);
-      line.exit_status = 0;
+      line.exit_status = status_after_text(info.name);
       return line;
     }
     if (const batch_option* option = find_batch_option(arg)) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/text/ascii.h"
+#include "console/text/textfile.h"
 
 namespace con {
 
@@ -13,6 +14,8 @@ std::string FileError::what() const {
       return {};
     case not_regular:
       return "not a regular file";
+    case too_large:
+      return "larger than any project file can be (over " + std::to_string(project_file_limit >> 20) + " MiB)";
     case ENOENT:
       return "no such file";
     case EACCES:

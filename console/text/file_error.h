@@ -12,12 +12,15 @@ struct FileError {
   // An existing file that is neither a regular file nor a folder (a FIFO, a
   // device, a socket); not an errno value.
   static constexpr int not_regular = -1;
+  // A file larger than any project file can be (see project_file_limit).
+  static constexpr int too_large = -2;
 
   int code = 0;  // 0 when nothing failed; else errno or not_regular
 
   bool ok() const { return code == 0; }
   // A short lower-case reason: "no such file", "permission denied",
-  // "is a directory", "not a regular file", ...; empty when nothing failed.
+  // "is a directory", "not a regular file", "larger than any project file
+  // can be (over 4 MiB)", ...; empty when nothing failed.
   std::string what() const;
 };
 

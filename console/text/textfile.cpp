@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace con {
 
@@ -54,16 +55,42 @@ FileError keep_permissions(int fd, const std::string& target) {
   return ::fchmod(fd, 0666 & ~mask) == 0 ? FileError{} : last_error();
 }
 
-// Writes the temporary file and renames it over the target; the first failure.
-FileError replace_with_temporary(Fd& file, const std::string& temp, const std::string& target, std::string_view bytes) {
-  FileError error = keep_permissions(file.fd, target);
-  if (error.ok()) error = write_all(file.fd, bytes);
-  if (error.ok() && ::fsync(file.fd) != 0) error = last_error();
+// Writes the new text into `fd` and flushes it to the disk; the first failure.
+FileError write_new_text(int fd, const std::string& target, std::string_view bytes) {
+  FileError error = keep_permissions(fd, target);
+  if (error.ok()) error = write_all(fd, bytes);
+  if (error.ok() && ::fsync(fd) != 0) error = last_error();
+  return error;
+}
+
+// Closes the written file and renames `temp` over the target.
+FileError close_and_rename(Fd& file, const std::string& temp, const std::string& target) {
   const int closed = ::close(file.fd);
   file.fd = -1;
-  if (error.ok() && closed != 0) error = last_error();
-  if (error.ok() && ::rename(temp.c_str(), target.c_str()) != 0) error = last_error();
-  return error;
+  if (closed != 0) return last_error();
+  return ::rename(temp.c_str(), target.c_str()) == 0 ? FileError{} : last_error();
+}
+
+// The save through a file without a name, named `temp` only once it is
+// whole; nullopt when the system offers no such file (or cannot name it),
+// before anything was changed.
+std::optional<FileError> save_unnamed(const std::string& folder, const std::string& temp, const std::string& target,
+                                      std::string_view bytes) {
+  Fd file{::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)};
+  if (file.fd < 0) return std::nullopt;
+  const FileError error = write_new_text(file.fd, target, bytes);
+  if (!error.ok()) return error;
+  const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) return std::nullopt;
+  return close_and_rename(file, temp, target);
+}
+
+// The save through a temporary file named `temp` from the start.
+FileError save_named(const std::string& temp, const std::string& target, std::string_view bytes) {
+  Fd file{::open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600)};
+  if (file.fd < 0) return last_error();
+  const FileError error = write_new_text(file.fd, target, bytes);
+  return error.ok() ? close_and_rename(file, temp, target) : error;
 }
 
 void sync_folder(const std::string& folder) {
@@ -73,14 +100,16 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-FileResult<std::string> read_regular_file(const std::string& path) {
+FileResult<std::string> read_regular_file(const std::string& path, size_t limit) {
   Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) return last_error();
   struct stat st {};
   if (::fstat(file.fd, &st) != 0) return last_error();
   if (S_ISDIR(st.st_mode)) return FileError{EISDIR};
   if (!S_ISREG(st.st_mode)) return FileError{FileError::not_regular};
+  if (static_cast<uintmax_t>(st.st_size) > limit) return FileError{FileError::too_large};
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
@@ -89,6 +118,7 @@ FileResult<std::string> read_regular_file(const std::string& path) {
       return last_error();
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > limit) return FileError{FileError::too_large};  // it grew
     bytes.append(chunk, static_cast<size_t>(n));
   }
   return bytes;
@@ -111,6 +141,8 @@ std::vector<std::string_view> split_lines(std::string_view bytes) {
   return lines;
 }
 
+std::string unfinished_save_name(const std::string& target) { return target + ".unfinished-save"; }
+
 FileError save_file_atomically(const std::string& path, std::string_view bytes) {
   // Through a symbolic link the file it names is replaced, not the link.
   std::error_code no_link;
@@ -119,10 +151,15 @@ FileError save_file_atomically(const std::string& path, std::string_view bytes) 
   // A file its owner made read-only is not replaced behind their back.
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return last_error();
   const std::string folder = folder_of(target);
-  std::string temp = folder + "/.saveXXXXXX";
-  Fd file{::mkstemp(temp.data())};
-  if (file.fd < 0) return last_error();
-  const FileError error = replace_with_temporary(file, temp, target, bytes);
+  // The new text is written into a file without a name (O_TMPFILE), which a
+  // killed save leaves nowhere; it is named only to be renamed over the
+  // target. Where the file system has no such files it is written under
+  // that name from the start. Either way the name says what it is, and the
+  // next save of the same project removes what a killed one left.
+  const std::string temp = unfinished_save_name(target);
+  ::unlink(temp.c_str());
+  const std::optional<FileError> unnamed = save_unnamed(folder, temp, target, bytes);
+  const FileError error = unnamed ? *unnamed : save_named(temp, target, bytes);
   if (!error.ok()) {
     ::unlink(temp.c_str());
     return error;

@@ -8,10 +8,17 @@
 
 namespace con {
 
+// The largest project file the programs read: the largest real project (a
+// lighting project of 500 spaces with every control strategy, about 0.6 MiB)
+// several times over, so that no real file is refused while a hostile one
+// cannot make a program take memory without end.
+inline constexpr size_t project_file_limit = size_t{4} << 20;
+
 // Reads a whole file. Only regular files are read (a FIFO or a device would
 // block or misbehave): a folder gives EISDIR, any other file that is not a
-// regular one FileError::not_regular.
-FileResult<std::string> read_regular_file(const std::string& path);
+// regular one FileError::not_regular. A file of more than `limit` bytes is
+// refused with FileError::too_large before it is read.
+FileResult<std::string> read_regular_file(const std::string& path, size_t limit = project_file_limit);
 
 // Splits file bytes into lines. Lines end in LF, CR LF or a mixture (one CR
 // before the LF is dropped); a byte 0x1A ends the text; a last line without
@@ -32,6 +39,13 @@ std::string_view cut_line(std::string_view& rest);
 // that may not be written is refused. On failure the temporary is removed,
 // the old file is left as it was and the first failure is returned (EACCES
 // for a file that may not be written).
+// A killed save leaves no file behind: the text is written into a file
+// without a name where the file system allows it. Elsewhere the temporary
+// is unfinished_save_name(target), and the next save removes it.
 FileError save_file_atomically(const std::string& path, std::string_view bytes);
+
+// The name of the temporary file of a save of `target`: the target's name
+// followed by ".unfinished-save".
+std::string unfinished_save_name(const std::string& target);
 
 }  // namespace con

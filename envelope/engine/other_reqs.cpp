@@ -146,6 +146,11 @@ constexpr const char* heated_forms[] = {"Unheated", " Heated "};
 constexpr const char* position_forms[] = {"Horizontal", " Vertical "};
 constexpr const char* depth_forms[] = {"24 in.", "36 in.", "48 in."};
 
+template <std::size_t n>
+void clear_unless_a_form(char* text, const char* const (&forms)[n]) {
+  if (choice_index(text, forms) < 0) text[0] = '\0';
+}
+
 int slab_band(double hdd65) {
   int band = 0;
   while (band < slab_bands - 1 && hdd65 > slab_band_top[band]) ++band;
@@ -236,6 +241,12 @@ void compute_other_criteria() {
 
 void compute_other_marks() {
   for (const element& e : elements) compute_mark(e);
+}
+
+void clear_unknown_slab_choices(char* heated, char* position, char* depth) {
+  clear_unless_a_form(heated, heated_forms);
+  clear_unless_a_form(position, position_forms);
+  clear_unless_a_form(depth, depth_forms);
 }
 
 char* other_field_text(int16_t row) {

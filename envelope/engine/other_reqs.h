@@ -40,6 +40,11 @@ void compute_other_marks();
 // The text of a numeric field by its screen row, nullptr for other rows.
 char* other_field_text(int16_t row);
 
+// Empties each of the three slab choice texts (heating, insulation position,
+// depth) that is none of its forms (" Heated " or "Unheated", ...): a text
+// read from a file that the choice keys could not have set.
+void clear_unknown_slab_choices(char* heated, char* position, char* depth);
+
 enum class other_outcome : int16_t {
   no_city = 1,  // the city is not 1..350
   no_code = 2,  // CODE is not B, C or H

@@ -7,6 +7,7 @@
 #include "console/text/lines.h"
 #include "console/text/textfile.h"
 #include "envelope/engine/model.h"
+#include "envelope/engine/other_reqs.h"
 #include "envelope/file/report.h"
 #include "envelope/file/report_texts.h"
 
@@ -106,6 +107,7 @@ const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
               block_field{"Depth", in.slab_depth, 6}});
   fix_choice_text(in.slab_heated);
   fix_choice_text(in.slab_position);
+  clear_unknown_slab_choices(in.slab_heated, in.slab_position, in.slab_depth);
   return find_other_verdict(reader) ? nullptr : "the verdict of the other envelope requirements";
 }
 

@@ -1,4 +1,6 @@
 // VORLAN, the lighting compliance calculator.
+#include <cstdio>
+
 #include "console/screen/cp437.h"
 #include "console/terminal/run_on_terminal.h"
 #include "console/text/cli.h"
@@ -27,5 +29,9 @@ int main(int argc, char** argv) {
   if (line.report)
     return con::run_reports(line.files, [&](const std::string& path) { return lighting::report_file(path, line.mode); },
                             vorlan_info.name, con::cp437_for_terminal, {line.mode, lighting::summary_titles()});
-  return con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  if (lighting::code_list_failures_of_run().empty()) return status;
+  for (const std::string& failure : lighting::code_list_failures_of_run())
+    std::fprintf(stderr, "%s: %s\n", vorlan_info.name, failure.c_str());
+  return 1;
 }

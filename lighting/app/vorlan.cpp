@@ -1,6 +1,8 @@
 #include "lighting/app/vorlan.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
@@ -25,14 +27,21 @@ using con::lighting_io::ScrPutS;
 namespace {
 
 bool show_titles = true;
+std::vector<std::string> code_list_failures;
+
+void write_code_list(int year) {
+  const con::FileError error = dump_codes(year);
+  if (!error.ok())
+    code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
+}
 
 void read_option_letter(char letter) {
   switch (letter) {
     case '8':
-      dump_codes(8);
+      write_code_list(8);
       break;
     case '9':
-      dump_codes(code_list_1993);
+      write_code_list(code_list_1993);
       break;
     case 'c':
       show_titles = false;
@@ -68,8 +77,11 @@ void remember_cursor() {
 
 }  // namespace
 
+const std::vector<std::string>& code_list_failures_of_run() { return code_list_failures; }
+
 void start_up(int argc, char** argv) {
   show_titles = true;
+  code_list_failures.clear();
   ui = ui_state{};
   incl_orveca = 1;
   if (orveca != 0) temp_yr_flag = 2;

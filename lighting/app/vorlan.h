@@ -1,6 +1,8 @@
 #pragma once
 // Start-up, the key loop and the end of a run of the lighting program.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lighting/screens/ui_state.h"
 
@@ -8,6 +10,11 @@ namespace lighting {
 
 // The whole program: options, start-up, key loop, end of the run.
 int vorlan_main(int argc, char** argv);
+
+// Why the code lists the options -8 and -9 asked for could not be written,
+// one line each; empty when they were (or none was asked for). The program
+// says so on standard error once the terminal is given back.
+const std::vector<std::string>& code_list_failures_of_run();
 
 // Start-up in its fixed order, up to the first screen; the user interface
 // starts from ui_state{}.

@@ -24,6 +24,6 @@ std::string code_list_text(int year) {
   return out;
 }
 
-void dump_codes(int year) { con::save_file_atomically(code_list_name(year), code_list_text(year)); }
+con::FileError dump_codes(int year) { return con::save_file_atomically(code_list_name(year), code_list_text(year)); }
 
 }  // namespace lighting

@@ -2,6 +2,8 @@
 // The space-type code lists written by the command-line options -8 and -9.
 #include <string>
 
+#include "console/text/file_error.h"
+
 namespace lighting {
 
 // Year argument of dump_codes that selects the ZAN 1993 list; any other
@@ -15,8 +17,7 @@ const char* code_list_name(int year);
 // power densities of ZAN 1993 (year 9) or ZAN 1989.
 std::string code_list_text(int year);
 
-// Writes the code list into the current folder; a file that cannot be
-// written is ignored, as the option has nothing to report.
-void dump_codes(int year);
+// Writes the code list into the current folder; why it could not be written.
+con::FileError dump_codes(int year);
 
 }  // namespace lighting

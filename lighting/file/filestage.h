@@ -40,6 +40,10 @@ struct staged_project {
 // Takes the next line and notes its number for the defects found in it.
 std::string_view take_line(con::LineCursor& lines, staged_project& stage);
 
+// Notes that `field` of the current line holds what Save could not have
+// written there; the first such field is kept.
+void note_damage(staged_project& stage, const char* field);
+
 // Number fields: the first word of `text`. A blank field reads as 0 (as
 // `empty`); a word that Save could not have written there damages the file,
 // and the first such field is noted with its line.
@@ -73,6 +77,9 @@ void set_file_label(space_record& rec, std::string_view text);
 uint16_t file_multiplier(int64_t idnum);
 
 // Control counts of the older layouts were totals for all identical spaces.
+// A count is at most what its three columns hold, so that Save writes it
+// back in its place (a wider one would shift the fields after it).
+inline constexpr int64_t max_file_control_count = 999;
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
 
 // Stores an exterior line read from a file; a line without a valid area code

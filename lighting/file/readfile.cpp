@@ -88,8 +88,8 @@ void read_space_line(std::string_view text, staged_project& stage) {
   if (x != std::string_view::npos) {
     rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), "DIMENSIONS", 65535, 0));
     rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), "DIMENSIONS", 65535, 0));
-  } else {
-    file_whole(stage, dimensions, "DIMENSIONS", 0, 0);  // blank, or damaged
+  } else if (!con::trim_blanks(dimensions).empty()) {
+    note_damage(stage, "DIMENSIONS");  // Save writes "a X b" or blanks
   }
   con::WordCursor numbers(text, 42);
   rec.area = file_number(stage, numbers.next().text, "AREA");
@@ -341,13 +341,9 @@ std::string_view take_line(con::LineCursor& lines, staged_project& stage) {
   return text;
 }
 
-namespace {
-
 void note_damage(staged_project& stage, const char* field) {
   if (stage.defect.kind != con::FileDefect::Kind::damaged) stage.defect = con::damaged_field(stage.line, field);
 }
-
-}  // namespace
 
 double file_number(staged_project& stage, std::string_view text, const char* field, bool minus) {
   const std::string_view word = con::first_word(text);
@@ -432,7 +428,8 @@ uint16_t file_multiplier(int64_t idnum) { return idnum >= 1 && idnum <= 99 ? sta
 
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total) {
   if (count < 0) return -1;
-  return static_cast<int16_t>(per_line_total ? count / idnum : count);
+  const int64_t per_space = per_line_total ? count / idnum : count;
+  return static_cast<int16_t>(per_space < max_file_control_count ? per_space : max_file_control_count);
 }
 
 void add_exterior_line(staged_project& stage, int64_t acode, double alength) {

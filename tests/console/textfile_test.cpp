@@ -92,7 +92,15 @@ TEST(SafeSave, ReplacesTheFileWhole) {
   ASSERT_TRUE(save_file_atomically("proj.VRL", "new\r\ncontents\r\n").ok());
   EXPECT_EQ(slurp("proj.VRL"), "new\r\ncontents\r\n");
   for (const auto& entry : std::filesystem::directory_iterator("."))
-    EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".unfinished-save"), std::string::npos) << entry.path();
+}
+
+TEST(SafeSave, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  { std::ofstream("killed.VRL") << "old"; }
+  { std::ofstream(unfinished_save_name("killed.VRL")) << "half a proj"; }
+  ASSERT_TRUE(save_file_atomically("killed.VRL", "new").ok());
+  EXPECT_EQ(slurp("killed.VRL"), "new");
+  EXPECT_FALSE(std::filesystem::exists("killed.VRL.unfinished-save"));
 }
 
 TEST(SafeSave, KeepsThePermissionsAndWritesThroughALink) {
@@ -126,7 +134,7 @@ TEST(SafeSave, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(saved.code, EFBIG);
   EXPECT_EQ(slurp("keep.KST"), "the old report");
   for (const auto& entry : std::filesystem::directory_iterator("."))
-    EXPECT_EQ(entry.path().filename().string().rfind(".save", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".unfinished-save"), std::string::npos) << entry.path();
 }
 
 // Runs `body` as an ordinary user when the tests run as root (to whom every

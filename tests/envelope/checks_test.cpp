@@ -227,6 +227,26 @@ TEST_F(checks_test, ranges_are_closed) {
   }
 }
 
+TEST_F(checks_test, a_text_that_is_no_number_is_out_of_range_wherever_it_stands) {
+  struct no_number_case {
+    int o;
+    int row;
+    const char* text;
+  };
+  const no_number_case cases[] = {
+      {0, row_wall_uo, "O.2"}, {0, row_scx, "0.5.1"}, {2, row_wl_area, "5 00"},
+      {5, row_lights, "abc"},  {0, row_hc, "."},      {0, row_uof, "-0.5"},
+  };
+  for (const no_number_case& c : cases) {
+    SetUp();
+    cell(c.o, c.row, c.text);
+    const check_result result = run();
+    EXPECT_EQ(result.code, check_range) << c.text;
+    EXPECT_EQ(cell_flag[c.o][c.row], 1) << c.text;
+    EXPECT_EQ(flag_count(), 1) << c.text;
+  }
+}
+
 TEST_F(checks_test, ins_pos_must_be_a_whole_number) {
   cell(0, row_ins_pos, "2.5");
   check_result result = run();

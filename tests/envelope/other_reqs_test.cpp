@@ -449,6 +449,12 @@ TEST_F(other_reqs_test, range_check_flags_each_field_out_of_range) {
   other(other_reqs.slab_r_text, "");
   EXPECT_EQ(check_other_ranges(rows), 1);
   EXPECT_EQ(rows, 0u);
+  // A text that is no number is out of range, never 0.
+  for (const char* text : {"O.2", "0.0.2", "0 2", "."}) {
+    other(other_reqs.roof_uo_text, text);
+    EXPECT_EQ(check_other_ranges(rows), 0) << text;
+    EXPECT_EQ(rows, 1u << roof_row) << text;
+  }
 }
 
 TEST_F(other_reqs_test, calculation_order_city_hints_ranges_verdict) {

@@ -132,6 +132,13 @@ TEST_F(Reader, FieldsAndChoices) {
   EXPECT_STREQ(other_reqs.slab_heated_text, " Heated ");
   EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
   EXPECT_EQ(code_char, 'B');
+  // A choice the keys could not have made reads as no choice.
+  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, "  0|  ");
+  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "12 in.");
+  ASSERT_EQ(read_project(report_text()), read_ok);
+  EXPECT_STREQ(other_reqs.slab_heated_text, "");
+  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(other_reqs.slab_depth_text, "");
 }
 
 TEST_F(Reader, OrvecaFileInTheZanEditionKeepsTheFenestrationSet) {
@@ -222,6 +229,38 @@ TEST_F(Reader, TruncatedAndDamagedReportsNeverOverrun) {
   init_project();
   EXPECT_EQ(read_project(long_lines), read_ok);
   EXPECT_EQ(std::strchr(building_text, '\x07'), nullptr);
+}
+
+TEST_F(Reader, ACutReportNamesTheFirstPartItLacks) {
+  type_complete_project();
+  const std::string text = report_text();
+  const auto before = [&](const char* words) { return text.substr(0, text.find(words)); };
+  const std::string grid_start = text.substr(0, text.find("   PF  |"));
+  struct cut_case {
+    std::string bytes;
+    const char* missing;
+  } const cases[] = {
+      {grid_start, "the rest of the exterior-wall table"},
+      {before("HEATING|"), "the SKYLIGHTS block"},
+      {before("MAXIMUM ALLOWABLE Uo"), "the Uo block"},
+      {before("MINIMUM ALLOWABLE R-VALUE"), "the R-VALUE block"},
+      {before("   Depth or Width"), "the verdict of the other envelope requirements"},
+      {text.substr(0, text.rfind("*********")), "the verdict of the other envelope requirements"},
+  };
+  for (const cut_case& c : cases) {
+    con::FileDefect defect;
+    init_project();
+    ASSERT_EQ(read_project(c.bytes, &defect), read_ok) << c.missing;
+    EXPECT_EQ(defect.kind, con::FileDefect::Kind::incomplete) << c.missing;
+    EXPECT_EQ(defect.part, c.missing);
+  }
+  // What was read stays; a whole report, with either line end, is complete.
+  EXPECT_STREQ(city_text, "47");
+  for (const std::string& whole : {text, report_file_bytes()}) {
+    con::FileDefect defect = con::incomplete_file("anything");
+    ASSERT_EQ(read_project(whole, &defect), read_ok);
+    EXPECT_TRUE(defect.ok()) << defect.what();
+  }
 }
 
 TEST(ProjectFileName, CutUpperCasedWithExtension) {

@@ -1,11 +1,14 @@
 #pragma once
 // Running the batch report mode of a program inside a test, and the files
 // it cannot read with the reason it must give for each.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +46,36 @@ inline std::vector<nlohmann::json> json_lines(const std::string& out) {
   std::vector<nlohmann::json> objects;
   for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
   return objects;
+}
+
+// run_reports in a child process whose standard output is the file `out`
+// ("/dev/full", say), or closed when `out` is empty; its exit status and
+// what it wrote to standard error.
+inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files, const BatchFunction& one,
+                             const char* program) {
+  std::fflush(nullptr);
+  int err[2];
+  if (::pipe(err) != 0) return {-1, "", "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(err[0]);
+    ::dup2(err[1], STDERR_FILENO);
+    if (out.empty()) {
+      ::close(STDOUT_FILENO);
+    } else {
+      ::dup2(::open(out.c_str(), O_WRONLY), STDOUT_FILENO);
+    }
+    ::_exit(con::run_reports(
+        files, [&](const std::string& path) { return one(path, con::BatchMode::report); }, program));
+  }
+  ::close(err[1]);
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(err[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(n));
+  ::close(err[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", text};
 }
 
 // Files that cannot be read, made in the current folder: one that does not

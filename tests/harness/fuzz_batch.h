@@ -3,11 +3,14 @@
 // program's batch report reads, checks, evaluates and reports it, and the
 // outcome is held to the promises of the batch mode:
 // - a file that reports has report text, an unreadable one a reason;
-// - the report of a file the reader accepted reads back in turn;
-// - a report that passes reproduces itself, verdict and text, unless it
-//   said what the load left out. (A failing one need not: the report
-//   writes texts the checks refused as they stand, right-justified, and
-//   such a text can read back as another value.)
+// - the report of a file the reader accepted reads back in turn, and a
+//   passing one reads back passing, unless it said what the load left out;
+// - a passing report of a report reproduces itself exactly: what Save
+//   writes loads back to the same project. (The first report need not equal
+//   its file:
+//   the file may hold values finer than the report prints, texts with
+//   leading blanks, which loading drops, or, in a failing file, texts the
+//   checks refused, which the report right-justifies as they stand.)
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -58,10 +61,13 @@ void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   if (first.text.empty()) broken_promise("a verdict without a report", first.reason);
   const con::FileReport second = report_file(file.holding(first.text), con::BatchMode::report);
   if (second.outcome == Outcome::unreadable) broken_promise("a report does not read back", second.reason);
-  if (first.outcome != Outcome::passes || !first.notes.empty()) return;
-  if (second.outcome != first.outcome) broken_promise("a passing report reads back failing", first.text);
-  if (second.text != first.text)
-    broken_promise("a passing report differs read back", first.text + "----\n" + second.text);
+  if (!first.notes.empty()) return;  // the load left something out, and said so
+  if (first.outcome == Outcome::passes && second.outcome != Outcome::passes)
+    broken_promise("a passing report reads back failing", first.text + "----\n" + second.text);
+  if (second.outcome != Outcome::passes) return;
+  const con::FileReport third = report_file(file.holding(second.text));
+  if (third.outcome != second.outcome || third.text != second.text)
+    broken_promise("a report of a report does not reproduce itself", second.text + "----\n" + third.text);
 }
 
 }  // namespace testing_support

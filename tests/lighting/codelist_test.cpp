@@ -1,6 +1,8 @@
 // The code-list files of the options -8 and -9.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,11 +61,17 @@ TEST(CodeList, BothYearsDifferOnlyInTheDensityColumn) {
 }
 
 TEST(CodeList, DumpWritesBothFilesIntoTheCurrentFolder) {
-  dump_codes(8);
-  dump_codes(9);
+  EXPECT_TRUE(dump_codes(8).ok());
+  EXPECT_TRUE(dump_codes(9).ok());
   EXPECT_EQ(read_file("SPCODE89.FIL"), code_list_text(8));
   EXPECT_EQ(read_file("SPCODE93.FIL"), code_list_text(9));
   EXPECT_STREQ(code_list_name(0), "SPCODE89.FIL");
+}
+
+TEST(CodeList, AFailedWriteSaysWhy) {
+  std::filesystem::create_directories("SPCODE93.FIL");  // a folder where the file should go
+  EXPECT_EQ(dump_codes(9).what(), "is a directory");
+  std::filesystem::remove("SPCODE93.FIL");
 }
 
 }  // namespace

@@ -322,7 +322,8 @@ TEST(ProjectFileReader, Version21Layout) {
   for (int n = 0; n < 20; ++n) text += "\n";
   text +=
       "  1    4   30 X  40   1200  9.0   2   3  MANUAL    4  TIMER     2\n"
-      "  2   36                         500 10.0   1   1  AUTOMATIC 1\n"
+      // A label starting with "-" does not end the list: only the rule does.
+      " -2   36                         500 10.0   1   1  AUTOMATIC 1\n"
       " ---------------------------------\n"
       "\n\n\n\n\n\n"
       "  1   Exit (with or without canopy)             120.00 ft\n"
@@ -330,6 +331,7 @@ TEST(ProjectFileReader, Version21Layout) {
   fresh_project();
   const load_report report = load_text(text);
   ASSERT_EQ(report.taken_in, 1);
+  EXPECT_TRUE(report.defect.ok()) << report.defect.what();
   EXPECT_EQ(temp_yr_flag, code_set_zan_1989);
   EXPECT_STREQ(building_descrip, "OLD SCHOOL");
   EXPECT_EQ(building_type[1], 8);
@@ -351,6 +353,7 @@ TEST(ProjectFileReader, Version21Layout) {
   EXPECT_EQ(first.num_cntrl2, 1);
   EXPECT_EQ(first.part_space, line_complete);
   EXPECT_EQ(line(2).space, 38);
+  EXPECT_STREQ(line(2).space_num, "-2  ");
   EXPECT_EQ(line(2).area, 500.0);
   EXPECT_EQ(line(2).code1, 'A');
   EXPECT_EQ(area_counter, 2);
@@ -404,6 +407,103 @@ TEST(ProjectFileNames, UpperCasedWithExtensionAndFoundWhateverTheCase) {
   fresh_project();
   EXPECT_EQ(get_a_file("LOWER.VRL").taken_in, 1);
   EXPECT_EQ(save_text(), text);
+}
+
+}  // namespace
+
+namespace {
+
+std::string sample_file_text() {
+  std::ifstream in(lighting_test::data_path("sample_zan.VRL"), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The sample file with the first `from` on its line `line_number` (1-based)
+// replaced by `to`.
+std::string with_changed_line(std::string text, size_t line_number, const std::string& from, const std::string& to) {
+  size_t at = 0;
+  for (size_t n = 1; n < line_number; ++n) at = text.find('\n', at) + 1;
+  const size_t found = text.find(from, at);
+  EXPECT_LT(found, text.find('\n', at)) << from;
+  text.replace(found, from.size(), to);
+  return text;
+}
+
+TEST(ProjectFileDefects, ANumberFieldSaveCouldNotHaveWrittenIsDamage) {
+  struct Case {
+    size_t line;
+    const char* from;
+    std::string to;
+    const char* field;
+  } cases[] = {
+      {10, "9000", "9OOO", "AREA"},
+      {17, "15000", "95OOO", "CLP"},
+      {18, "2000", "2O00", "EXTERIOR"},
+      {42, "20 X  30", "20 x  30", "DIMENSIONS"},
+      {42, "600", "6.0.", "AREA"},
+      {43, "10.0", "1e1", "CLG HT"},
+      {44, "   1    1.36", " inf    1.36", "SPACES"},
+      {53, "  170", " -170", "CREDIT"},
+      {53, "    2  MANUAL", "   +2  MANUAL", "TASKS"},
+      {53, "MANUAL      2", "MANUAL    0x2", "NO."},
+      {64, "  1   Exit", " 1.   Exit", "AREA CODE"},
+      {64, "100.00", "1OO.00", "AREA OR LENGTH"},
+      {75, "500", std::string("5\0000", 3), "watts"},
+  };
+  const std::string saved = sample_file_text();
+  ASSERT_TRUE(load_text(saved).defect.ok());
+  const std::string before = inputs();
+  for (const Case& c : cases) {
+    const load_report report = load_text(with_changed_line(saved, c.line, c.from, c.to));
+    EXPECT_EQ(report.taken_in, 0) << c.to;
+    EXPECT_FALSE(report.not_program_file) << c.to;
+    EXPECT_EQ(report.defect.kind, con::FileDefect::Kind::damaged) << c.to;
+    EXPECT_EQ(report.defect.line, c.line) << c.to;
+    EXPECT_EQ(report.defect.part, c.field) << c.to;
+    EXPECT_EQ(inputs(), before) << c.to;
+  }
+  EXPECT_EQ(con::damaged_field(17, "CLP").notice(), "File damaged: line 17, field CLP is not a number");
+  // A count not entered is written as -1, and reads back as such.
+  const load_report minus_one = load_text(with_changed_line(saved, 55, "DS ON/OFF   1", "DS ON/OFF  -1"));
+  EXPECT_TRUE(minus_one.defect.ok());
+  EXPECT_EQ(line(3).num_cntrl1, -1);
+  // A count wider than its columns is kept to what they hold, so that the
+  // file Save then writes reads back.
+  ASSERT_TRUE(load_text(with_changed_line(saved, 53, "MANUAL      2", "MANUAL   9999")).defect.ok());
+  EXPECT_EQ(line(1).num_cntrl1, 999);
+  EXPECT_TRUE(load_text(save_text()).defect.ok());
+}
+
+TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {
+  const std::string saved = sample_file_text();
+  const auto cut_before_line = [&](size_t line_number) {
+    size_t at = 0;
+    for (size_t n = 1; n < line_number; ++n) at = saved.find('\n', at) + 1;
+    return saved.substr(0, at);
+  };
+  struct Case {
+    size_t line;  // the file ends before this line
+    int16_t taken_in;
+    const char* missing;
+  } cases[] = {
+      {30, 0, "the rest of the header"},
+      {41, 0, "the SPACE DATA section"},
+      {44, 1, "the end of the SPACE DATA section"},
+      {56, 1, "the end of the CONTROL DATA section"},
+      {66, 1, "the end of the EXTERIOR LIGHTING DATA section"},
+      {74, 1, "the end of the CONTROL WATTS PER SPACE section"},
+      {81, 1, "the end of the CONTROL WATTS PER SPACE section"},
+  };
+  for (const Case& c : cases) {
+    const load_report report = load_text(cut_before_line(c.line));
+    EXPECT_EQ(report.taken_in, c.taken_in) << c.line;
+    EXPECT_EQ(report.defect.kind, con::FileDefect::Kind::incomplete) << c.line;
+    EXPECT_EQ(report.defect.part, c.missing) << c.line;
+  }
+  // What was read stays: the two space lines before the cut.
+  ASSERT_EQ(load_text(cut_before_line(44)).taken_in, 1);
+  EXPECT_EQ(line(2).space, 50);
+  EXPECT_EQ(con::incomplete_file("the R-VALUE block").notice(), "File incomplete: the R-VALUE block is missing");
 }
 
 }  // namespace

@@ -71,6 +71,62 @@ TEST(KestroBatch, ReportsOneAfterAnother) {
   EXPECT_EQ(two.out, one.out + one.out);
 }
 
+// PASSES.KST with `from` replaced by `to`, saved as `name`.
+void write_changed(const char* name, const std::string& from, const std::string& to) {
+  std::string text = slurp(data_file("PASSES.KST"));
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+TEST(KestroBatch, ACutFileIsRefusedWithThePartItLacks) {
+  const std::string text = slurp(data_file("PASSES.KST"));
+  struct Case {
+    const char* cut_before;
+    const char* missing;
+  } const cases[] = {
+      {"MAXIMUM ALLOWABLE Uo", "the Uo block"},
+      {"MINIMUM ALLOWABLE R-VALUE", "the R-VALUE block"},
+      {"   Depth or Width", "the verdict of the other envelope requirements"},
+      {"  *********\n", "the verdict of the other envelope requirements"},  // inside the last line
+  };
+  for (const Case& c : cases) {
+    const size_t cut = text.rfind(c.cut_before);
+    ASSERT_NE(cut, std::string::npos) << c.cut_before;
+    std::ofstream("CUT.KST", std::ios::binary) << text.substr(0, cut);
+    const BatchRun run = run_batch({"CUT.KST"});
+    EXPECT_EQ(run.status, 2) << c.cut_before;
+    EXPECT_EQ(run.out, "") << c.cut_before;
+    EXPECT_EQ(run.err, std::string("kestro: CUT.KST: incomplete: ") + c.missing + " is missing\n");
+  }
+}
+
+TEST(KestroBatch, AValueThatIsNoNumberFailsAsOutOfRange) {
+  struct Case {
+    const char* from;
+    std::string to;
+  } const cases[] = {
+      {"|   0.05 ", "|   O.05 "},
+      {"|   0.05 ", std::string("|   0.\0005 ", 9)},
+      {"1200    800", "1200    8O0"},
+  };
+  for (const Case& c : cases) {
+    write_changed("DAMAGED.KST", c.from, c.to);
+    const BatchRun run = run_batch({"DAMAGED.KST"});
+    EXPECT_EQ(run.status, 1) << c.to;
+    EXPECT_NE(run.out.find("FAILS: VALUES OUT OF RANGE"), std::string::npos) << c.to;
+  }
+}
+
+TEST(KestroBatch, AFailedWriteToStandardOutputIsAFailure) {
+  for (const char* out : {"/dev/full", ""}) {
+    const BatchRun run = testing_support::reports_into(out, {data_file("PASSES.KST")}, envelope::report_file, "kestro");
+    EXPECT_EQ(run.status, 2) << out;
+    EXPECT_EQ(run.err.rfind("kestro: write error: ", 0), 0u) << run.err;
+  }
+}
+
 TEST(KestroBatch, AnUnreadableFileSaysWhy) {
   testing_support::expect_unreadable_files_say_why("kestro", "KST", run_batch);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "console/text/textfile.h"
 #include "lighting/app/batch.h"
 #include "lighting/app/batch_figures.h"
 #include "lighting/engine/calcrecs.h"
@@ -75,6 +77,57 @@ TEST(VorlanBatch, PrintsExactlyWhatSaveWrote) {
   const BatchRun run = run_batch({"PASSES.VRL", "PASSES.VRL"});
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.out, slurp("PASSES.VRL") + slurp("PASSES.VRL"));
+}
+
+TEST(VorlanBatch, IncompleteAndDamagedFilesAreRefusedWithTheReason) {
+  save_office("PASSES.VRL", 1000.0);
+  const std::string text = slurp("PASSES.VRL");
+  std::string damaged = text;
+  damaged.replace(damaged.find("1000 W   -"), 4, "95OO");
+  { std::ofstream("DAMAGED.VRL") << damaged; }
+  { std::ofstream("CUT.VRL") << text.substr(0, text.find("EXTERIOR LIGHTING DATA")); }
+  struct Case {
+    const char* file;
+    const char* err;
+  } const cases[] = {
+      {"DAMAGED.VRL", "vorlan: DAMAGED.VRL: damaged: line 17, field CLP is not a number\n"},
+      {"CUT.VRL", "vorlan: CUT.VRL: incomplete: the end of the EXTERIOR LIGHTING DATA section is missing\n"},
+  };
+  for (const Case& c : cases) {
+    const BatchRun run = run_batch({c.file});
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_EQ(run.out, "") << c.file;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(VorlanBatch, ALargerFileThanAnyProjectIsRefusedUnread) {
+  { std::ofstream("HUGE.VRL") << "x"; }
+  std::filesystem::resize_file("HUGE.VRL", con::project_file_limit + 1);
+  const BatchRun run = run_batch({"HUGE.VRL"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "vorlan: HUGE.VRL: cannot be read: larger than any project file can be (over 4 MiB)\n");
+  std::filesystem::remove("HUGE.VRL");
+}
+
+TEST(VorlanBatch, NamesAreFoundWhateverTheirCaseAndPrintedWithoutControls) {
+  save_office("Mixed.vrl", 1000.0);
+  const BatchRun found = run_batch({"MIXED.VRL"});
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.out, slurp("Mixed.vrl"));
+  const BatchRun hostile = run_batch({"EVIL\x1b]0;owned\x07\xc2\x9b.VRL", "caf\xc3\xa9.VRL"});
+  EXPECT_EQ(hostile.err,
+            "vorlan: EVIL\\x1B]0;owned\\x07\\xC2\\x9B.VRL: cannot be read: no such file\n"
+            "vorlan: caf\xc3\xa9.VRL: cannot be read: no such file\n");
+}
+
+TEST(VorlanBatch, AFailedWriteToStandardOutputIsAFailure) {
+  save_office("PASSES.VRL", 1000.0);
+  for (const char* out : {"/dev/full", ""}) {
+    const BatchRun run = testing_support::reports_into(out, {"PASSES.VRL"}, report_file, "vorlan");
+    EXPECT_EQ(run.status, 2) << out;
+    EXPECT_EQ(run.err.rfind("vorlan: write error: ", 0), 0u) << run.err;
+  }
 }
 
 TEST(VorlanBatch, AnUnreadableFileSaysWhy) {

@@ -61,6 +61,15 @@ TEST(VorlanOptions, CodeListsAreWrittenDuringOptionParsing) {
   EXPECT_GT(std::filesystem::file_size("SPCODE93.FIL"), 1000u);
   std::ifstream f89("SPCODE89.FIL"), f93("SPCODE93.FIL");
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(f89), {}), std::string(std::istreambuf_iterator<char>(f93), {}));
+  EXPECT_TRUE(code_list_failures_of_run().empty());
+}
+
+TEST(VorlanOptions, ACodeListThatCannotBeWrittenIsNamedForTheEndOfTheRun) {
+  std::filesystem::remove("SPCODE93.FIL");
+  std::filesystem::create_directories("SPCODE93.FIL");
+  run_program(vorlan_main, {"-9", "-c"}, "<Esc>y");
+  EXPECT_EQ(code_list_failures_of_run(), std::vector<std::string>{"cannot write SPCODE93.FIL: is a directory"});
+  std::filesystem::remove("SPCODE93.FIL");
 }
 
 TEST(VorlanQuit, EscAsksOnRow25AndNoKeepsRunning) {

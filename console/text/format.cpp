@@ -97,6 +97,17 @@ class sink {
     if (room() == 0) flush();
     buffer_[used_++] = c;
   }
+  // Copies the format's text up to its next '%' or its end; where it stopped.
+  const char* literal(const char* p) {
+    for (;;) {
+      char* to = buffer_ + used_;
+      char* const end = buffer_ + sizeof buffer_;
+      while (to < end && *p != '\0' && *p != '%') *to++ = *p++;
+      used_ = static_cast<size_t>(to - buffer_);
+      if (to < end) return p;
+      flush();
+    }
+  }
   void blanks(size_t count) {
     if (count <= room()) {
       for (size_t k = 0; k < count; ++k) buffer_[used_ + k] = ' ';
@@ -231,14 +242,7 @@ bool put_conversion(sink& to, const conversion& c, va_list& args) {
 bool append_plain(std::string& out, const char* fmt, va_list& args) {
   sink to(out);
   const char* p = fmt;
-  while (*p != '\0') {
-    const char* percent = std::strchr(p, '%');
-    if (percent == nullptr) {
-      to.put(p, std::strlen(p));
-      return true;
-    }
-    to.put(p, static_cast<size_t>(percent - p));
-    p = percent;
+  while (*(p = to.literal(p)) != '\0') {
     if (p[1] == '%') {
       to.put('%');
       p += 2;

@@ -65,7 +65,7 @@ void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   if (first.outcome == Outcome::passes && second.outcome != Outcome::passes)
     broken_promise("a passing report reads back failing", first.text + "----\n" + second.text);
   if (second.outcome != Outcome::passes) return;
-  const con::FileReport third = report_file(file.holding(second.text));
+  const con::FileReport third = report_file(file.holding(second.text), con::BatchMode::report);
   if (third.outcome != second.outcome || third.text != second.text)
     broken_promise("a report of a report does not reproduce itself", second.text + "----\n" + third.text);
 }

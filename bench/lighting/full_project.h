@@ -1,6 +1,6 @@
 #pragma once
-// A full lighting project for the benchmarks: 500 space lines, each with a
-// control-watts record, and 100 exterior lines.
+// A lighting project for the benchmarks: 500 space lines (or `spaces`), each
+// with a control-watts record, and 100 exterior lines.
 #include <cstdio>
 
 #include "lighting/engine/calcrecs.h"
@@ -12,10 +12,10 @@ namespace lighting_bench {
 
 using namespace lighting;
 
-inline void fill_full_project() {
+inline void fill_full_project(int spaces = max_space_lines) {
   clear_project();
   temp_yr_flag = code_set_orveca;
-  for (int n = 0; n < max_space_lines; ++n) {
+  for (int n = 0; n < spaces; ++n) {
     space_record& r = data_record[static_cast<size_t>(n)];
     std::snprintf(r.space_num, sizeof r.space_num, "%4d", n + 1);
     r.space = static_cast<uint16_t>(1 + n % 135);
@@ -30,7 +30,7 @@ inline void fill_full_project() {
     control_watts_record& w = ensure_control_watts(r);
     for (int k = 0; k < 21; ++k) w.cntrl_arr[static_cast<size_t>(k)] = 1 + k;
   }
-  record_counter = max_space_lines;
+  record_counter = static_cast<uint16_t>(spaces);
   for (int n = 0; n < max_exterior_lines; ++n) {
     area_record[static_cast<size_t>(n)].acode = static_cast<uint16_t>(1 + n % 13);
     area_record[static_cast<size_t>(n)].alength = 100.0 + n;

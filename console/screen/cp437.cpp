@@ -126,3 +126,20 @@ std::string cp437_for_terminal(std::string_view bytes) {
 }
 
 }  // namespace con
+
+namespace con {
+
+std::string cp437_text_to_utf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code < 0x80)
+      out += c;
+    else
+      append_utf8(out, cp437_to_unicode[code]);
+  }
+  return out;
+}
+
+}  // namespace con

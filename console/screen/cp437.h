@@ -26,3 +26,11 @@ std::string cp437_for_terminal(std::string_view bytes);
 void append_utf8(std::string& out, char32_t cp);
 
 }  // namespace con
+
+namespace con {
+
+// Code page 437 text in UTF-8: bytes from 128 up as their glyphs, the rest
+// as they are.
+std::string cp437_text_to_utf8(std::string_view bytes);
+
+}  // namespace con

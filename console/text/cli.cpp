@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,20 +26,35 @@ constexpr const char* key_notes =
     "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n";
 
 void print_help(const ProgramInfo& info) {
-  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] --report FILE...\n\n%s\n%s\n", info.name, info.name,
-              info.options, key_notes);
+  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] --report|--summary|--json FILE...\n\n%s\n%s\n", info.name,
+              info.name, info.options, key_notes);
   std::printf(
-      "Batch report (no screen):\n"
-      "  --report FILE...  for each %s file: load it as Load\n"
-      "                    does, evaluate it as Save does, and print the\n"
-      "                    report Save would write (with LF line ends).\n"
-      "                    Exit status 0 when every verdict passes, 1 when any\n"
-      "                    fails, 2 when a file cannot be read, is no project\n"
-      "                    file or cannot be reported (the reason goes to\n"
-      "                    standard error).\n\n"
+      "Batch mode (no screen): each %s file is loaded as Load\n"
+      "does and evaluated as Save does.\n"
+      "  --report FILE...   print the report Save would write (with LF line ends)\n"
+      "  --summary FILE...  print one aligned line per file with its verdicts,\n"
+      "                     then a total line\n"
+      "  --json FILE...     print one JSON object per line per file: its inputs,\n"
+      "                     figures, verdicts and messages (fields in the README)\n"
+      "  Exit status 0 when every verdict passes, 1 when any fails, 2 when a\n"
+      "  file cannot be read, is no project file or cannot be reported (the\n"
+      "  reason goes to standard error, or into its line).\n\n"
       "  --help     show this text\n"
       "  --version  show the version\n",
       info.project);
+}
+
+struct batch_option {
+  const char* name;
+  BatchMode mode;
+};
+constexpr batch_option batch_options[] = {
+    {"--report", BatchMode::report}, {"--summary", BatchMode::summary}, {"--json", BatchMode::json}};
+
+const batch_option* find_batch_option(const char* arg) {
+  for (const batch_option& option : batch_options)
+    if (std::strcmp(arg, option.name) == 0) return &option;
+  return nullptr;
 }
 
 void say_write_error(const char* program, int error) {
@@ -113,6 +129,92 @@ class BatchOutput {
   bool err_failed_ = false;
 };
 
+// Characters of a UTF-8 text (its bytes that start a character).
+size_t shown_width(std::string_view text) {
+  size_t n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+// The lines of --summary, aligned when the table is complete.
+class SummaryTable {
+ public:
+  explicit SummaryTable(const std::vector<std::string>& titles) {
+    header_.push_back("FILE");
+    header_.insert(header_.end(), titles.begin(), titles.end());
+  }
+  void add(const std::string& name, const FileReport& report) {
+    row line{{name}, report.outcome == FileReport::Outcome::unreadable};
+    if (line.unreadable)
+      line.cells.push_back(report.reason);
+    else
+      line.cells.insert(line.cells.end(), report.summary.begin(), report.summary.end());
+    ++counts_[static_cast<int>(report.outcome)];
+    rows_.push_back(std::move(line));
+  }
+  std::string text() const {
+    std::vector<size_t> widths;
+    widen(widths, header_);
+    for (const row& r : rows_) widen(widths, r.unreadable ? std::vector<std::string>{r.cells[0]} : r.cells);
+    std::string out = line_of(widths, header_);
+    for (const row& r : rows_) out += line_of(widths, r.cells);
+    append_format(out, "%zu %s: %zu pass, %zu fail, %zu cannot be reported\n", rows_.size(),
+                  rows_.size() == 1 ? "file" : "files", counts_[static_cast<int>(FileReport::Outcome::passes)],
+                  counts_[static_cast<int>(FileReport::Outcome::fails)],
+                  counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
+    return out;
+  }
+
+ private:
+  struct row {
+    std::vector<std::string> cells;
+    bool unreadable;
+  };
+  static void widen(std::vector<size_t>& widths, const std::vector<std::string>& cells) {
+    if (widths.size() < cells.size()) widths.resize(cells.size(), 0);
+    for (size_t k = 0; k < cells.size(); ++k) widths[k] = std::max(widths[k], shown_width(cells[k]));
+  }
+  // The cells padded to their widths, two blanks apart; the last one as it is.
+  static std::string line_of(const std::vector<size_t>& widths, const std::vector<std::string>& cells) {
+    std::string out;
+    for (size_t k = 0; k < cells.size(); ++k) {
+      out += cells[k];
+      if (k + 1 < cells.size()) out.append(widths[k] - shown_width(cells[k]) + 2, ' ');
+    }
+    return out + '\n';
+  }
+
+  std::vector<std::string> header_;
+  std::vector<row> rows_;
+  size_t counts_[3] = {};
+};
+
+const char* status_name(FileReport::Outcome outcome) {
+  switch (outcome) {
+    case FileReport::Outcome::passes:
+      return "passes";
+    case FileReport::Outcome::fails:
+      return "fails";
+    case FileReport::Outcome::unreadable:
+      break;
+  }
+  return "error";
+}
+
+// The --json line of a file. Bytes of a name that are not UTF-8 become U+FFFD.
+std::string json_line(const std::string& file, FileReport& report) {
+  nlohmann::ordered_json object;
+  object["file"] = file;
+  object["status"] = status_name(report.outcome);
+  if (report.outcome == FileReport::Outcome::unreadable) {
+    object["error"]["reason"] = report.reason;
+  } else {
+    for (auto& member : report.figures.items()) object[member.key()] = std::move(member.value());
+    object["notes"] = report.notes;
+  }
+  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
 }  // namespace
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
@@ -131,12 +233,13 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       line.exit_status = status_after_text(info.name);
       return line;
     }
-    if (std::strcmp(arg, "--report") == 0) {
+    if (const batch_option* option = find_batch_option(arg)) {
       line.report = true;
+      line.mode = option->mode;
       line.option_argc = i;
       line.files.assign(argv + i + 1, argv + argc);
       if (line.files.empty()) {
-        std::fprintf(stderr, "%s: --report needs at least one file (try --help)\n", info.name);
+        std::fprintf(stderr, "%s: %s needs at least one file (try --help)\n", info.name, option->name);
         line.exit_status = 2;
       }
       return line;
@@ -160,29 +263,37 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 }
 
 int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
-                const char* program_name, const TerminalText& for_terminal) {
+                const char* program_name, const TerminalText& for_terminal, const BatchLayout& layout) {
   BatchOutput output(program_name);
   const bool to_terminal = for_terminal && ::isatty(STDOUT_FILENO) == 1;
   FileFinder finder;
+  SummaryTable table(layout.summary_titles);
   int status = 0;
   for (const std::string& file : files) {
     if (!output.reports_ok()) break;
-    const FileReport report = report_of(one, finder.find(file).value_or(file));
+    FileReport report = report_of(one, finder.find(file).value_or(file));
     const std::string name = printable_name(file);
     for (const std::string& note : report.notes) output.error_line(name, note);
-    switch (report.outcome) {
-      case FileReport::Outcome::unreadable:
-        output.error_line(name, report.reason);
-        status = 2;
-        continue;
-      case FileReport::Outcome::fails:
-        if (status == 0) status = 1;
+    if (report.outcome == FileReport::Outcome::unreadable)
+      status = 2;
+    else if (report.outcome == FileReport::Outcome::fails && status == 0)
+      status = 1;
+    switch (layout.mode) {
+      case BatchMode::report:
+        if (report.outcome == FileReport::Outcome::unreadable)
+          output.error_line(name, report.reason);
+        else
+          output.report(to_terminal ? for_terminal(report.text) : report.text);
         break;
-      case FileReport::Outcome::passes:
+      case BatchMode::summary:
+        table.add(name, report);
+        break;
+      case BatchMode::json:
+        output.report(json_line(file, report));
         break;
     }
-    output.report(to_terminal ? for_terminal(report.text) : report.text);
   }
+  if (layout.mode == BatchMode::summary) output.report(table.text());
   return output.finish() ? status : 2;
 }
 

@@ -2,6 +2,8 @@
 // What both programs do on their command line before the screen is taken
 // over: the long options of this build, the batch report mode, and running
 // on the real terminal.
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,12 +19,20 @@ struct ProgramInfo {
   const char* project;  // the project files, e.g. "lighting project (.VRL)"
 };
 
+// What the batch mode prints for each file.
+enum class BatchMode {
+  report,   // --report: the report Save would write
+  summary,  // --summary: one aligned line, then a total line
+  json,     // --json: one JSON object a line
+};
+
 // What the command line asks for.
 struct CommandLine {
   std::optional<int> exit_status;  // --help, --version or a usage error: exit with it
-  bool report = false;             // --report FILE...
-  std::vector<std::string> files;  // the files of --report
-  int option_argc = 0;             // the arguments before --report (with the program name)
+  bool report = false;             // a batch mode: --report, --summary or --json FILE...
+  BatchMode mode = BatchMode::report;
+  std::vector<std::string> files;  // the files of the batch mode
+  int option_argc = 0;             // the arguments before the batch option (with the program name)
 };
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
@@ -36,9 +46,18 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 struct FileReport {
   enum class Outcome { passes, fails, unreadable };
   Outcome outcome = Outcome::unreadable;
-  std::string text;                // the report Save would write, with LF line ends
-  std::string reason;              // one line, for an unreadable file
-  std::vector<std::string> notes;  // lines about what the load left out of a file that reports
+  std::string text;                  // the report Save would write, with LF line ends
+  std::string reason;                // one line, for an unreadable file
+  std::vector<std::string> notes;    // lines about what the load left out of a file that reports
+  std::vector<std::string> summary;  // --summary: the columns of its line after the file name
+  nlohmann::ordered_json figures;    // --json: the members of its object after "file" and "status"
+};
+
+// The layout of a batch run: the mode, and the titles of the summary's
+// columns after FILE.
+struct BatchLayout {
+  BatchMode mode = BatchMode::report;
+  std::vector<std::string> summary_titles;
 };
 
 // Report text as it is shown on a terminal (code page 437 bytes as their
@@ -48,6 +67,11 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // Prints the report of every file to standard output (LF line ends), one
 // after another, and a line on standard error for each note and for each
 // file that could not be read (its name with control characters escaped).
+// With --summary: a title line, one line a file (a file that cannot be
+// reported gets its reason there) with the columns aligned, and a total
+// line. With --json: one object a line, {"file", "status" ("passes",
+// "fails" or "error"), then the figures and "notes"}, or for a file that
+// cannot be reported {"file", "status": "error", "error": {"reason"}}.
 // Each name is looked up as Load does, whatever the case of its letters,
 // and each folder is listed once. Into a pipe or a file the reports are
 // the bytes Save writes; to a terminal they go through `for_terminal`.
@@ -56,7 +80,7 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // a write to standard output or standard error failed (reporting stops at
 // the first failed write to standard output, with a line on standard error).
 int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
-                const char* program_name, const TerminalText& for_terminal = {});
+                const char* program_name, const TerminalText& for_terminal = {}, const BatchLayout& layout = {});
 
 // `name` as it can be printed in a message: control characters (C0, DEL,
 // the C1 range in UTF-8) and bytes that are not UTF-8 become "\xNN".

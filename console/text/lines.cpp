@@ -21,11 +21,15 @@ std::string_view window(std::string_view line, size_t start, size_t count) {
   return line.substr(start, count);
 }
 
+// Plain loops: the words of a file line are a few characters long, shorter
+// than a library search takes to start.
 Word word_from(std::string_view line, size_t column) {
-  const size_t begin = column < line.size() ? line.find_first_not_of(' ', column) : std::string_view::npos;
-  if (begin == std::string_view::npos) return {{}, line.size()};
-  const size_t end = line.find(' ', begin);
-  return {line.substr(begin, (end == std::string_view::npos ? line.size() : end) - begin), begin};
+  size_t begin = column;
+  while (begin < line.size() && line[begin] == ' ') ++begin;
+  if (begin >= line.size()) return {{}, line.size()};
+  size_t end = begin;
+  while (end < line.size() && line[end] != ' ') ++end;
+  return {line.substr(begin, end - begin), begin};
 }
 
 LineCursor::LineCursor(std::string_view bytes) : rest_(text_before_end_mark(bytes)) {}

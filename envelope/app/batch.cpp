@@ -1,5 +1,6 @@
 #include "envelope/app/batch.h"
 
+#include "envelope/app/batch_figures.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
@@ -10,7 +11,7 @@
 
 namespace envelope {
 
-con::FileReport report_file(const std::string& path) {
+con::FileReport report_file(const std::string& path, con::BatchMode mode) {
   con::FileReport report;
   con::FileError error;
   con::FileDefect defect;
@@ -34,7 +35,15 @@ con::FileReport report_file(const std::string& path) {
     report.reason = "File I/O is not supported for cities with HDD65 > 15,000.";
     return report;
   }
-  report.text = report_text();
+  if (mode == con::BatchMode::report) {
+    report.text = report_text();
+  } else {
+    const check_result checks = prepare_report();
+    if (mode == con::BatchMode::summary)
+      report.summary = summary_columns(checks);
+    else
+      report.figures = project_figures(checks);
+  }
   const bool passes = checks_passed == 1 && wall_passes() == 1 && other_verdict() == other_outcome::passes;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
   return report;

@@ -187,7 +187,7 @@ void write_loads(std::string& out, bool failed) {
   for (const load_line& line : lines) write_load_line(out, line, failed);
 }
 
-const char* wall_verdict_line(int16_t failure) {
+const char* verdict_line_of_wall(int16_t failure) {
   switch (failure) {
     case checks_ok:
       break;
@@ -220,7 +220,7 @@ const char* wall_verdict_line(int16_t failure) {
 
 void write_wall_verdict(std::string& out, int16_t failure) {
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
-  if (const char* line = wall_verdict_line(failure)) append_line(out, line);
+  if (const char* line = verdict_line_of_wall(failure)) append_line(out, line);
 }
 
 // ---- Other requirements -------------------------------------------------------------
@@ -264,17 +264,26 @@ const char* other_verdict_line(const other_element (&elements)[6]) {
   return other_passes_line;
 }
 
-void write_other_requirements(std::string& out) {
+// The six compared elements, with their criteria and marks brought up to date.
+struct other_elements {
+  other_element e[6];
+};
+other_elements updated_other_elements() {
   compute_other_criteria();
   compute_other_marks();
-  const other_element elements[6] = {
+  return {{
       {other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
       {other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
       {other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
       {other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
       {other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark, false},
       {other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
-  };
+  }};
+}
+
+void write_other_requirements(std::string& out) {
+  const other_elements updated = updated_other_elements();
+  const auto& elements = updated.e;
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
   con::append_format(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
@@ -328,16 +337,25 @@ char mark_char(int16_t state) {
   return state == 0 ? '=' : '>';
 }
 
-std::string report_text() {
+check_result prepare_report() {
   // The report shows the CITY text as typed even when the checks refuse it;
   // only the screen's message step empties the field.
   char typed_city[sizeof city_text];
   std::memcpy(typed_city, city_text, sizeof typed_city);
   const check_result checks = run_checks();
   std::memcpy(city_text, typed_city, sizeof city_text);
-  const bool failed = checks.code != checks_ok;
-  if (!failed) calculate(0);
+  if (checks.code == checks_ok) calculate(0);
   right_justify_grid();
+  return checks;
+}
+
+const char* wall_verdict_line(int16_t failure) { return verdict_line_of_wall(failure); }
+
+const char* other_requirements_line() { return other_verdict_line(updated_other_elements().e); }
+
+std::string report_text() {
+  const check_result checks = prepare_report();
+  const bool failed = checks.code != checks_ok;
 
   std::string out;
   out.reserve(6000);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "envelope/engine/checks.h"
+
 namespace envelope {
 
 // Right-justifies a grid cell text within its five characters: a text that
@@ -15,6 +17,19 @@ void right_justify_cell(char* cell);
 
 // "<" for -1, "=" for 0, ">" for 1.
 char mark_char(int16_t state);
+
+// What the report is written from: runs the input checks and, when they
+// pass, the calculation without display, and right-justifies the 96 grid
+// texts in the model. Returns the outcome of the checks.
+check_result prepare_report();
+
+// The exterior-wall verdict line of the report after prepare_report with
+// the given failure code; nullptr for a failed check that writes none.
+const char* wall_verdict_line(int16_t failure);
+
+// The last line of the report, the verdict of the other envelope
+// requirements, after bringing their criteria and marks up to date.
+const char* other_requirements_line();
 
 // The whole report with "\n" line ends. Runs the input checks and, when they
 // pass, the calculation without display, right-justifies the 96 grid texts

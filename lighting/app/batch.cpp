@@ -1,5 +1,7 @@
 #include "lighting/app/batch.h"
 
+#include "lighting/app/batch_figures.h"
+#include "lighting/engine/evaluate.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/engine/messages.h"
 #include "lighting/engine/model.h"
@@ -26,7 +28,7 @@ const char* load_note(uint16_t message) {
 
 }  // namespace
 
-con::FileReport report_file(const std::string& path) {
+con::FileReport report_file(const std::string& path, con::BatchMode mode) {
   con::FileReport report;
   // As a fresh start of the program followed by Load.
   incl_orveca = 1;
@@ -47,7 +49,18 @@ con::FileReport report_file(const std::string& path) {
   for (uint16_t message : loaded.messages) {
     if (const char* note = load_note(message)) report.notes.emplace_back(note);
   }
-  report.text = save_text();
+  switch (mode) {
+    case con::BatchMode::report:
+      report.text = save_text();
+      break;
+    case con::BatchMode::summary:
+      evaluate_for_report();
+      report.summary = summary_columns();
+      break;
+    case con::BatchMode::json:
+      report.figures = project_figures(evaluate_for_report());
+      break;
+  }
   const bool passes = verdicts.int_flag_pass != 0 && verdicts.cntrl_flag_pass == 1 && verdicts.ext_flag_pass == 1;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
   return report;

@@ -2,6 +2,7 @@
 // The fields of the lighting file formats: the first word of a column
 // window, read as text, as a plain decimal number or as a whole number.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,10 @@ void find_data(std::string& dest, std::string_view src, int num);
 // + or -) that fills the word; 0 when there is none or it is no such number.
 double number_in(std::string_view text, bool allow_sign = false);
 
-// True when `word` is a number as Save writes one: digits with at most one
-// "." among them (with `fraction`), and a leading "-" only with `minus`.
-bool is_file_number(std::string_view word, bool fraction, bool minus);
+// The value of `word` when it is a number as Save writes one: digits with
+// at most one "." among them (with `fraction`), and a leading "-" only with
+// `minus`; nothing otherwise.
+std::optional<double> file_number_value(std::string_view word, bool fraction, bool minus);
 
 // Whole non-negative number of the first word of `text`, limited to
 // `largest`; `empty` when there is no word or it is not a whole number.

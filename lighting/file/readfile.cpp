@@ -2,8 +2,11 @@
 // of the current layout, and the commit of what was read.
 #include "lighting/file/readfile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "console/text/ascii.h"
 #include "console/text/find_file.h"
@@ -348,24 +351,24 @@ void note_damage(staged_project& stage, const char* field) {
 double file_number(staged_project& stage, std::string_view text, const char* field, bool minus) {
   const std::string_view word = con::first_word(text);
   if (word.empty()) return 0.0;
-  if (!is_file_number(word, true, minus)) {
-    note_damage(stage, field);
-    return 0.0;
-  }
-  return number_in(word, minus);
+  const std::optional<double> value = file_number_value(word, true, minus);
+  if (!value) note_damage(stage, field);
+  return value.value_or(0.0);
 }
 
 int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
                    bool minus) {
   const std::string_view word = con::first_word(text);
   if (word.empty()) return empty;
-  if (!is_file_number(word, false, minus)) {
+  const std::optional<double> value = file_number_value(word, false, minus);
+  if (!value) {
     note_damage(stage, field);
     return empty;
   }
-  const bool negative = word[0] == '-';
-  const int64_t value = whole_in(negative ? word.substr(1) : word, largest, empty);
-  return negative ? -value : value;
+  // The magnitude is limited to `largest`, the sign kept.
+  const double magnitude = std::min(std::fabs(*value), static_cast<double>(largest));
+  const auto whole = static_cast<int64_t>(magnitude);
+  return std::signbit(*value) ? -whole : whole;
 }
 
 std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <string>
 
 using con::NumberForm;
@@ -55,6 +57,26 @@ TEST(ReadNumber, FormsAndRefusals) {
       {"-" + huge, NumberForm{.sign = true, .largest = 999}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(read_number(c.text, c.form), c.value) << c.text.substr(0, 20);
+}
+
+// Every decimal text reads as the double the standard library's correctly
+// rounded conversion gives, short texts and long ones alike.
+TEST(ReadNumber, DecimalsAsTheStandardConversion) {
+  std::mt19937_64 random(20261222);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(1, 22)(random);
+    const int point = std::uniform_int_distribution<int>(-1, length)(random);
+    for (int k = 0; k < length; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+    const std::optional<double> got = read_number(text, {.fraction = true});
+    ASSERT_TRUE(got.has_value()) << text;
+    ASSERT_EQ(*got, expected) << text;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,33 @@ struct BatchRun {
   std::string err;
 };
 
-// run_reports over `files`, with what it wrote to standard output and error.
-inline BatchRun capture_reports(const std::vector<std::string>& files,
-                                const std::function<con::FileReport(const std::string&)>& one, const char* program) {
+// A program's batch function: one file in the given mode.
+using BatchFunction = std::function<con::FileReport(const std::string&, con::BatchMode)>;
+
+// run_reports over `files` in the layout's mode, with what it wrote to
+// standard output and error.
+inline BatchRun capture_reports(const std::vector<std::string>& files, const BatchFunction& one, const char* program,
+                                const con::BatchLayout& layout = {}) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const int status = con::run_reports(files, one, program);
+  const int status = con::run_reports(
+      files, [&](const std::string& path) { return one(path, layout.mode); }, program, {}, layout);
   return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// The objects of --json output, one a line.
+inline std::vector<nlohmann::json> json_lines(const std::string& out) {
+  std::istringstream lines(out);
+  std::vector<nlohmann::json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  return objects;
 }
 
 // run_reports in a child process whose standard output is the file `out`
 // ("/dev/full", say), or closed when `out` is empty; its exit status and
 // what it wrote to standard error.
-inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files,
-                             const std::function<con::FileReport(const std::string&)>& one, const char* program) {
+inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files, const BatchFunction& one,
+                             const char* program) {
   std::fflush(nullptr);
   int err[2];
   if (::pipe(err) != 0) return {-1, "", "no pipe"};
@@ -51,7 +65,8 @@ inline BatchRun reports_into(const std::string& out, const std::vector<std::stri
     } else {
       ::dup2(::open(out.c_str(), O_WRONLY), STDOUT_FILENO);
     }
-    ::_exit(con::run_reports(files, one, program));
+    ::_exit(con::run_reports(
+        files, [&](const std::string& path) { return one(path, con::BatchMode::report); }, program));
   }
   ::close(err[1]);
   std::string text;

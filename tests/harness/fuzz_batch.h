@@ -46,19 +46,26 @@ template <typename ReportFile>
 void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   using Outcome = con::FileReport::Outcome;
   static FuzzFile file;
-  const con::FileReport first = report_file(file.holding(bytes));
+  const con::FileReport first = report_file(file.holding(bytes), con::BatchMode::report);
+  // The summary and the figures come from the same evaluation: the same outcome.
+  for (con::BatchMode mode : {con::BatchMode::summary, con::BatchMode::json}) {
+    const con::FileReport other = report_file(file.holding(bytes), mode);
+    if (other.outcome != first.outcome) broken_promise("the batch modes disagree on the outcome", first.text);
+    if (mode == con::BatchMode::json)
+      (void)other.figures.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
   if (first.outcome == Outcome::unreadable) {
     if (first.reason.empty() || !first.text.empty()) broken_promise("an unreadable file without a reason", first.text);
     return;
   }
   if (first.text.empty()) broken_promise("a verdict without a report", first.reason);
-  const con::FileReport second = report_file(file.holding(first.text));
+  const con::FileReport second = report_file(file.holding(first.text), con::BatchMode::report);
   if (second.outcome == Outcome::unreadable) broken_promise("a report does not read back", second.reason);
   if (!first.notes.empty()) return;  // the load left something out, and said so
   if (first.outcome == Outcome::passes && second.outcome != Outcome::passes)
     broken_promise("a passing report reads back failing", first.text + "----\n" + second.text);
   if (second.outcome != Outcome::passes) return;
-  const con::FileReport third = report_file(file.holding(second.text));
+  const con::FileReport third = report_file(file.holding(second.text), con::BatchMode::report);
   if (third.outcome != second.outcome || third.text != second.text)
     broken_promise("a report of a report does not reproduce itself", second.text + "----\n" + third.text);
 }

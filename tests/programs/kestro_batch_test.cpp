@@ -6,6 +6,7 @@
 #include <string>
 
 #include "envelope/app/batch.h"
+#include "envelope/app/batch_figures.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
 #include "tests/harness/batch_reports.h"
@@ -124,6 +125,78 @@ TEST(KestroBatch, AFailedWriteToStandardOutputIsAFailure) {
 
 TEST(KestroBatch, AnUnreadableFileSaysWhy) {
   testing_support::expect_unreadable_files_say_why("kestro", "KST", run_batch);
+}
+
+}  // namespace
+
+namespace {
+
+// The test projects under short names in the current folder; NOCODE.KST is
+// PASSES.KST with its CODE blanked (it reads back as the "D" of "DATE"), so
+// that the input checks fail.
+void copy_projects() {
+  const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+  std::filesystem::copy_file(data_file("PASSES.KST"), "PASSES.KST", overwrite);
+  std::filesystem::copy_file(data_file("FAILS.KST"), "FAILS.KST", overwrite);
+  std::string text = testing_support::read_bytes(data_file("PASSES.KST"));
+  const std::string both = "Both Heated and Cooled";
+  text.replace(text.find(both), both.size(), std::string(both.size(), ' '));
+  std::ofstream("NOCODE.KST", std::ios::binary) << text;
+}
+
+BatchRun run_batch_in(con::BatchMode mode, const std::vector<std::string>& files) {
+  envelope::orveca_edition = 0;
+  envelope::init_project();
+  return testing_support::capture_reports(files, envelope::report_file, "kestro", {mode, envelope::summary_titles()});
+}
+
+TEST(KestroBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
+  copy_projects();
+  const BatchRun got = run_batch_in(con::BatchMode::summary, {"PASSES.KST", "FAILS.KST", "NOCODE.KST", "MISSING.KST"});
+  EXPECT_EQ(got.status, 2);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out,
+            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS\n"
+            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES\n"
+            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS\n"
+            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA\n"
+            "MISSING.KST  cannot be read: no such file\n"
+            "4 files: 1 pass, 2 fail, 1 cannot be reported\n");
+}
+
+TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
+  copy_projects();
+  const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.KST", "NOCODE.KST", "MISSING.KST"});
+  EXPECT_EQ(got.status, 2);
+  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
+  ASSERT_EQ(objects.size(), 3u);
+  const nlohmann::json& passes = objects[0];
+  EXPECT_EQ(passes["status"], "passes");
+  EXPECT_EQ(passes["edition"], "ZAN");
+  EXPECT_EQ(passes["inputs"]["city"],
+            nlohmann::json::parse(R"({"text":"47","number":47,"name":"Chicago","state":"IL"})"));
+  EXPECT_EQ(passes["inputs"]["code"], "B");
+  EXPECT_EQ(passes["inputs"]["orientations"].size(), 8u);
+  EXPECT_EQ(passes["results"]["loads"].size(), 8u);
+  const double design = passes["results"]["building"]["total"].get<double>();
+  const double criteria = passes["results"]["criteria"]["total"].get<double>();
+  EXPECT_GT(design, 0.0);
+  EXPECT_LT(design, criteria);
+  EXPECT_TRUE(passes["results"]["other_criteria"]["roof_uo_max"].is_number());
+  EXPECT_EQ(passes["verdicts"]["checks"], "passes");
+  EXPECT_EQ(passes["verdicts"]["exterior_wall"], "passes");
+  EXPECT_EQ(passes["verdicts"]["exterior_wall_line"], "PASSES EXTERIOR WALL TOTAL CRITERIA");
+  EXPECT_EQ(passes["verdicts"]["other_requirements"], "passes");
+  EXPECT_EQ(passes["messages"], nlohmann::json::array());
+  const nlohmann::json& no_code = objects[1];
+  EXPECT_EQ(no_code["status"], "fails");
+  EXPECT_EQ(no_code["verdicts"]["checks"], "fails");
+  EXPECT_EQ(no_code["verdicts"]["exterior_wall_line"], "FAILS: NO VALID CODE (B,C,H)");
+  EXPECT_FALSE(no_code["results"].contains("loads"));
+  ASSERT_EQ(no_code["messages"].size(), 1u);
+  EXPECT_EQ(no_code["messages"][0]["check"], 2);
+  EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"MISSING.KST","status":"error",
+      "error":{"reason":"cannot be read: no such file"}})"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "console/text/textfile.h"
 #include "lighting/app/batch.h"
+#include "lighting/app/batch_figures.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/engine/controlcodes.h"
 #include "lighting/engine/initdata.h"
@@ -127,6 +128,63 @@ TEST(VorlanBatch, AFailedWriteToStandardOutputIsAFailure) {
 
 TEST(VorlanBatch, AnUnreadableFileSaysWhy) {
   testing_support::expect_unreadable_files_say_why("vorlan", "VRL", run_batch);
+}
+
+}  // namespace
+
+namespace {
+
+BatchRun run_batch_in(con::BatchMode mode, const std::vector<std::string>& files) {
+  return testing_support::capture_reports(files, report_file, "vorlan", {mode, summary_titles()});
+}
+
+TEST(VorlanBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  const BatchRun got = run_batch_in(con::BatchMode::summary, {"PASSES.VRL", "MISSING.VRL", "FAILS.VRL"});
+  const std::string code_set = "ORVECA  ";  // the program of this test is the ORVECA edition
+  EXPECT_EQ(got.status, 2);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out,
+            "FILE         CODE SET  GROSS AREA  PRESCRIPTIVE  SYSTEM PERF.  CONTROLS  EXTERIOR\n"
+            "PASSES.VRL   " +
+                code_set +
+                "  1000        PASSES        FAILS         PASSES    PASSES\n"
+                "MISSING.VRL  cannot be read: no such file\n"
+                "FAILS.VRL    " +
+                code_set +
+                "  1000        FAILS         FAILS         PASSES    PASSES\n"
+                "3 files: 1 pass, 1 fail, 1 cannot be reported\n");
+}
+
+TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  { std::ofstream("NOTES.VRL") << "some notes\n"; }
+  std::snprintf(building_descrip, sizeof building_descrip, "Caf\x82 (code page 437)");
+  ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
+  const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
+  EXPECT_EQ(got.status, 2);
+  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
+  ASSERT_EQ(objects.size(), 4u);
+  const nlohmann::json& passes = objects[0];
+  EXPECT_EQ(passes["file"], "PASSES.VRL");
+  EXPECT_EQ(passes["status"], "passes");
+  EXPECT_EQ(passes["edition"], orveca ? "ORVECA" : "ZAN");
+  EXPECT_EQ(passes["inputs"]["gross_area"], 1000.0);
+  EXPECT_EQ(passes["inputs"]["interior_design_watts"], 1000.0);
+  EXPECT_EQ(passes["inputs"]["building_types"][0]["type"], "C");
+  EXPECT_EQ(passes["inputs"]["space_lines"], 1);
+  EXPECT_EQ(passes["results"]["designated_area"], 1000.0);
+  EXPECT_GT(passes["results"]["prescriptive"]["interior_allowance_watts"].get<double>(), 1000.0);
+  EXPECT_EQ(passes["verdicts"], nlohmann::json::parse(R"({"prescriptive":"passes","system_performance":"fails",
+      "interior":"PASSES PC","controls":"passes","exterior":"passes"})"));
+  EXPECT_EQ(passes["messages"], nlohmann::json::array());
+  EXPECT_EQ(objects[1]["status"], "fails");
+  EXPECT_EQ(objects[1]["verdicts"]["interior"], "FAILS");
+  EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"NOTES.VRL","status":"error",
+      "error":{"reason":"is not a lighting project file"}})"));
+  EXPECT_EQ(objects[3]["inputs"]["building"], "Caf\u00e9 (code page 437)");
 }
 
 }  // namespace

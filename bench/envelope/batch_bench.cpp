@@ -1,0 +1,42 @@
+// The batch mode of KESTRO over 1,000 project files against `cat` of the
+// same files.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/batch_against_cat.h"
+#include "bench/envelope/full_project.h"
+#include "envelope/file/project_file.h"
+
+namespace {
+
+std::vector<std::string> project_files() {
+  const auto folder = batch_bench::bench_folder("kestro_batch_bench");
+  std::vector<std::string> files;
+  for (int n = 0; n < 1000; ++n) {
+    envelope_bench::fill_full_project();
+    files.push_back((folder / ("P" + std::to_string(n) + ".KST")).string());
+    envelope::save_project_file(files.back());
+  }
+  return files;
+}
+
+void BM_KestroBatchAgainstCat(benchmark::State& state, const char* mode) {
+  static const std::vector<std::string> files = project_files();
+  batch_bench::time_against_cat(state, {KESTRO_PATH, mode}, files);
+}
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, report, "--report")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, summary, "--summary")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, json, "--json")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What the batch mode's --summary and --json say of the lighting project in
+// the model, after the evaluation Save runs.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace lighting {
+
+// Titles of the summary's columns after FILE.
+std::vector<std::string> summary_titles();
+
+// The summary line's columns: code set, gross area, and the prescriptive,
+// system performance, controls and exterior verdicts.
+std::vector<std::string> summary_columns();
+
+// The --json members: edition, code set, inputs, results, verdicts and the
+// messages of the evaluation (`evaluation` is what evaluate_for_report gave).
+nlohmann::ordered_json project_figures(uint16_t evaluation);
+
+}  // namespace lighting

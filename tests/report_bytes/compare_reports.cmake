@@ -1,0 +1,16 @@
+# Runs NEW and OLD (report generators) and fails unless their outputs are
+# the same bytes; on a difference it shows the start of it.
+foreach(side NEW OLD)
+  execute_process(COMMAND ${${side}} OUTPUT_FILE ${OUT}.${side}.txt RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${${side}} failed: ${status}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.NEW.txt ${OUT}.OLD.txt RESULT_VARIABLE differ)
+if(differ)
+  execute_process(COMMAND diff ${OUT}.OLD.txt ${OUT}.NEW.txt OUTPUT_VARIABLE difference)
+  string(SUBSTRING "${difference}" 0 4000 difference)
+  message(FATAL_ERROR "the reports differ (old <, new >):\n${difference}")
+endif()
+file(SIZE ${OUT}.NEW.txt bytes)
+message(STATUS "reports identical (${bytes} bytes)")

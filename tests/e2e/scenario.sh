@@ -49,5 +49,20 @@ skip_titles() {
     i=$((i + 1))
   done
 }
+# move_to COLUMN ROW: arrow keys until the cursor stands there (both from 1).
+cursor_at() { [ "$(tm display -p -t s '#{cursor_x} #{cursor_y}')" = "$(($1 - 1)) $(($2 - 1))" ]; }
+move_to() {
+  tries=40
+  while ! cursor_at "$1" "$2"; do
+    [ "$tries" -gt 0 ] || fail "the cursor did not reach column $1, row $2"
+    set -- "$1" "$2" $(tm display -p -t s '#{cursor_x} #{cursor_y}')
+    if [ "$4" -gt "$(($2 - 1))" ]; then keys Up; elif [ "$4" -lt "$(($2 - 1))" ]; then keys Down
+    elif [ "$3" -gt "$(($1 - 1))" ]; then keys Left; else keys Right; fi
+    before="$3 $4"
+    wait_until sh -c "[ \"\$(tmux -L $sock display -p -t s '#{cursor_x} #{cursor_y}')\" != '$before' ]" || true
+    set -- "$1" "$2"
+    tries=$((tries - 1))
+  done
+}
 # file_has FILE TEXT: the saved file holds TEXT (grep -F).
 file_has() { grep -F -q -- "$2" "$1" || fail "$1 does not hold '$2'"; }

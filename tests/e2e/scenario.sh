@@ -55,6 +55,7 @@ move_to() {
   tries=40
   while ! cursor_at "$1" "$2"; do
     [ "$tries" -gt 0 ] || fail "the cursor did not reach column $1, row $2"
+    # shellcheck disable=SC2046
     set -- "$1" "$2" $(tm display -p -t s '#{cursor_x} #{cursor_y}')
     if [ "$4" -gt "$(($2 - 1))" ]; then keys Up; elif [ "$4" -lt "$(($2 - 1))" ]; then keys Down
     elif [ "$3" -gt "$(($1 - 1))" ]; then keys Left; else keys Right; fi

@@ -5,22 +5,12 @@
 # end because the project changed.
 # Usage: vorlan_screens.sh PROGRAM
 set -u
-. "$(dirname "$0")/wait_until.sh"
+. "$(dirname "$0")/scenario.sh"
 program=$1
-sock="e2e-screens-$$"
-tm() { tmux -L "$sock" "$@"; }
-fail() { echo "FAIL: $*"; echo "--- pane:"; tm capture-pane -p -t s; tm kill-server 2>/dev/null; exit 1; }
-row() { tm capture-pane -p -t s | sed -n "$1p"; }
-row_has() { row "$1" | grep -F -q -- "$2"; }
-wait_row() { wait_until row_has "$1" "$2" || fail "row $1 does not show '$2'"; }
-keys() { for k in "$@"; do tm send-keys -t s "$k"; done; }
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-tm kill-server 2>/dev/null
-tm -f /dev/null new-session -d -s s -x 80 -y 25 -c "$folder" "env TERM=tmux-256color LANG=C.UTF-8 $program -c; sleep 5" ||
-  fail "tmux did not start"
-tm set-option -g status off >/dev/null
+trap 'tm kill-server 2>/dev/null; rm -rf "$folder"' EXIT
+start_in "$folder" "$program -c"
 wait_row 10 "MAIN SCREEN"
 
 # The building: offices of 10000 ft2 with 5000 W connected; F9 calculates.
@@ -42,7 +32,7 @@ wait_row 1 "CONTROLS SCREEN"
 keys Left F6
 wait_row 2 "Control Credits"
 keys 300 Down F10
-wait_until sh -c "! tmux -L $sock capture-pane -p -t s | grep -q 'Control Credits'" || fail "the popup stayed"
+wait_gone "Control Credits"
 row_has 5 "║      0 " && fail "the credit of the line is still 0"
 
 # Back on the MAIN SCREEN: the controls credit counts in the LPCC.
@@ -57,6 +47,5 @@ wait_row 25 "Do you want to quit? (Y/N)>"
 keys y
 wait_row 25 "Do you want to save data before stopping? (Y/N) Press ESC to abort>"
 keys n
-wait_until sh -c "! tmux -L $sock capture-pane -p -t s | grep -q 'MAIN SCREEN'" || fail "the program did not end"
-tm kill-server 2>/dev/null
+wait_end
 echo "PASS"

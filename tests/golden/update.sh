@@ -1,11 +1,13 @@
 #!/bin/sh
 # Rewrites the expected golden screens with what the programs show now, after
 # a deliberate change to a screen. Review the result with `git diff` before
-# committing it. The tests never write into the source tree otherwise.
+# committing it; the README's screen captures follow them. The tests never
+# write into the source tree otherwise.
 # Usage: tests/golden/update.sh [BUILD-DIR]     (default: build-test)
 set -eu
 cd "$(dirname "$0")/../.."
 build=${1:-build-test}
 cmake --build "$build"
 GOLDEN_UPDATE=1 ctest --test-dir "$build" -R '^golden_screens_' --output-on-failure
-git status --short tests/golden/cases
+tests/golden/readme_screens.sh README.md tests/golden/cases --update
+git status --short tests/golden/cases README.md

@@ -169,10 +169,8 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
   else
     con::append_format(out, "|%7.3lf", line.building);
   if (!failed && !(line.building == 0 && line.criterion == 0)) {
-    char mark = '=';
-    if (line.criterion > line.building) mark = '<';
-    if (line.criterion < line.building) mark = '>';
-    con::append_format(out, "%c%7.3lf", mark, line.criterion);
+    const int16_t state = static_cast<int16_t>((line.building > line.criterion) - (line.building < line.criterion));
+    con::append_format(out, "%c%7.3lf", mark_char(state), line.criterion);
   }
   out += '\n';
 }

@@ -4,6 +4,7 @@
 
 #include "console/screen/cp437.h"
 #include "console/text/format.h"
+#include "console/text/lines.h"
 #include "lighting/engine/edition.h"
 #include "lighting/engine/messages.h"
 #include "lighting/engine/model.h"
@@ -16,10 +17,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 std::string code_set_name() {
-  std::string_view caption = code_set_caption[temp_yr_flag <= code_set_orveca ? temp_yr_flag : code_set_orveca];
-  while (!caption.empty() && caption.front() == ' ') caption.remove_prefix(1);
-  while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
-  return std::string(caption);
+  return std::string(
+      con::trim_blanks(code_set_caption[temp_yr_flag <= code_set_orveca ? temp_yr_flag : code_set_orveca]));
 }
 
 // The interior verdict passes the prescriptive criteria (PC) for 1 and 3,
@@ -30,11 +29,7 @@ bool system_performance_passes() { return verdicts.int_flag_pass == 1 || verdict
 const char* verdict_word(bool passes) { return passes ? "PASSES" : "FAILS"; }
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 
-std::string trimmed(const char* text) {
-  std::string_view view(text);
-  while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
-  return std::string(view);
-}
+std::string trimmed(const char* text) { return std::string(con::trim_blanks(text, con::Ends::trailing)); }
 
 // A quotient, or null when the gross area is 0.
 json per_gross_area(double value) { return tot_gross == 0.0 ? json(nullptr) : json(value / tot_gross); }

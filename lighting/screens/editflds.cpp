@@ -213,10 +213,13 @@ void refuse_building_letter() {
   go(ui.y, ui.x);
 }
 
-void type_control_code(const field& f, char key) {
-  space_record& r = current_space();
-  print_code(key, record_pointer - 1, f.kind == field_kind::control_type_1 ? 1 : 0);
+void show_points(const space_record& r) {
   put(static_cast<int16_t>(ui.y), 64, fit(format(" %5u   ", r.totinst), 9), value);
+}
+
+void type_control_code(const field& f, char key) {
+  print_code(key, record_pointer - 1, f.kind == field_kind::control_type_1 ? 1 : 0);
+  show_points(current_space());
   go(ui.y, ui.x);
 }
 
@@ -323,10 +326,6 @@ void mark_space_and_controls() {
 }
 
 void accepted() { ui.clear = 0; }
-
-void show_points(const space_record& r) {
-  put(static_cast<int16_t>(ui.y), 64, fit(format(" %5u   ", r.totinst), 9), value);
-}
 
 void commit_main(const field& f) {
   const double v = typed_number(true);

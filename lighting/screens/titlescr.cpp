@@ -9,6 +9,7 @@
 #include "console/widgets/messages.h"
 #include "lighting/engine/model.h"
 #include "lighting/screens/draw.h"
+#include "lighting/screens/popup.h"
 
 namespace lighting {
 
@@ -46,11 +47,6 @@ void text_at(int16_t row, const std::string& text, int16_t colour) {
   con::lighting_io::ScrPutS(text.c_str(), row, 1, colour, 0);
 }
 
-// Waits for one key; an extended key is read whole.
-void wait_for_key() {
-  if (con::getch() == 0) con::getch();
-}
-
 struct page_line {
   int16_t row;
   const char* text;
@@ -80,7 +76,7 @@ void title_page() {
     }
     text_at(25, centred(press_any_key), white);
   }
-  wait_for_key();
+  popup::read_key();  // any key, an extended one read whole
 }
 
 // A double-line box from column 4 to column 76 around rows first..last.
@@ -134,7 +130,7 @@ void notice_page() {
                   {18, "by the sponsoring government or any of its agencies."}});
     }
   }
-  wait_for_key();
+  popup::read_key();  // any key, an extended one read whole
 }
 
 void acknowledgements_page() {
@@ -153,7 +149,7 @@ void acknowledgements_page() {
                {18, "     and its reports."}},
               23);
   }
-  wait_for_key();
+  popup::read_key();  // any key, an extended one read whole
   con::_clearscreen();
 }
 

@@ -269,7 +269,7 @@ void f8_key() {
     calc_exterior_line();
   }
   current_line_to_page_top();
-  if (!on_exterior()) control_credit_check();
+  if (!on_exterior()) update_main_credit_error();
   to_main_screen();
 }
 
@@ -491,7 +491,7 @@ void leave_list_with_esc() {
     return;
   }
   if (on_space() && !space_line_accepted()) return;
-  if (!on_exterior()) control_credit_check();
+  if (!on_exterior()) update_main_credit_error();
   current_line_to_page_top();
   const uint16_t front = ui.screen_switch;
   ui.screen_switch = ui.previous_screen;
@@ -544,8 +544,6 @@ void identify_keybrd_char_2(uint8_t chval) {
   }
 }
 
-void control_credit_check() { update_main_credit_error(); }
-
 void copy_down() {
   con::DrawInOnePiece one_piece;
   const uint16_t x = ui.x;
@@ -555,9 +553,10 @@ void copy_down() {
   const int16_t source = record_pointer;
   const double height = current_space().clght;
   const int last = record_counter + 1 < max_space_lines ? record_counter + 1 : max_space_lines;
-  for (int line = 1; line <= last; ++line) {
+  const bool height_given = height != -1.0 && height != 0.0;
+  for (int line = 1; height_given && line <= last; ++line) {
     space_record& r = data_record[static_cast<size_t>(line - 1)];
-    if (r.part_space == line_blank || height == -1.0 || height == 0.0) continue;
+    if (r.part_space == line_blank) continue;
     r.clght = height;
     record_pointer = static_cast<int16_t>(line);
     calc_space_line(line_edited::elsewhere);

@@ -9,10 +9,6 @@ namespace lighting {
 void identify_keybrd_char_1(uint8_t chval);
 void identify_keybrd_char_2(uint8_t chval);
 
-// The control credit check of leaving the SPACE or CONTROLS SCREEN: sets
-// main_credit_error when some line's credit wattage exceeds its LPB.
-void control_credit_check();
-
 // Ctrl-F10 on the SPACE SCREEN: the ceiling height of the current line
 // copied to every line with data.
 void copy_down();

@@ -12,6 +12,7 @@
 
 #include "tests/golden/golden_screen.h"
 #include "tests/golden/programs.h"
+#include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"
 
 namespace golden {
@@ -20,16 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string read_file(const fs::path& path) { return testing_support::read_bytes(path.string()); }
 
 void write_file(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
+  testing_support::write_bytes(path.string(), text);
 }
 
 // The program a case file names, read from its "program:" line.

@@ -13,8 +13,6 @@ namespace {
 
 using testing_support::ScratchFolder;
 
-namespace fs = std::filesystem;
-
 // Options: the number of project files, then the program's own options.
 int in_folder_entry(int argc, char** argv) {
   if (argc < 2) return 2;

@@ -27,10 +27,6 @@ using testing_support::ScratchFolder;
 
 using testing_support::FullDisk;
 
-namespace fs = std::filesystem;
-
-void write_file(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-
 // Writes the routine's result on row 25 and waits for a key, so that the
 // case shows it.
 void show_result(const std::string& text) {
@@ -109,10 +105,10 @@ int routine_entry(int argc, char** argv) {
       for (int n = 1; n <= std::stoi(args[at + 1]); ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "P%03d.VRL", n);
-        write_file(name, "");
+        testing_support::write_bytes(name, "");
       }
     } else if (args[at] == "text") {
-      write_file(args[at + 1], "not a project\n");
+      testing_support::write_bytes(args[at + 1], "not a project\n");
     } else {
       break;
     }

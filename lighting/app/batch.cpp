@@ -33,7 +33,6 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
   // As a fresh start of the program followed by Load.
   incl_orveca = 1;
   clear_project();
-  main_credit_error = 0;
   const load_report loaded = load_project_path(path);
   // A file that is not whole is never reported: a verdict from part of a
   // project cannot be trusted.

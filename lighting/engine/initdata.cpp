@@ -14,6 +14,7 @@ void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_arr
 
 void init_flags_swtchs() {
   verdicts = verdict_flags{};
+  main_credit_error = 0;
   temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
 }
 

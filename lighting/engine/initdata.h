@@ -11,7 +11,8 @@ namespace lighting {
 // of each the current and last line.
 void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_array& area_rec, int16_t& curr_area);
 
-// Clears the three verdicts and selects the edition's starting code set.
+// Clears the three verdicts and the credit excess of the last evaluation,
+// and selects the edition's starting code set.
 void init_flags_swtchs();
 
 // Clears the building inputs and totals of the MAIN SCREEN and makes line 1

@@ -100,12 +100,9 @@ void clear_key() {
     redraw();
     return;
   }
-  ui.VRLENT = 0;
   ui.CurFile.clear();
   ui.CurName.clear();
-  main_credit_error = 0;
   clear_the_screen();
-  ui.clear = 1;
 }
 
 void building_type_key() {

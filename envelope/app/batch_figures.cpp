@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/screen/cp437.h"
+#include "console/text/lines.h"
 #include "console/text/numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
@@ -20,15 +21,10 @@ constexpr const char* orientation_names[orientation_count] = {"N", "NE", "E", "S
 constexpr const char* row_names[grid_rows] = {"wl_area", "gl_area", "scx",     "pf",    "vlt",    "uof",
                                               "wall_uo", "hc",      "ins_pos", "equip", "lights", "dlcf"};
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // A typed or computed text as a number; null when blank or not a number.
 json number_of(const char* text) {
-  const std::optional<double> value = con::read_number(trimmed(text), {.sign = true, .fraction = true, .fill = true});
+  const std::optional<double> value =
+      con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true, .fill = true});
   return value ? json(*value) : json(nullptr);
 }
 
@@ -41,10 +37,8 @@ std::string verdict_words(const char* line) {
   return std::string(words);
 }
 
-bool valid_city() { return city_index >= 1 && city_index <= city_count; }
-
 std::string city_words() {
-  if (!valid_city()) return std::string(trimmed(city_text));
+  if (!valid_city(city_index)) return std::string(con::trim_blanks(city_text));
   const climate_row& site = climate(city_index);
   return std::to_string(city_index) + " " + site.name + " " + site.state;
 }
@@ -59,8 +53,8 @@ bool wall_verdict_passes(const check_result& checks) { return checks.code == che
 std::string check_failure(const check_result& checks) {
   char first[check_line_size], second[check_line_size];
   check_message(checks, first, second);
-  std::string text(trimmed(first));
-  const std::string_view more = trimmed(second);
+  std::string text(con::trim_blanks(first));
+  const std::string_view more = con::trim_blanks(second);
   if (!text.empty() && !more.empty()) text += ' ';
   return text.append(more);
 }
@@ -86,12 +80,12 @@ std::string wall_summary(const check_result& checks) {
 json inputs() {
   json out;
   json& city = out["city"];
-  city["text"] = std::string(trimmed(city_text));
-  city["number"] = valid_city() ? json(city_index) : json(nullptr);
-  city["name"] = valid_city() ? json(climate(city_index).name) : json(nullptr);
-  city["state"] = valid_city() ? json(climate(city_index).state) : json(nullptr);
-  out["building"] = con::cp437_text_to_utf8(trimmed(building_text));
-  out["date"] = con::cp437_text_to_utf8(trimmed(date_text));
+  city["text"] = std::string(con::trim_blanks(city_text));
+  city["number"] = valid_city(city_index) ? json(city_index) : json(nullptr);
+  city["name"] = valid_city(city_index) ? json(climate(city_index).name) : json(nullptr);
+  city["state"] = valid_city(city_index) ? json(climate(city_index).state) : json(nullptr);
+  out["building"] = con::cp437_text_to_utf8(con::trim_blanks(building_text));
+  out["date"] = con::cp437_text_to_utf8(con::trim_blanks(date_text));
   out["code"] = code_text();
   out["fenestration"] = fenestration_89 != 0 ? "89 Fund." : "85 Fund.";
   json& orientations = out["orientations"] = json::array();
@@ -110,9 +104,9 @@ json inputs() {
   other["floor_uo"] = number_of(r.floor_uo_text);
   other["below_grade_r"] = number_of(r.below_grade_r_text);
   other["slab_r"] = number_of(r.slab_r_text);
-  other["slab_heated"] = std::string(trimmed(r.slab_heated_text));
-  other["slab_position"] = std::string(trimmed(r.slab_position_text));
-  other["slab_depth"] = std::string(trimmed(r.slab_depth_text));
+  other["slab_heated"] = std::string(con::trim_blanks(r.slab_heated_text));
+  other["slab_position"] = std::string(con::trim_blanks(r.slab_position_text));
+  other["slab_depth"] = std::string(con::trim_blanks(r.slab_depth_text));
   return out;
 }
 

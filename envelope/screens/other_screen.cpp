@@ -16,6 +16,7 @@
 #include "envelope/engine/model.h"
 #include "envelope/engine/other_checks.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/file/report_texts.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
@@ -414,9 +415,7 @@ void draw_other_screen() {
   put_text(1, 1, label, "CITY:");
   put_text(1, 40, label, "BUILDING:");
   put_text(2, 1, label,
-           con::format("%-70sCRITERIA",
-                       orveca_edition ? "KESTRO Version 2.4 - March 1996" : "KESTRO Version 2.4 - February 1993")
-               .c_str());
+           con::format("%-70sCRITERIA", (orveca_edition ? orveca_report_texts : zan_report_texts).version).c_str());
   heads(3, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:", "MAXIMUM");
   put_text(3, 59, label, "DESIGN");
   split_rule(4);

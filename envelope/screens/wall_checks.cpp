@@ -90,9 +90,7 @@ int16_t check_before_calc() {
 
 void calculate_on_screen() {
   ui.results_shown = 1;
-  checks_passed = 1;
-  check_before_calc();
-  if (!checks_passed) return;
+  if (check_before_calc() != 0) return;
   con::DrawInOnePiece whole;
   calculate(1);
   for (int o = 0; o < orientation_count; ++o)

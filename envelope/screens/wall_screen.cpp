@@ -13,6 +13,7 @@
 #include "envelope/engine/code_letter.h"
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/model.h"
+#include "envelope/file/report_texts.h"
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/ui_state.h"
 
@@ -41,9 +42,7 @@ std::string repeat(const char* glyph, int count) {
 // over the frame.
 std::string fit(std::string text, size_t width) { return text.size() <= width ? text : std::string(width, '*'); }
 
-const char* version_text() {
-  return orveca_edition ? "KESTRO Version 2.4 - March 1996" : "KESTRO Version 2.4 - February 1993";
-}
+const char* version_text() { return (orveca_edition ? orveca_report_texts : zan_report_texts).version; }
 
 // The blank places of values are blanks of the value colour, so that the
 // values written into them need no change of colour on the terminal.

@@ -1,5 +1,6 @@
 // Save and load of a full lighting project (500 space lines with credits on
-// every line, 100 exterior lines), against reading the same bytes plainly.
+// every line, 100 exterior lines), its report text and the reading of it in
+// memory, against reading and writing the same bytes plainly.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,6 +31,23 @@ void BM_LoadFullProject(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
 }
 BENCHMARK(BM_LoadFullProject)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The two halves of a batch report, without the disk: the report text of
+// the project as it stands, and the reading of that text.
+void BM_ReportText(benchmark::State& state) {
+  fill_full_project();
+  for (auto _ : state) benchmark::DoNotOptimize(project_file_text());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
+}
+BENCHMARK(BM_ReportText)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReadReportText(benchmark::State& state) {
+  fill_full_project();
+  const std::string text = save_text();
+  for (auto _ : state) benchmark::DoNotOptimize(load_project_text(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadReportText)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The yardsticks: reading and safely writing the same bytes without the format.
 void BM_ReadSameBytes(benchmark::State& state) {

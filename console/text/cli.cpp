@@ -282,8 +282,10 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
       case BatchMode::report:
         if (report.outcome == FileReport::Outcome::unreadable)
           output.error_line(name, report.reason);
+        else if (to_terminal)
+          output.report(for_terminal(report.text));
         else
-          output.report(to_terminal ? for_terminal(report.text) : report.text);
+          output.report(report.text);
         break;
       case BatchMode::summary:
         table.add(name, report);

@@ -1,13 +1,10 @@
 #include "console/text/format.h"
 
-#include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdarg>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 
+#include "console/text/fixed.h"
 #include "console/text/format_printf.h"
 
 namespace con {
@@ -19,10 +16,9 @@ namespace {
 // need (locales, streams, wide characters, multi-precision rounding). The
 // plain conversions are therefore done here: '%' [-] [width] [.precision]
 // [l] and one of d i u c s f, and "%%". Numbers are converted by
-// std::to_chars, which is defined to give the same characters as printf in
-// the "C" locale. Any other form (other flags, '*', other lengths or
-// conversions, a null string, a number that is not finite) hands the whole
-// call to vsnprintf.
+// std::to_chars and write_fixed, which give the same characters as printf
+// in the "C" locale. Any other form (other flags, '*', other lengths or
+// conversions, a null string) hands the whole call to vsnprintf.
 
 struct conversion {
   bool left = false;   // '-': pad on the right
@@ -31,9 +27,6 @@ struct conversion {
   bool long_arg = false;
   char kind = 0;
 };
-
-constexpr int max_precision = 60;  // keeps a converted double within number_buffer
-constexpr size_t number_buffer = 400;
 
 int read_digits(const char*& p) {
   int n = 0;
@@ -51,7 +44,7 @@ const char* read_conversion(const char* p, conversion& c) {
   if (*p == '.') {
     ++p;
     c.precision = read_digits(p);
-    if (c.precision > max_precision) return nullptr;
+    if (c.precision > most_fixed_places) return nullptr;
   }
   if (*p == 'l') {
     c.long_arg = true;
@@ -149,54 +142,6 @@ void put_integer(sink& to, const conversion& c, Number value) {
   put_padded(to, c, text, static_cast<size_t>(end - text));
 }
 
-constexpr int short_precision = 3;                  // 10^3 < 2^10, so that 53 + 10 bits fit in 64
-constexpr double whole_limit = 9007199254740992.0;  // 2^53
-constexpr uint64_t powers_of_ten[short_precision + 1] = {1, 10, 100, 1000};
-
-// The value rounded to `precision` places, times 10^precision: the exact
-// binary value m * 2^e scaled in whole numbers and rounded half to even, as
-// printf rounds. For |value| < 2^53 and a precision of at most 3.
-uint64_t scaled_round(double magnitude, int precision) {
-  // magnitude = mantissa * 2^-shift, with the bits of the IEEE double.
-  const auto bits = std::bit_cast<uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
-  const int shift = biased == 0 ? 1074 : 1075 - biased;
-  const uint64_t scaled = mantissa * powers_of_ten[precision];  // below 2^63
-  if (shift <= 0) return scaled << -shift;
-  if (shift >= 64) return 0;  // below a quarter of the last place
-  const uint64_t whole = scaled >> shift;
-  const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-  const uint64_t half = uint64_t{1} << (shift - 1);
-  return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
-}
-
-// Writes "%.<precision>f" of a finite value at `text`; the end, or nullptr
-// when it does not fit.
-char* write_fixed(char* text, double value, int precision) {
-  const double magnitude = std::fabs(value);
-  if (precision > short_precision || magnitude >= whole_limit) {
-    const auto [end, error] = std::to_chars(text, text + number_buffer, value, std::chars_format::fixed, precision);
-    return error == std::errc() ? end : nullptr;
-  }
-  char* p = text;
-  if (std::signbit(value)) *p++ = '-';
-  const uint64_t scaled = scaled_round(magnitude, precision);
-  const uint64_t unit = powers_of_ten[precision];
-  p = std::to_chars(p, text + number_buffer, scaled / unit).ptr;
-  if (precision > 0) {
-    *p++ = '.';
-    uint64_t places = scaled % unit;
-    for (int k = precision - 1; k >= 0; --k) {
-      p[k] = static_cast<char>('0' + places % 10);
-      places /= 10;
-    }
-    p += precision;
-  }
-  return p;
-}
-
 // Puts one conversion, taking its argument; false when the argument cannot
 // be converted here.
 bool put_conversion(sink& to, const conversion& c, va_list& args) {
@@ -227,11 +172,8 @@ bool put_conversion(sink& to, const conversion& c, va_list& args) {
       return true;
     }
     default: {  // 'f'
-      const double value = va_arg(args, double);
-      if (!std::isfinite(value)) return false;
-      char text[number_buffer];
-      const char* end = write_fixed(text, value, c.precision < 0 ? 6 : c.precision);
-      if (end == nullptr) return false;
+      char text[fixed_text_room];
+      const char* end = write_fixed(text, va_arg(args, double), c.precision < 0 ? 6 : c.precision);
       put_padded(to, c, text, static_cast<size_t>(end - text));
       return true;
     }

@@ -16,22 +16,6 @@ std::string_view trim_blanks(std::string_view text, Ends ends) {
   return text;
 }
 
-std::string_view window(std::string_view line, size_t start, size_t count) {
-  if (start >= line.size()) return {};
-  return line.substr(start, count);
-}
-
-// Plain loops: the words of a file line are a few characters long, shorter
-// than a library search takes to start.
-Word word_from(std::string_view line, size_t column) {
-  size_t begin = column;
-  while (begin < line.size() && line[begin] == ' ') ++begin;
-  if (begin >= line.size()) return {{}, line.size()};
-  size_t end = begin;
-  while (end < line.size() && line[end] != ' ') ++end;
-  return {line.substr(begin, end - begin), begin};
-}
-
 LineCursor::LineCursor(std::string_view bytes) : rest_(text_before_end_mark(bytes)) {}
 
 bool LineCursor::has_lines(size_t count) const {

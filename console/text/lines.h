@@ -15,7 +15,12 @@ std::string_view trim_blanks(std::string_view text, Ends ends = Ends::both);
 
 // The characters of `line` from column `start` (0-based) on, at most
 // `count` of them; empty when the line is shorter.
-std::string_view window(std::string_view line, size_t start, size_t count = std::string_view::npos);
+// (Inline, as the word helpers below: the readers call them several times
+// for each of a file's hundreds of thousands of lines.)
+inline std::string_view window(std::string_view line, size_t start, size_t count = std::string_view::npos) {
+  if (start >= line.size()) return {};
+  return line.substr(start, count);
+}
 
 // A blank-delimited word of a line and the column where it starts.
 struct Word {
@@ -25,7 +30,16 @@ struct Word {
 
 // The word that starts at or after `column`; empty, at the line's end, when
 // there is none.
-Word word_from(std::string_view line, size_t column);
+// Plain loops: the words of a file line are a few characters long, shorter
+// than a library search takes to start.
+inline Word word_from(std::string_view line, size_t column) {
+  size_t begin = column;
+  while (begin < line.size() && line[begin] == ' ') ++begin;
+  if (begin >= line.size()) return {{}, line.size()};
+  size_t end = begin;
+  while (end < line.size() && line[end] != ' ') ++end;
+  return {line.substr(begin, end - begin), begin};
+}
 
 // The first word of `text`; empty when there is none.
 inline std::string_view first_word(std::string_view text) { return word_from(text, 0).text; }

@@ -21,6 +21,15 @@ struct NumberForm {
 // The number at the start of `text`, read as `form` says. nullopt when there
 // is no digit, when `fill` is asked for and other characters follow, or when
 // the number is beyond the range of double and no `largest` limits it.
-std::optional<double> read_number(std::string_view text, NumberForm form = {});
+// (The number is handed back through `value`, with true, by the function
+// that does the work: an optional returned from a function that is not
+// inlined goes through memory, which costs more than the reading when a
+// file holds a million numbers.)
+bool read_number_into(std::string_view text, NumberForm form, double& value);
+inline std::optional<double> read_number(std::string_view text, NumberForm form = {}) {
+  double value = 0.0;
+  if (!read_number_into(text, form, value)) return std::nullopt;
+  return value;
+}
 
 }  // namespace con

@@ -108,19 +108,23 @@ FileResult<std::string> read_regular_file(const std::string& path, size_t limit)
   if (S_ISDIR(st.st_mode)) return FileError{EISDIR};
   if (!S_ISREG(st.st_mode)) return FileError{FileError::not_regular};
   if (static_cast<uintmax_t>(st.st_size) > limit) return FileError{FileError::too_large};
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char chunk[65536];
+  // Read straight into the string, with a byte of room beyond the size
+  // fstat gave, so that the end of the file shows without a second pass;
+  // a file that grew meanwhile grows the string.
+  std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+  size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(file.fd, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       return last_error();
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > limit) return FileError{FileError::too_large};  // it grew
-    bytes.append(chunk, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
+    if (used > limit) return FileError{FileError::too_large};  // it grew
   }
+  bytes.resize(used);
   return bytes;
 }
 

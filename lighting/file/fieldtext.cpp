@@ -12,13 +12,6 @@ void find_data(std::string& dest, std::string_view src, int num) {
   if (newline != std::string::npos) dest.resize(newline);
 }
 
-std::optional<double> file_number_value(std::string_view word, bool fraction, bool minus) {
-  const bool negative = minus && !word.empty() && word[0] == '-';
-  const std::optional<double> value = con::read_number(negative ? word.substr(1) : word, {.fraction = fraction});
-  if (!value) return std::nullopt;
-  return negative ? -*value : *value;
-}
-
 double number_in(std::string_view text, bool allow_sign) {
   return con::read_number(con::first_word(text), {.sign = allow_sign, .fraction = true}).value_or(0.0);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/numbers.h"
+
 namespace lighting {
 
 // Copies into `dest` the first blank-delimited word within the `num`
@@ -20,7 +22,13 @@ double number_in(std::string_view text, bool allow_sign = false);
 // The value of `word` when it is a number as Save writes one: digits with
 // at most one "." among them (with `fraction`), and a leading "-" only with
 // `minus`; nothing otherwise.
-std::optional<double> file_number_value(std::string_view word, bool fraction, bool minus);
+// (Inline, so that the optional stays in registers in the readers' loops.)
+inline std::optional<double> file_number_value(std::string_view word, bool fraction, bool minus) {
+  const bool negative = minus && !word.empty() && word[0] == '-';
+  const std::optional<double> value = con::read_number(negative ? word.substr(1) : word, {.fraction = fraction});
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
 
 // Whole non-negative number of the first word of `text`, limited to
 // `largest`; `empty` when there is no word or it is not a whole number.

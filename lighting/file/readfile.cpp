@@ -144,7 +144,9 @@ class wattage_blocks {
       expect_heading_ = true;
       return;
     }
-    const int row = lookup(con::window(text, 5, 25));
+    // Save writes a block's rows in table order: the search starts after the last.
+    const int row = lookup(con::window(text, 5, 25), last_row_ + 1);
+    if (row >= 0) last_row_ = row;
     if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
     owner_->cntrl_arr[static_cast<size_t>(row)] =
         static_cast<int32_t>(file_whole(stage_, con::window(text, 31, 10), "watts", max_strategy_watts, 0));
@@ -163,6 +165,7 @@ class wattage_blocks {
   bool expect_heading_ = true;
   control_watts_record* owner_ = nullptr;
   int search_ = 0;
+  int last_row_ = -1;
 };
 
 enum class section { before_spaces, spaces, controls, exterior, watts, done };
@@ -267,17 +270,28 @@ void add_message(load_report& report, uint16_t message) {
 
 }  // namespace
 
-int lookup(std::string_view instring) {
-  // The table texts are cut once: a full project has thousands of wattage lines.
+int lookup(std::string_view instring, int first_try) {
+  // The table texts are cut once: a full project has hundreds of thousands
+  // of wattage lines.
+  struct strategy_text {
+    std::string_view whole;  // as Save writes it, trailing blanks and all
+    std::string_view cut;    // without the trailing blanks
+  };
   static const auto strategies = [] {
-    std::array<std::string_view, strategy_rows> texts{};
+    std::array<strategy_text, strategy_rows> texts{};
     for (int row = 0; row < strategy_rows; ++row)
-      texts[static_cast<size_t>(row)] = con::trim_blanks(controls_text[row], con::Ends::trailing);
+      texts[static_cast<size_t>(row)] = {controls_text[row], con::trim_blanks(controls_text[row], con::Ends::trailing)};
     return texts;
   }();
+  // The texts are all different, so that where the search starts does not
+  // change what it finds; the text as Save wrote it is the quick case.
+  const int start = first_try >= 0 && first_try < strategy_rows ? first_try : 0;
+  if (strategies[static_cast<size_t>(start)].whole == instring) return start;
   const std::string_view wanted = con::trim_blanks(instring, con::Ends::trailing);
-  for (int row = 0; row < strategy_rows; ++row)
-    if (strategies[static_cast<size_t>(row)] == wanted) return row;
+  for (int k = 0; k < strategy_rows; ++k) {
+    const int row = (start + k) % strategy_rows;
+    if (strategies[static_cast<size_t>(row)].cut == wanted) return row;
+  }
   return -1;
 }
 

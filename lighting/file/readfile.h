@@ -52,8 +52,9 @@ load_report load_project_path(const std::string& path);
 load_report load_project_text(std::string_view bytes);
 
 // Row 0..21 of controls_text whose text, trailing blanks ignored, equals
-// `instring` with its trailing blanks ignored; -1 when there is none.
-int lookup(std::string_view instring);
+// `instring` with its trailing blanks ignored; -1 when there is none. The
+// row `first_try` is compared first (a hint; any value will do).
+int lookup(std::string_view instring, int first_try = 0);
 
 // Version number of line 2 as the loader classifies it: the number after
 // the first "2.", times 10, limited to 41 and truncated (41 for 2.4.2 and

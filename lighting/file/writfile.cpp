@@ -1,8 +1,11 @@
 // Writing the lighting project file.
 #include "lighting/file/writfile.h"
 
+#include <array>
+#include <cmath>
 #include <span>
 
+#include "console/text/columns.h"
 #include "console/text/format.h"
 #include "console/text/textfile.h"
 #include "lighting/engine/codeset.h"
@@ -29,8 +32,9 @@ void rule(std::string& out, size_t width, char c = '-') {
 
 const char* space_name(uint16_t space) { return space <= space_type_count ? sp_val[space] : ""; }
 
-void space_line_start(std::string& out, const space_record& rec) {
-  con::append_format(out, "%4s %4d %-20.20s ", rec.space_num, rec.space, space_name(rec.space));
+// The label, type and type name that start the lines of a space.
+con::Columns& space_line_start(con::Columns& line, const space_record& rec) {
+  return line.right(rec.space_num, 4).blank().whole(rec.space, 4).blank().left(space_name(rec.space), 20, 20).blank();
 }
 
 bool is_written(const space_record& rec) { return rec.space != 0; }
@@ -141,15 +145,17 @@ void write_screen1_header(std::string& out) {
 }
 
 void write_a_record_1(std::string& out, const space_record& rec) {
-  const std::string dimensions =
-      rec.dim1 != 0 && rec.dim2 != 0 ? con::format("%3d X %3d", rec.dim1, rec.dim2) : std::string(9, ' ');
-  space_line_start(out, rec);
+  // "a X b" in the 11 columns of the dimensions (cut there when a side is
+  // wider than three digits), or blanks.
+  std::string dimensions;
+  if (rec.dim1 != 0 && rec.dim2 != 0) con::Columns(dimensions).whole(rec.dim1, 3).text(" X ").whole(rec.dim2, 3);
+  con::Columns line(out);
+  space_line_start(line, rec).right(dimensions, 11, 11);
   // From 100 ft the height is written without its tenth, so that it keeps
   // its four columns and SPACES stays where readers look for it.
-  con::append_format(out,
-                     rec.clght >= 100.0 ? "%11.11s %7.0lf %4.0lf %6d  %6.2lf  %6.2lf  %7.0lf\n"
-                                        : "%11.11s %7.0lf %4.1lf %6d  %6.2lf  %6.2lf  %7.0lf\n",
-                     dimensions.c_str(), rec.area, rec.clght, rec.idnum, rec.af, rec.upd, rec.totlpb);
+  line.blank().fixed(rec.area, 7, 0).blank().fixed(rec.clght, 4, rec.clght >= 100.0 ? 0 : 1);
+  line.blank().whole(rec.idnum, 6).blank(2).fixed(rec.af, 6, 2).blank(2).fixed(rec.upd, 6, 2);
+  line.blank(2).fixed(rec.totlpb, 7, 0).end_line();
 }
 
 void write_screen2_header(std::string& out) {
@@ -161,43 +167,41 @@ void write_screen2_header(std::string& out) {
   rule(out, 87);
 }
 
-int16_t prnfile_code(char code, std::string& out) {
+int16_t prnfile_code(char code, con::Columns& line) {
   if (code == 'D' || code == 'd') {
-    out += " DS ON/OFF";
+    line.text(" DS ON/OFF");
     return 1;
   }
   const control_type* type = find_control_type(code);
   if (type == nullptr || type->code == '0') {
-    out.append(10, ' ');
+    line.blank(10);
     return 0;
   }
-  out += type->file_text;
+  line.text(type->file_text);
   return 1;
 }
 
 void write_a_record_2(std::string& out, const space_record& rec) {
-  space_line_start(out, rec);
-  if (rec.control_watts)
-    con::append_format(out, "%8.0f ", static_cast<double>(rec.control_watts->total_credit));
-  else
-    out += "       0 ";
+  con::Columns line(out);
+  space_line_start(line, rec);
+  line.fixed(rec.control_watts ? static_cast<double>(rec.control_watts->total_credit) : 0.0, 8, 0).blank();
   if (rec.tasks == -1)
-    out.append(6, ' ');
+    line.blank(6);
   else
-    con::append_format(out, "%5d ", rec.tasks);
+    line.whole(rec.tasks, 5).blank();
   for (auto [code, count] : {std::pair{rec.code1, rec.num_cntrl1}, std::pair{rec.code2, rec.num_cntrl2}}) {
-    if (prnfile_code(code, out))
-      con::append_format(out, " %3d", count);
+    if (prnfile_code(code, line))
+      line.blank().whole(count, 3);
     else
-      out.append(4, ' ');
+      line.blank(4);
   }
   for (uint32_t points : {rec.totinst, rec.totreqd}) {
     if (points == 0)
-      out.append(7, ' ');
+      line.blank(7);
     else
-      con::append_format(out, " %6u", points);
+      line.blank().whole(points, 6);
   }
-  out += '\n';
+  line.end_line();
 }
 
 void write_ext_header(std::string& out) {
@@ -212,8 +216,17 @@ void write_ext_header(std::string& out) {
 void write_ext_record(std::string& out, const exterior_record& rec) {
   if (rec.acode == 0 || rec.acode > exterior_code_count) return;
   const bool linear = rec.acode == 1 || rec.acode == 2 || rec.acode == 6;
-  con::append_format(out, "%3d   %-36.36s  %11.2lf %s  %11.2lf\n", rec.acode, extscr_val[rec.acode], rec.alength,
-                     linear ? "ft   " : "sq ft", rec.watts);
+  con::Columns(out)
+      .whole(rec.acode, 3)
+      .blank(3)
+      .left(extscr_val[rec.acode], 36, 36)
+      .blank(2)
+      .fixed(rec.alength, 11, 2)
+      .blank()
+      .text(linear ? "ft   " : "sq ft")
+      .blank(2)
+      .fixed(rec.watts, 11, 2)
+      .end_line();
 }
 
 void write_control_watts_header(std::string& out) {
@@ -226,20 +239,38 @@ void write_control_watts_header(std::string& out) {
   rule(out, 52);
 }
 
+namespace {
+
+// The control type that starts each line of a wattage block, the same on
+// every line of its type: put together once, since a full project writes
+// thousands of such lines.
+const std::string& wattage_caption(int row) {
+  static const auto captions = [] {
+    std::array<std::string, strategy_rows> texts;
+    for (int k = 0; k < strategy_rows; ++k)
+      con::Columns(texts[static_cast<size_t>(k)]).blank(5).right(controls_text[k], 25, 25).blank(2);
+    return texts;
+  }();
+  return captions[static_cast<size_t>(row)];
+}
+
+}  // namespace
+
 bool has_wattage_block(const space_record& rec) {
   if (!is_written(rec) || !rec.control_watts) return false;
-  const std::string credit = con::format("%8.0f", static_cast<double>(rec.control_watts->total_credit));
-  return credit.find_first_of("123456789") != std::string::npos;
+  // The credit prints as a whole number, ties to even: 0.5 prints as 0.
+  const float credit = rec.control_watts->total_credit;
+  return std::isfinite(credit) && std::fabs(credit) > 0.5f;
 }
 
 void write_control_watts(std::string& out, const space_record& rec) {
   if (!has_wattage_block(rec)) return;
-  space_line_start(out, rec);
-  out += '\n';
+  con::Columns heading(out);
+  space_line_start(heading, rec).end_line();
   const int in_force = strategies_in_force();
   for (int k = 0; k < in_force; ++k) {
     const int32_t watts = rec.control_watts->cntrl_arr[static_cast<size_t>(k)];
-    if (watts != 0) con::append_format(out, "     %25.25s  %8li\n", controls_text[k], static_cast<long>(watts));
+    if (watts != 0) con::Columns(out).text(wattage_caption(k)).whole(watts, 8).end_line();
   }
   line(out);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/text/columns.h"
 #include "console/text/file_error.h"
 #include "lighting/engine/model.h"
 
@@ -27,7 +28,7 @@ void write_control_watts_header(std::string& out);
 void write_control_watts(std::string& out, const space_record& rec);
 // Appends the 10-character file text of a control code; 1 for a code whose
 // count is written, 0 (after ten blanks) otherwise.
-int16_t prnfile_code(char code, std::string& out);
+int16_t prnfile_code(char code, con::Columns& line);
 
 // True when a line gets a block in the CONTROL WATTS section: it is written
 // in the CONTROL DATA section and its printed credit is not 0, so that the

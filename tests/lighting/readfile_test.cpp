@@ -379,6 +379,11 @@ TEST(ProjectFileFields, FindDataLookupAndVersion) {
   EXPECT_EQ(lookup("OS &"), -1);
   EXPECT_EQ(lookup("  OS & PT"), -1);  // only trailing blanks are ignored
   EXPECT_EQ(lookup("   "), 21);        // the blank row; the reader takes rows 0..20 only
+  // Where the search starts changes nothing: every text finds its own row.
+  for (int row = 0; row < strategy_rows; ++row)
+    for (int first_try : {-1, 0, row, row + 1, strategy_rows})
+      EXPECT_EQ(lookup(controls_text[row], first_try), row) << row << " from " << first_try;
+  EXPECT_EQ(lookup("OS &", 7), -1);
   struct Version {
     const char* line;
     int v;

@@ -90,7 +90,10 @@ TEST(ProjectFileWriter, ControlCodeTexts) {
                {'A', " AUTOMATIC", 1}, {'0', "          ", 0}, {'X', "          ", 0}};
   for (const Case& c : cases) {
     std::string out;
-    EXPECT_EQ(prnfile_code(c.code, out), c.known) << c.code;
+    {
+      con::Columns line(out);
+      EXPECT_EQ(prnfile_code(c.code, line), c.known) << c.code;
+    }
     EXPECT_EQ(out, c.text) << c.code;
   }
 }

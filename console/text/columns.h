@@ -1,0 +1,86 @@
+#pragma once
+// The fixed-width fields of report lines: the same characters printf writes
+// for "%*.*s", "%*lld" and "%*.*f" in the "C" locale, without reading a
+// format at run time. The lines of a large report are hundreds of thousands
+// of such fields, so a line is gathered in a buffer of its own, short
+// pieces are copied in blocks of a fixed size (a few machine stores rather
+// than a call to the C library), and the line goes to the string in one
+// piece.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace con {
+
+inline constexpr size_t whole_text = std::string_view::npos;  // no cut: the whole text
+
+// A report line put together field by field and appended to `out` when it
+// ends (or when the buffer fills, or at the latest when the Columns goes):
+//   Columns(out).right(label, 4).blank().whole(type, 4).end_line();
+class Columns {
+ public:
+  explicit Columns(std::string& out) : out_(out) {}
+  Columns(const Columns&) = delete;
+  Columns& operator=(const Columns&) = delete;
+  ~Columns() { flush(); }
+
+  Columns& text(std::string_view text) {
+    if (text.size() > line_size - used_) {
+      flush();
+      if (text.size() > line_size) {
+        out_ += text;
+        return *this;
+      }
+    }
+    std::memcpy(line_ + used_, text.data(), text.size());
+    used_ += text.size();
+    return *this;
+  }
+  Columns& blank(size_t count = 1) {
+    static constexpr char blanks[block] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                           ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                           ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (count > 0) {
+      const size_t n = count < block ? count : block;
+      make_room();
+      std::memcpy(line_ + used_, blanks, block);
+      used_ += n;
+      count -= n;
+    }
+    return *this;
+  }
+  // `text`, at most `cut` of its characters, padded with blanks on the left
+  // (right) or on the right (left) to `width`.
+  Columns& right(std::string_view text, size_t width, size_t cut = whole_text);
+  Columns& left(std::string_view text, size_t width, size_t cut = whole_text);
+  // `value` in decimal, padded with blanks on the left to `width`.
+  Columns& whole(int64_t value, size_t width);
+  // `value` with `places` decimals (0..3 is the quick case), padded with
+  // blanks on the left to `width`.
+  Columns& fixed(double value, size_t width, int places);
+  void end_line() {
+    make_room();
+    line_[used_++] = '\n';
+    flush();
+  }
+
+ private:
+  static constexpr size_t block = 32;  // a short piece, copied whole
+  static constexpr size_t line_size = 256;
+
+  // At least one block of room after what the line holds.
+  void make_room() {
+    if (used_ > line_size - block) flush();
+  }
+  void flush() {
+    out_.append(line_, used_);
+    used_ = 0;
+  }
+  std::string& out_;
+  char line_[line_size];
+  size_t used_ = 0;
+};
+
+}  // namespace con

@@ -33,9 +33,11 @@ void BM_LoadFullProject(benchmark::State& state) {
 BENCHMARK(BM_LoadFullProject)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The two halves of a batch report, without the disk: the report text of
-// the project as it stands, and the reading of that text.
+// the project as read back from its file (with the wattage blocks the file
+// gives it), and the reading of that text.
 void BM_ReportText(benchmark::State& state) {
   fill_full_project();
+  load_project_text(save_text());
   for (auto _ : state) benchmark::DoNotOptimize(project_file_text());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(save_text().size()));
 }

@@ -34,7 +34,7 @@ class Columns {
         return *this;
       }
     }
-    std::memcpy(line_ + used_, text.data(), text.size());
+    copy_short(line_ + used_, text.data(), text.size());
     used_ += text.size();
     return *this;
   }
@@ -70,6 +70,24 @@ class Columns {
   static constexpr size_t block = 32;  // a short piece, copied whole
   static constexpr size_t line_size = 256;
 
+  // Copies a piece of a line in fixed-size moves (the last one overlapping
+  // the one before), which the compiler makes single loads and stores: the
+  // C library's copy, or the string instruction the compiler puts in its
+  // place, takes longer to start than these pieces take to copy.
+  static void copy_short(char* to, const char* from, size_t length) {
+    if (length >= 16) {
+      for (size_t at = 0; at + 16 < length; at += 16) std::memcpy(to + at, from + at, 16);
+      std::memcpy(to + length - 16, from + length - 16, 16);
+    } else if (length >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + length - 4, from + length - 4, 4);
+    } else {
+      for (size_t at = 0; at < length; ++at) to[at] = from[at];
+    }
+  }
   // At least one block of room after what the line holds.
   void make_room() {
     if (used_ > line_size - block) flush();

@@ -42,7 +42,7 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
     if (mode == con::BatchMode::summary)
       report.summary = summary_columns(checks);
     else
-      report.figures = project_figures(checks);
+      report.figures = [checks](con::JsonWriter& json) { write_project_figures(json, checks); };
   }
   const bool passes = checks_passed == 1 && wall_passes() == 1 && other_verdict() == other_outcome::passes;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;

@@ -1,10 +1,10 @@
 #pragma once
 // What the batch mode's --summary and --json say of the envelope project in
 // the model, after the checks and the calculation the report runs.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "console/text/json_writer.h"
 #include "envelope/engine/checks.h"
 
 namespace envelope {
@@ -16,8 +16,8 @@ std::vector<std::string> summary_titles();
 // verdict and the other-requirements verdict.
 std::vector<std::string> summary_columns(const check_result& checks);
 
-// The --json members: edition, inputs, results, verdicts and the messages
-// of the checks.
-nlohmann::ordered_json project_figures(const check_result& checks);
+// Writes the --json members: program, edition, inputs, results, verdicts
+// and the messages of the checks.
+void write_project_figures(con::JsonWriter& json, const check_result& checks);
 
 }  // namespace envelope

@@ -202,13 +202,14 @@ void other_criteria(con::JsonWriter& json) {
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 
-void verdict_members(con::JsonWriter& json, const check_result& checks, const std::string& other_line) {
+void verdict_members(con::JsonWriter& json, const judged_project& judged) {
+  const check_result& checks = judged.checks;
   json.begin_object();
   json.member("checks", verdict_value(checks.code == checks_ok));
   json.member("exterior_wall", verdict_value(wall_verdict_passes(checks)));
   json.member("exterior_wall_line", verdict_words(wall_verdict_line(checks.code)));
-  json.member("other_requirements", verdict_value(other_verdict() == other_outcome::passes));
-  json.member("other_requirements_line", other_line);
+  json.member("other_requirements", verdict_value(judged.other == other_outcome::passes));
+  json.member("other_requirements_line", verdict_words(judged.other_line));
   json.end_object();
 }
 
@@ -227,13 +228,13 @@ void messages(con::JsonWriter& json, const check_result& checks) {
 
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
-std::vector<std::string> summary_columns(const check_result& checks) {
-  return {edition_name(), city_words(), code_text(), wall_summary(checks),
-          without(verdict_words(other_requirements_line()), " OTHER ENVELOPE REQUIREMENTS")};
+std::vector<std::string> summary_columns(const judged_project& judged) {
+  return {edition_name(), city_words(), code_text(), wall_summary(judged.checks),
+          without(verdict_words(judged.other_line), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
-void write_project_figures(con::JsonWriter& json, const check_result& checks) {
-  const std::string other_line = verdict_words(other_requirements_line());  // brings the criteria up to date
+void write_project_figures(con::JsonWriter& json, const judged_project& judged) {
+  const check_result& checks = judged.checks;
   json.member("program", "kestro");
   json.member("edition", edition_name());
   json.key("inputs");
@@ -245,7 +246,7 @@ void write_project_figures(con::JsonWriter& json, const check_result& checks) {
   other_criteria(json);
   json.end_object();
   json.key("verdicts");
-  verdict_members(json, checks, other_line);
+  verdict_members(json, judged);
   json.key("messages");
   messages(json, checks);
 }

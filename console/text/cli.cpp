@@ -75,9 +75,8 @@ int status_after_text(const char* program) {
 // character.
 size_t utf8_length(std::string_view text) {
   const Utf8Char c = first_utf8_char(text);
-  const bool control =
-      c.code_point <= 0x9F && (c.code_point >= 0x80 || ascii::is_control(static_cast<int>(c.code_point)));
-  return c.valid && !control ? c.length : 0;
+  const bool c1 = c.code_point >= 0x80 && c.code_point <= 0x9F;
+  return c.valid && !c1 && !ascii::is_control(static_cast<int>(c.code_point)) ? c.length : 0;
 }
 
 // A report of one file; running out of memory on a hostile file is a

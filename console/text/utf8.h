@@ -15,10 +15,10 @@ struct Utf8Char {
 
 // The first character of `text` (not empty). Bytes that start no valid
 // character are read as far as they could begin one, so that a character
-// cut short is one invalid run, and a byte that could not begin one (a lone
-// continuation byte, C0, C1, F5..FF) is a run of its own; the next
-// character starts after the run. Overlong forms, surrogates and code
-// points beyond U+10FFFF are invalid.
+// cut short is one invalid run, and a byte that can begin none (80..BF
+// alone, C0, C1, F5..FF) is a run of its own; the next character starts
+// after the run. Overlong forms, surrogates and code points beyond
+// U+10FFFF are invalid.
 Utf8Char first_utf8_char(std::string_view text);
 
 }  // namespace con

@@ -13,6 +13,7 @@
 #include "console/text/file_error.h"
 #include "console/text/find_file.h"
 #include "console/text/format.h"
+#include "console/text/utf8.h"
 
 namespace con {
 
@@ -73,19 +74,9 @@ int status_after_text(const char* program) {
 // for a control character (C0, DEL or C1) or a byte that starts no valid
 // character.
 size_t utf8_length(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return ascii::is_control(lead) ? 0 : 1;
-  const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-  if (length == 0 || length > text.size()) return 0;
-  char32_t cp = lead & (0x3F >> (length - 1));
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = cp >= smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-  return valid && !(cp >= 0x80 && cp <= 0x9F) ? length : 0;
+  const Utf8Char c = first_utf8_char(text);
+  const bool c1 = c.code_point >= 0x80 && c.code_point <= 0x9F;
+  return c.valid && !c1 && !ascii::is_control(static_cast<int>(c.code_point)) ? c.length : 0;
 }
 
 // A report of one file; running out of memory on a hostile file is a
@@ -201,18 +192,24 @@ const char* status_name(FileReport::Outcome outcome) {
   return "error";
 }
 
-// The --json line of a file. Bytes of a name that are not UTF-8 become U+FFFD.
-std::string json_line(const std::string& file, FileReport& report) {
-  nlohmann::ordered_json object;
-  object["file"] = file;
-  object["status"] = status_name(report.outcome);
+// Writes the --json object of a file.
+void write_json_object(JsonWriter& json, const std::string& file, const FileReport& report) {
+  json.begin_object();
+  json.member("file", file);
+  json.member("status", status_name(report.outcome));
   if (report.outcome == FileReport::Outcome::unreadable) {
-    object["error"]["reason"] = report.reason;
+    json.key("error");
+    json.begin_object();
+    json.member("reason", report.reason);
+    json.end_object();
   } else {
-    for (auto& member : report.figures.items()) object[member.key()] = std::move(member.value());
-    object["notes"] = report.notes;
+    if (report.figures) report.figures(json);
+    json.key("notes");
+    json.begin_array();
+    for (const std::string& note : report.notes) json.value(note);
+    json.end_array();
   }
-  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  json.end_object();
 }
 
 }  // namespace
@@ -268,6 +265,8 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
   const bool to_terminal = for_terminal && ::isatty(STDOUT_FILENO) == 1;
   FileFinder finder;
   SummaryTable table(layout.summary_titles);
+  std::string json_line;  // one buffer and one writer for every line of the run
+  JsonWriter json(json_line);
   int status = 0;
   for (const std::string& file : files) {
     if (!output.reports_ok()) break;
@@ -291,7 +290,10 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
         table.add(name, report);
         break;
       case BatchMode::json:
-        output.report(json_line(file, report));
+        json_line.clear();
+        write_json_object(json, file, report);
+        json_line += '\n';
+        output.report(json_line);
         break;
     }
   }

@@ -2,13 +2,13 @@
 // What both programs do on their command line before the screen is taken
 // over: the long options of this build, the batch report mode, and running
 // on the real terminal.
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/text/json_writer.h"
 
 namespace con {
 
@@ -50,7 +50,10 @@ struct FileReport {
   std::string reason;                // one line, for an unreadable file
   std::vector<std::string> notes;    // lines about what the load left out of a file that reports
   std::vector<std::string> summary;  // --summary: the columns of its line after the file name
-  nlohmann::ordered_json figures;    // --json: the members of its object after "file" and "status"
+  // --json: writes the members of its object after "file" and "status".
+  // It reads the project as loaded: run_reports calls it at once, before
+  // the next file is read.
+  std::function<void(JsonWriter&)> figures;
 };
 
 // The layout of a batch run: the mode, and the titles of the summary's

@@ -35,16 +35,21 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
     report.reason = "File I/O is not supported for cities with HDD65 > 15,000.";
     return report;
   }
+  other_outcome other;
   if (mode == con::BatchMode::report) {
     report.text = report_text();
+    other = other_verdict();
   } else {
     const check_result checks = prepare_report();
+    const char* other_line = other_requirements_line();  // brings the criteria and marks up to date
+    const judged_project judged{checks, other_line, other_verdict_as_marked()};
+    other = judged.other;
     if (mode == con::BatchMode::summary)
-      report.summary = summary_columns(checks);
+      report.summary = summary_columns(judged);
     else
-      report.figures = project_figures(checks);
+      report.figures = [judged](con::JsonWriter& json) { write_project_figures(json, judged); };
   }
-  const bool passes = checks_passed == 1 && wall_passes() == 1 && other_verdict() == other_outcome::passes;
+  const bool passes = checks_passed == 1 && wall_passes() == 1 && other == other_outcome::passes;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
   return report;
 }

@@ -1,5 +1,6 @@
 #include "envelope/app/batch_figures.h"
 
+#include <optional>
 #include <string_view>
 
 #include "console/screen/cp437.h"
@@ -15,17 +16,13 @@ namespace envelope {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
 constexpr const char* orientation_names[orientation_count] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 constexpr const char* row_names[grid_rows] = {"wl_area", "gl_area", "scx",     "pf",    "vlt",    "uof",
                                               "wall_uo", "hc",      "ins_pos", "equip", "lights", "dlcf"};
 
-// A typed or computed text as a number; null when blank or not a number.
-json number_of(const char* text) {
-  const std::optional<double> value =
-      con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true, .fill = true});
-  return value ? json(*value) : json(nullptr);
+// A typed or computed text as a number; none when blank or not a number.
+std::optional<double> number_of(const char* text) {
+  return con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true, .fill = true});
 }
 
 // The words of a verdict line without its stars; empty for none.
@@ -75,121 +72,183 @@ std::string wall_summary(const check_result& checks) {
   return "FAILS: " + message.substr(0, message.find(". "));
 }
 
-// The members are set one by one: nlohmann's nested initializer lists copy
-// every value, which costs more than the rest of a --json run.
-json inputs() {
-  json out;
-  json& city = out["city"];
-  city["text"] = std::string(con::trim_blanks(city_text));
-  city["number"] = valid_city(city_index) ? json(city_index) : json(nullptr);
-  city["name"] = valid_city(city_index) ? json(climate(city_index).name) : json(nullptr);
-  city["state"] = valid_city(city_index) ? json(climate(city_index).state) : json(nullptr);
-  out["building"] = con::cp437_text_to_utf8(con::trim_blanks(building_text));
-  out["date"] = con::cp437_text_to_utf8(con::trim_blanks(date_text));
-  out["code"] = code_text();
-  out["fenestration"] = fenestration_89 != 0 ? "89 Fund." : "85 Fund.";
-  json& orientations = out["orientations"] = json::array();
-  for (int o = 0; o < orientation_count; ++o) {
-    json& cells = orientations.emplace_back();
-    cells["orientation"] = orientation_names[o];
-    for (int row = 0; row < grid_rows; ++row) cells[row_names[row]] = number_of(wall_text[o][row]);
+void city(con::JsonWriter& json) {
+  json.begin_object();
+  json.member("text", con::trim_blanks(city_text));
+  if (valid_city(city_index)) {
+    const climate_row& site = climate(city_index);
+    json.member("number", city_index);
+    json.member("name", site.name);
+    json.member("state", site.state);
+  } else {
+    for (const char* key : {"number", "name", "state"}) json.member(key, nullptr);
   }
-  const other_requirements& r = other_reqs;
-  json& other = out["other_requirements"];
-  other["skylight_pct"] = number_of(r.skylight_pct_text);
-  other["skylight_vlt"] = number_of(r.skylight_vlt_text);
-  other["footcandles"] = number_of(r.footcandles_text);
-  other["roof_uo"] = number_of(r.roof_uo_text);
-  other["wall_adj_uo"] = number_of(r.wall_adj_uo_text);
-  other["floor_uo"] = number_of(r.floor_uo_text);
-  other["below_grade_r"] = number_of(r.below_grade_r_text);
-  other["slab_r"] = number_of(r.slab_r_text);
-  other["slab_heated"] = std::string(con::trim_blanks(r.slab_heated_text));
-  other["slab_position"] = std::string(con::trim_blanks(r.slab_position_text));
-  other["slab_depth"] = std::string(con::trim_blanks(r.slab_depth_text));
-  return out;
+  json.end_object();
 }
 
-void set_loads(json& out, double heating, double cooling, double total) {
-  out["heating"] = heating;
-  out["cooling"] = cooling;
-  out["total"] = total;
-}
-
-void wall_results(json& out) {
-  json& loads = out["loads"] = json::array();
+void orientations(con::JsonWriter& json) {
+  json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
-    json& load = loads.emplace_back();
-    load["orientation"] = orientation_names[o];
-    set_loads(load, results.heat_load[o], results.cool_load[o], results.total_load[o]);
+    json.begin_object();
+    json.member("orientation", orientation_names[o]);
+    for (int row = 0; row < grid_rows; ++row) json.member(row_names[row], number_of(wall_text[o][row]));
+    json.end_object();
   }
-  set_loads(out["building"], results.bldg_heat, results.bldg_cool, results.bldg_total);
-  set_loads(out["criteria"], results.crit_heat, results.crit_cool, results.crit_total);
-  json& design = out["design_averages"];
-  design["wwr"] = results.avg_wwr;
-  design["scx"] = results.avg_sc;
-  design["pf"] = results.avg_pf;
-  design["vlt"] = results.avg_vlt;
-  design["uof"] = results.avg_uof;
-  design["wall_uo"] = results.avg_wall_uo;
-  design["hc"] = results.avg_hc;
-  design["ins_pos"] = results.avg_ins_pos;
-  design["equip"] = results.avg_equip;
-  design["lights"] = results.avg_lights;
-  design["dlcf"] = results.avg_dlcf;
-  json& criteria = out["criteria_averages"];
-  criteria["wwr"] = results.avg_crit_wwr;
-  criteria["scx"] = results.avg_crit_sc;
-  criteria["uof"] = results.avg_crit_uof;
-  criteria["wall_uo"] = results.avg_crit_wall_uo;
-  criteria["equip"] = results.avg_crit_equip;
-  criteria["lights"] = results.avg_crit_lights;
+  json.end_array();
 }
 
-void other_criteria(json& out) {
+void other_inputs(con::JsonWriter& json) {
   const other_requirements& r = other_reqs;
-  out["skylight_pct_max"] = number_of(r.skylight_pct_max_text);
-  out["roof_uo_max"] = number_of(r.roof_uo_max_text);
-  out["wall_adj_uo_max"] = number_of(r.wall_adj_uo_max_text);
-  out["floor_uo_max"] = number_of(r.floor_uo_max_text);
-  out["below_grade_r_min"] = number_of(r.below_grade_r_min_text);
-  out["slab_r_min"] = number_of(r.slab_r_min_text);
+  json.begin_object();
+  json.member("skylight_pct", number_of(r.skylight_pct_text));
+  json.member("skylight_vlt", number_of(r.skylight_vlt_text));
+  json.member("footcandles", number_of(r.footcandles_text));
+  json.member("roof_uo", number_of(r.roof_uo_text));
+  json.member("wall_adj_uo", number_of(r.wall_adj_uo_text));
+  json.member("floor_uo", number_of(r.floor_uo_text));
+  json.member("below_grade_r", number_of(r.below_grade_r_text));
+  json.member("slab_r", number_of(r.slab_r_text));
+  json.member("slab_heated", con::trim_blanks(r.slab_heated_text));
+  json.member("slab_position", con::trim_blanks(r.slab_position_text));
+  json.member("slab_depth", con::trim_blanks(r.slab_depth_text));
+  json.end_object();
+}
+
+void inputs(con::JsonWriter& json) {
+  json.begin_object();
+  json.key("city");
+  city(json);
+  json.member("building", con::cp437_text_to_utf8(con::trim_blanks(building_text)));
+  json.member("date", con::cp437_text_to_utf8(con::trim_blanks(date_text)));
+  json.member("code", code_text());
+  json.member("fenestration", fenestration_89 != 0 ? "89 Fund." : "85 Fund.");
+  json.key("orientations");
+  orientations(json);
+  json.key("other_requirements");
+  other_inputs(json);
+  json.end_object();
+}
+
+void loads(con::JsonWriter& json, double heating, double cooling, double total) {
+  json.member("heating", heating);
+  json.member("cooling", cooling);
+  json.member("total", total);
+}
+
+void loads_object(con::JsonWriter& json, std::string_view key, double heating, double cooling, double total) {
+  json.key(key);
+  json.begin_object();
+  loads(json, heating, cooling, total);
+  json.end_object();
+}
+
+void design_averages(con::JsonWriter& json) {
+  json.begin_object();
+  json.member("wwr", results.avg_wwr);
+  json.member("scx", results.avg_sc);
+  json.member("pf", results.avg_pf);
+  json.member("vlt", results.avg_vlt);
+  json.member("uof", results.avg_uof);
+  json.member("wall_uo", results.avg_wall_uo);
+  json.member("hc", results.avg_hc);
+  json.member("ins_pos", results.avg_ins_pos);
+  json.member("equip", results.avg_equip);
+  json.member("lights", results.avg_lights);
+  json.member("dlcf", results.avg_dlcf);
+  json.end_object();
+}
+
+void criteria_averages(con::JsonWriter& json) {
+  json.begin_object();
+  json.member("wwr", results.avg_crit_wwr);
+  json.member("scx", results.avg_crit_sc);
+  json.member("uof", results.avg_crit_uof);
+  json.member("wall_uo", results.avg_crit_wall_uo);
+  json.member("equip", results.avg_crit_equip);
+  json.member("lights", results.avg_crit_lights);
+  json.end_object();
+}
+
+// The members of the wall calculation, written only when the checks pass.
+void wall_results(con::JsonWriter& json) {
+  json.key("loads");
+  json.begin_array();
+  for (int o = 0; o < orientation_count; ++o) {
+    json.begin_object();
+    json.member("orientation", orientation_names[o]);
+    loads(json, results.heat_load[o], results.cool_load[o], results.total_load[o]);
+    json.end_object();
+  }
+  json.end_array();
+  loads_object(json, "building", results.bldg_heat, results.bldg_cool, results.bldg_total);
+  loads_object(json, "criteria", results.crit_heat, results.crit_cool, results.crit_total);
+  json.key("design_averages");
+  design_averages(json);
+  json.key("criteria_averages");
+  criteria_averages(json);
+}
+
+void other_criteria(con::JsonWriter& json) {
+  const other_requirements& r = other_reqs;
+  json.begin_object();
+  json.member("skylight_pct_max", number_of(r.skylight_pct_max_text));
+  json.member("roof_uo_max", number_of(r.roof_uo_max_text));
+  json.member("wall_adj_uo_max", number_of(r.wall_adj_uo_max_text));
+  json.member("floor_uo_max", number_of(r.floor_uo_max_text));
+  json.member("below_grade_r_min", number_of(r.below_grade_r_min_text));
+  json.member("slab_r_min", number_of(r.slab_r_min_text));
+  json.end_object();
 }
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
+
+void verdict_members(con::JsonWriter& json, const judged_project& judged) {
+  const check_result& checks = judged.checks;
+  json.begin_object();
+  json.member("checks", verdict_value(checks.code == checks_ok));
+  json.member("exterior_wall", verdict_value(wall_verdict_passes(checks)));
+  json.member("exterior_wall_line", verdict_words(wall_verdict_line(checks.code)));
+  json.member("other_requirements", verdict_value(judged.other == other_outcome::passes));
+  json.member("other_requirements_line", verdict_words(judged.other_line));
+  json.end_object();
+}
+
+void messages(con::JsonWriter& json, const check_result& checks) {
+  json.begin_array();
+  if (checks.code != checks_ok) {
+    json.begin_object();
+    json.member("check", checks.code);
+    json.member("text", check_failure(checks));
+    json.end_object();
+  }
+  json.end_array();
+}
 
 }  // namespace
 
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
-std::vector<std::string> summary_columns(const check_result& checks) {
-  return {edition_name(), city_words(), code_text(), wall_summary(checks),
-          without(verdict_words(other_requirements_line()), " OTHER ENVELOPE REQUIREMENTS")};
+std::vector<std::string> summary_columns(const judged_project& judged) {
+  return {edition_name(), city_words(), code_text(), wall_summary(judged.checks),
+          without(verdict_words(judged.other_line), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
-nlohmann::ordered_json project_figures(const check_result& checks) {
-  const std::string other_line = verdict_words(other_requirements_line());  // brings the criteria up to date
-  const bool checked = checks.code == checks_ok;
-  json out;
-  out["program"] = "kestro";
-  out["edition"] = edition_name();
-  out["inputs"] = inputs();
-  json& results_object = out["results"] = json::object();
-  if (checked) wall_results(results_object);
-  other_criteria(results_object["other_criteria"]);
-  json& verdicts = out["verdicts"];
-  verdicts["checks"] = verdict_value(checked);
-  verdicts["exterior_wall"] = verdict_value(wall_verdict_passes(checks));
-  verdicts["exterior_wall_line"] = verdict_words(wall_verdict_line(checks.code));
-  verdicts["other_requirements"] = verdict_value(other_verdict() == other_outcome::passes);
-  verdicts["other_requirements_line"] = other_line;
-  json& messages = out["messages"] = json::array();
-  if (!checked) {
-    json& message = messages.emplace_back();
-    message["check"] = checks.code;
-    message["text"] = check_failure(checks);
-  }
-  return out;
+void write_project_figures(con::JsonWriter& json, const judged_project& judged) {
+  const check_result& checks = judged.checks;
+  json.member("program", "kestro");
+  json.member("edition", edition_name());
+  json.key("inputs");
+  inputs(json);
+  json.key("results");
+  json.begin_object();
+  if (checks.code == checks_ok) wall_results(json);
+  json.key("other_criteria");
+  other_criteria(json);
+  json.end_object();
+  json.key("verdicts");
+  verdict_members(json, judged);
+  json.key("messages");
+  messages(json, checks);
 }
 
 }  // namespace envelope

@@ -1,23 +1,34 @@
 #pragma once
 // What the batch mode's --summary and --json say of the envelope project in
 // the model, after the checks and the calculation the report runs.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "console/text/json_writer.h"
 #include "envelope/engine/checks.h"
+#include "envelope/engine/other_reqs.h"
 
 namespace envelope {
+
+// What the verdicts are read from, each worked out once after
+// prepare_report: the outcome of the checks, then the other requirements'
+// verdict line (other_requirements_line, which brings their criteria and
+// marks up to date) and their verdict on those marks.
+struct judged_project {
+  check_result checks;
+  const char* other_line;
+  other_outcome other;
+};
 
 // Titles of the summary's columns after FILE.
 std::vector<std::string> summary_titles();
 
 // The summary line's columns: edition, city, CODE, the exterior-wall
 // verdict and the other-requirements verdict.
-std::vector<std::string> summary_columns(const check_result& checks);
+std::vector<std::string> summary_columns(const judged_project& judged);
 
-// The --json members: edition, inputs, results, verdicts and the messages
-// of the checks.
-nlohmann::ordered_json project_figures(const check_result& checks);
+// Writes the --json members: program, edition, inputs, results, verdicts
+// and the messages of the checks.
+void write_project_figures(con::JsonWriter& json, const judged_project& judged);
 
 }  // namespace envelope

@@ -264,10 +264,16 @@ char* other_field_text(int16_t row) {
 }
 
 other_outcome other_verdict() {
+  if (valid_city(city_index) && valid_code()) {
+    compute_other_criteria();
+    compute_other_marks();
+  }
+  return other_verdict_as_marked();
+}
+
+other_outcome other_verdict_as_marked() {
   if (!valid_city(city_index)) return other_outcome::no_city;
   if (!valid_code()) return other_outcome::no_code;
-  compute_other_criteria();
-  compute_other_marks();
   bool fails = is_blank_text(other_reqs.roof_uo_max_text) || check_other_ranges() == 0;
   for (const element& e : elements) fails = fails || element_fails(e);
   return fails ? other_outcome::fails : other_outcome::passes;

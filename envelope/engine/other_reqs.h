@@ -55,6 +55,10 @@ enum class other_outcome : int16_t {
 // Recomputes criteria and marks and judges the other requirements.
 other_outcome other_verdict();
 
+// Judges the other requirements on the criteria and marks as they stand:
+// for a caller that has just brought them up to date.
+other_outcome other_verdict_as_marked();
+
 // The row-25 text of a verdict.
 const char* other_verdict_text(other_outcome outcome);
 

@@ -57,7 +57,9 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
       report.summary = summary_columns();
       break;
     case con::BatchMode::json:
-      report.figures = project_figures(evaluate_for_report());
+      report.figures = [evaluation = evaluate_for_report()](con::JsonWriter& json) {
+        write_project_figures(json, evaluation);
+      };
       break;
   }
   const bool passes = verdicts.int_flag_pass != 0 && verdicts.cntrl_flag_pass == 1 && verdicts.ext_flag_pass == 1;

@@ -14,8 +14,6 @@ namespace lighting {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
 std::string code_set_name() {
   return std::string(
       con::trim_blanks(code_set_caption[temp_yr_flag <= code_set_orveca ? temp_yr_flag : code_set_orveca]));
@@ -32,24 +30,29 @@ const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 std::string trimmed(const char* text) { return std::string(con::trim_blanks(text, con::Ends::trailing)); }
 
 // A quotient, or null when the gross area is 0.
-json per_gross_area(double value) { return tot_gross == 0.0 ? json(nullptr) : json(value / tot_gross); }
+void per_gross_area(con::JsonWriter& json, std::string_view key, double value) {
+  json.key(key);
+  if (tot_gross == 0.0)
+    json.value(nullptr);
+  else
+    json.value(value / tot_gross);
+}
 
-// The members are set one by one: nlohmann's nested initializer lists copy
-// every value.
-json building_types() {
-  json types = json::array();
+void building_types(con::JsonWriter& json) {
+  json.begin_array();
   for (int slot = 1; slot <= 3; ++slot) {
     const uint16_t type = building_type[static_cast<size_t>(slot)];
     if (type == 0 || type > building_type_count) continue;
-    json& entry = types.emplace_back();
-    entry["type"] = std::string(1, static_cast<char>('A' + type - 1));
-    entry["name"] = trimmed(building_string[type - 1]);
-    entry["gross_area"] = gross_area[static_cast<size_t>(slot)];
+    json.begin_object();
+    json.member("type", std::string(1, static_cast<char>('A' + type - 1)));
+    json.member("name", trimmed(building_string[type - 1]));
+    json.member("gross_area", gross_area[static_cast<size_t>(slot)]);
+    json.end_object();
   }
-  return types;
+  json.end_array();
 }
 
-json inputs() {
+void inputs(con::JsonWriter& json) {
   int spaces = 0, short_of_controls = 0;
   for (const space_record& rec : data_record) {
     if (rec.space == 0 || rec.part_space == line_blank) continue;
@@ -58,52 +61,60 @@ json inputs() {
   }
   int areas = 0;
   for (const exterior_record& rec : area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
-  json out;
-  out["building"] = con::cp437_text_to_utf8(trimmed(building_descrip));
-  out["date"] = con::cp437_text_to_utf8(trimmed(date));
-  out["building_types"] = building_types();
-  out["gross_area"] = tot_gross;
-  out["interior_design_watts"] = design_sum1;
-  out["exterior_design_watts"] = design_sum2;
-  out["space_lines"] = spaces;
-  out["spaces_short_of_controls"] = short_of_controls;
-  out["exterior_lines"] = areas;
-  return out;
+  json.begin_object();
+  json.member("building", con::cp437_text_to_utf8(trimmed(building_descrip)));
+  json.member("date", con::cp437_text_to_utf8(trimmed(date)));
+  json.key("building_types");
+  building_types(json);
+  json.member("gross_area", tot_gross);
+  json.member("interior_design_watts", design_sum1);
+  json.member("exterior_design_watts", design_sum2);
+  json.member("space_lines", spaces);
+  json.member("spaces_short_of_controls", short_of_controls);
+  json.member("exterior_lines", areas);
+  json.end_object();
 }
 
-json results() {
-  json out;
-  out["designated_area"] = sum_area;
-  out["control_credit_watts"] = lpcc_total;
-  out["adjusted_lighting_power_watts"] = alp_total;
-  out["adjusted_lighting_power_per_gross_area"] = per_gross_area(alp_total);
-  out["prescriptive"]["unit_lighting_power_allowance"] = ulpa;
-  out["prescriptive"]["interior_allowance_watts"] = ilpl;
-  out["system_performance"]["unit_power_density"] = per_gross_area(allow);
-  out["system_performance"]["interior_allowance_watts"] = allow;
-  out["exterior_allowance_watts"] = sum_ext;
-  return out;
+void results(con::JsonWriter& json) {
+  json.begin_object();
+  json.member("designated_area", sum_area);
+  json.member("control_credit_watts", lpcc_total);
+  json.member("adjusted_lighting_power_watts", alp_total);
+  per_gross_area(json, "adjusted_lighting_power_per_gross_area", alp_total);
+  json.key("prescriptive");
+  json.begin_object();
+  json.member("unit_lighting_power_allowance", ulpa);
+  json.member("interior_allowance_watts", ilpl);
+  json.end_object();
+  json.key("system_performance");
+  json.begin_object();
+  per_gross_area(json, "unit_power_density", allow);
+  json.member("interior_allowance_watts", allow);
+  json.end_object();
+  json.member("exterior_allowance_watts", sum_ext);
+  json.end_object();
 }
 
-json verdict_members() {
+void verdict_members(con::JsonWriter& json) {
   static const char* const interior[] = {"FAILS", "PASSES SPC & PC", "PASSES SPC", "PASSES PC"};
   const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
-  json out;
-  out["prescriptive"] = verdict_value(prescriptive_passes());
-  out["system_performance"] = verdict_value(system_performance_passes());
-  out["interior"] = interior[verdict];
-  out["controls"] = verdict_value(verdicts.cntrl_flag_pass == 1);
-  out["exterior"] = verdict_value(verdicts.ext_flag_pass == 1);
-  return out;
+  json.begin_object();
+  json.member("prescriptive", verdict_value(prescriptive_passes()));
+  json.member("system_performance", verdict_value(system_performance_passes()));
+  json.member("interior", interior[verdict]);
+  json.member("controls", verdict_value(verdicts.cntrl_flag_pass == 1));
+  json.member("exterior", verdict_value(verdicts.ext_flag_pass == 1));
+  json.end_object();
 }
 
-json messages(uint16_t evaluation) {
-  json list = json::array();
+void messages(con::JsonWriter& json, uint16_t evaluation) {
   auto add = [&](uint16_t number, const char* text) {
-    json& message = list.emplace_back();
-    message["number"] = number;
-    message["text"] = text;
+    json.begin_object();
+    json.member("number", number);
+    json.member("text", text);
+    json.end_object();
   };
+  json.begin_array();
   switch (evaluation) {
     case msg_area_below_ten_percent:
       add(evaluation, "Area Must Be > 10% of total gross lighted area");
@@ -118,7 +129,7 @@ json messages(uint16_t evaluation) {
       break;
   }
   if (tot_gross == 0.0 && evaluation != msg_space_areas_exceed_gross) add(0, "No gross area: no verdict can be given.");
-  return list;
+  json.end_array();
 }
 
 }  // namespace
@@ -136,16 +147,18 @@ std::vector<std::string> summary_columns() {
           verdict_word(verdicts.ext_flag_pass == 1)};
 }
 
-nlohmann::ordered_json project_figures(uint16_t evaluation) {
-  json out;
-  out["program"] = "vorlan";
-  out["edition"] = orveca ? "ORVECA" : "ZAN";
-  out["code_set"] = code_set_name();
-  out["inputs"] = inputs();
-  out["results"] = results();
-  out["verdicts"] = verdict_members();
-  out["messages"] = messages(evaluation);
-  return out;
+void write_project_figures(con::JsonWriter& json, uint16_t evaluation) {
+  json.member("program", "vorlan");
+  json.member("edition", orveca ? "ORVECA" : "ZAN");
+  json.member("code_set", code_set_name());
+  json.key("inputs");
+  inputs(json);
+  json.key("results");
+  results(json);
+  json.key("verdicts");
+  verdict_members(json);
+  json.key("messages");
+  messages(json, evaluation);
 }
 
 }  // namespace lighting

@@ -2,9 +2,10 @@
 // What the batch mode's --summary and --json say of the lighting project in
 // the model, after the evaluation Save runs.
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "console/text/json_writer.h"
 
 namespace lighting {
 
@@ -15,8 +16,9 @@ std::vector<std::string> summary_titles();
 // system performance, controls and exterior verdicts.
 std::vector<std::string> summary_columns();
 
-// The --json members: edition, code set, inputs, results, verdicts and the
-// messages of the evaluation (`evaluation` is what evaluate_for_report gave).
-nlohmann::ordered_json project_figures(uint16_t evaluation);
+// Writes the --json members: program, edition, code set, inputs, results,
+// verdicts and the messages of the evaluation (`evaluation` is what
+// evaluate_for_report gave).
+void write_project_figures(con::JsonWriter& json, uint16_t evaluation);
 
 }  // namespace lighting

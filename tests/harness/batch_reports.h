@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,12 +43,26 @@ inline BatchRun capture_reports(const std::vector<std::string>& files, const Bat
   return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 
-// The objects of --json output, one a line.
-inline std::vector<nlohmann::json> json_lines(const std::string& out) {
+// The objects of --json output, one a line; a line that is no JSON fails
+// the test.
+inline std::vector<rapidjson::Document> json_lines(const std::string& out) {
   std::istringstream lines(out);
-  std::vector<nlohmann::json> objects;
-  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  std::vector<rapidjson::Document> objects;
+  for (std::string line; std::getline(lines, line);) {
+    rapidjson::Document& object = objects.emplace_back();
+    object.Parse(line.c_str());
+    EXPECT_FALSE(object.HasParseError()) << line;
+  }
   return objects;
+}
+
+// A parsed value written back as compact JSON, its members in the order
+// they were read.
+inline std::string json_text(const rapidjson::Value& value) {
+  rapidjson::StringBuffer text;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+  value.Accept(writer);
+  return text.GetString();
 }
 
 // run_reports in a child process whose standard output is the file `out`

@@ -42,6 +42,16 @@ class FuzzFile {
   std::abort();
 }
 
+// The figures of a --json report, written as run_reports writes them: in
+// a Debug build the writer asserts that the object is well formed.
+inline void write_figures(const con::FileReport& report) {
+  std::string text;
+  con::JsonWriter json(text);
+  json.begin_object();
+  if (report.figures) report.figures(json);
+  json.end_object();
+}
+
 template <typename ReportFile>
 void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   using Outcome = con::FileReport::Outcome;
@@ -51,8 +61,7 @@ void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   for (con::BatchMode mode : {con::BatchMode::summary, con::BatchMode::json}) {
     const con::FileReport other = report_file(file.holding(bytes), mode);
     if (other.outcome != first.outcome) broken_promise("the batch modes disagree on the outcome", first.text);
-    if (mode == con::BatchMode::json)
-      (void)other.figures.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (mode == con::BatchMode::json) write_figures(other);
   }
   if (first.outcome == Outcome::unreadable) {
     if (first.reason.empty() || !first.text.empty()) broken_promise("an unreadable file without a reason", first.text);

@@ -168,35 +168,35 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   copy_projects();
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.KST", "NOCODE.KST", "MISSING.KST"});
   EXPECT_EQ(got.status, 2);
-  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
+  const std::vector<rapidjson::Document> objects = testing_support::json_lines(got.out);
   ASSERT_EQ(objects.size(), 3u);
-  const nlohmann::json& passes = objects[0];
-  EXPECT_EQ(passes["status"], "passes");
-  EXPECT_EQ(passes["edition"], "ZAN");
-  EXPECT_EQ(passes["inputs"]["city"],
-            nlohmann::json::parse(R"({"text":"47","number":47,"name":"Chicago","state":"IL"})"));
-  EXPECT_EQ(passes["inputs"]["code"], "B");
-  EXPECT_EQ(passes["inputs"]["orientations"].size(), 8u);
-  EXPECT_EQ(passes["results"]["loads"].size(), 8u);
-  const double design = passes["results"]["building"]["total"].get<double>();
-  const double criteria = passes["results"]["criteria"]["total"].get<double>();
+  const rapidjson::Value& passes = objects[0];
+  EXPECT_STREQ(passes["status"].GetString(), "passes");
+  EXPECT_STREQ(passes["edition"].GetString(), "ZAN");
+  EXPECT_EQ(testing_support::json_text(passes["inputs"]["city"]),
+            R"({"text":"47","number":47,"name":"Chicago","state":"IL"})");
+  EXPECT_STREQ(passes["inputs"]["code"].GetString(), "B");
+  EXPECT_EQ(passes["inputs"]["orientations"].Size(), 8u);
+  EXPECT_EQ(passes["results"]["loads"].Size(), 8u);
+  const double design = passes["results"]["building"]["total"].GetDouble();
+  const double criteria = passes["results"]["criteria"]["total"].GetDouble();
   EXPECT_GT(design, 0.0);
   EXPECT_LT(design, criteria);
-  EXPECT_TRUE(passes["results"]["other_criteria"]["roof_uo_max"].is_number());
-  EXPECT_EQ(passes["verdicts"]["checks"], "passes");
-  EXPECT_EQ(passes["verdicts"]["exterior_wall"], "passes");
-  EXPECT_EQ(passes["verdicts"]["exterior_wall_line"], "PASSES EXTERIOR WALL TOTAL CRITERIA");
-  EXPECT_EQ(passes["verdicts"]["other_requirements"], "passes");
-  EXPECT_EQ(passes["messages"], nlohmann::json::array());
-  const nlohmann::json& no_code = objects[1];
-  EXPECT_EQ(no_code["status"], "fails");
-  EXPECT_EQ(no_code["verdicts"]["checks"], "fails");
-  EXPECT_EQ(no_code["verdicts"]["exterior_wall_line"], "FAILS: NO VALID CODE (B,C,H)");
-  EXPECT_FALSE(no_code["results"].contains("loads"));
-  ASSERT_EQ(no_code["messages"].size(), 1u);
-  EXPECT_EQ(no_code["messages"][0]["check"], 2);
-  EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"MISSING.KST","status":"error",
-      "error":{"reason":"cannot be read: no such file"}})"));
+  EXPECT_TRUE(passes["results"]["other_criteria"]["roof_uo_max"].IsNumber());
+  EXPECT_STREQ(passes["verdicts"]["checks"].GetString(), "passes");
+  EXPECT_STREQ(passes["verdicts"]["exterior_wall"].GetString(), "passes");
+  EXPECT_STREQ(passes["verdicts"]["exterior_wall_line"].GetString(), "PASSES EXTERIOR WALL TOTAL CRITERIA");
+  EXPECT_STREQ(passes["verdicts"]["other_requirements"].GetString(), "passes");
+  EXPECT_EQ(testing_support::json_text(passes["messages"]), "[]");
+  const rapidjson::Value& no_code = objects[1];
+  EXPECT_STREQ(no_code["status"].GetString(), "fails");
+  EXPECT_STREQ(no_code["verdicts"]["checks"].GetString(), "fails");
+  EXPECT_STREQ(no_code["verdicts"]["exterior_wall_line"].GetString(), "FAILS: NO VALID CODE (B,C,H)");
+  EXPECT_FALSE(no_code["results"].HasMember("loads"));
+  ASSERT_EQ(no_code["messages"].Size(), 1u);
+  EXPECT_EQ(no_code["messages"][0]["check"].GetInt(), 2);
+  EXPECT_EQ(testing_support::json_text(objects[2]),
+            R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
 }
 
 }  // namespace

@@ -165,26 +165,27 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
   EXPECT_EQ(got.status, 2);
-  const std::vector<nlohmann::json> objects = testing_support::json_lines(got.out);
+  const std::vector<rapidjson::Document> objects = testing_support::json_lines(got.out);
   ASSERT_EQ(objects.size(), 4u);
-  const nlohmann::json& passes = objects[0];
-  EXPECT_EQ(passes["file"], "PASSES.VRL");
-  EXPECT_EQ(passes["status"], "passes");
-  EXPECT_EQ(passes["edition"], orveca ? "ORVECA" : "ZAN");
-  EXPECT_EQ(passes["inputs"]["gross_area"], 1000.0);
-  EXPECT_EQ(passes["inputs"]["interior_design_watts"], 1000.0);
-  EXPECT_EQ(passes["inputs"]["building_types"][0]["type"], "C");
-  EXPECT_EQ(passes["inputs"]["space_lines"], 1);
-  EXPECT_EQ(passes["results"]["designated_area"], 1000.0);
-  EXPECT_GT(passes["results"]["prescriptive"]["interior_allowance_watts"].get<double>(), 1000.0);
-  EXPECT_EQ(passes["verdicts"], nlohmann::json::parse(R"({"prescriptive":"passes","system_performance":"fails",
-      "interior":"PASSES PC","controls":"passes","exterior":"passes"})"));
-  EXPECT_EQ(passes["messages"], nlohmann::json::array());
-  EXPECT_EQ(objects[1]["status"], "fails");
-  EXPECT_EQ(objects[1]["verdicts"]["interior"], "FAILS");
-  EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"file":"NOTES.VRL","status":"error",
-      "error":{"reason":"is not a lighting project file"}})"));
-  EXPECT_EQ(objects[3]["inputs"]["building"], "Caf\u00e9 (code page 437)");
+  const rapidjson::Value& passes = objects[0];
+  EXPECT_STREQ(passes["file"].GetString(), "PASSES.VRL");
+  EXPECT_STREQ(passes["status"].GetString(), "passes");
+  EXPECT_STREQ(passes["edition"].GetString(), orveca ? "ORVECA" : "ZAN");
+  EXPECT_EQ(passes["inputs"]["gross_area"].GetDouble(), 1000.0);
+  EXPECT_EQ(passes["inputs"]["interior_design_watts"].GetDouble(), 1000.0);
+  EXPECT_STREQ(passes["inputs"]["building_types"][0]["type"].GetString(), "C");
+  EXPECT_EQ(passes["inputs"]["space_lines"].GetInt(), 1);
+  EXPECT_EQ(passes["results"]["designated_area"].GetDouble(), 1000.0);
+  EXPECT_GT(passes["results"]["prescriptive"]["interior_allowance_watts"].GetDouble(), 1000.0);
+  EXPECT_EQ(testing_support::json_text(passes["verdicts"]),
+            R"({"prescriptive":"passes","system_performance":"fails","interior":"PASSES PC",)"
+            R"("controls":"passes","exterior":"passes"})");
+  EXPECT_EQ(testing_support::json_text(passes["messages"]), "[]");
+  EXPECT_STREQ(objects[1]["status"].GetString(), "fails");
+  EXPECT_STREQ(objects[1]["verdicts"]["interior"].GetString(), "FAILS");
+  EXPECT_EQ(testing_support::json_text(objects[2]),
+            R"({"file":"NOTES.VRL","status":"error","error":{"reason":"is not a lighting project file"}})");
+  EXPECT_STREQ(objects[3]["inputs"]["building"].GetString(), "Caf\u00e9 (code page 437)");
 }
 
 }  // namespace

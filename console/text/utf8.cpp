@@ -1,0 +1,44 @@
+#include "console/text/utf8.h"
+
+namespace con {
+
+namespace {
+
+// What a lead byte asks of the bytes after it: how many there are, and the
+// range of the first one (the later ones are 80..BF); the narrower ranges
+// keep out overlong forms, surrogates and code points beyond U+10FFFF.
+struct lead_rule {
+  size_t continuations;
+  unsigned char lowest, highest;
+};
+
+lead_rule rule_of(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {1, 0x80, 0xBF};
+  if (lead == 0xE0) return {2, 0xA0, 0xBF};
+  if (lead == 0xED) return {2, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {2, 0x80, 0xBF};
+  if (lead == 0xF0) return {3, 0x90, 0xBF};
+  if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x80, 0xBF};
+  if (lead == 0xF4) return {3, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+Utf8Char first_utf8_char(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {1, true, lead};
+  const lead_rule rule = rule_of(lead);
+  if (rule.continuations == 0) return {1, false, 0};
+  char32_t code_point = lead & (0x3F >> rule.continuations);
+  for (size_t i = 1; i <= rule.continuations; ++i) {
+    if (i >= text.size()) return {i, false, 0};
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool in_range = i == 1 ? byte >= rule.lowest && byte <= rule.highest : (byte & 0xC0) == 0x80;
+    if (!in_range) return {i, false, 0};
+    code_point = (code_point << 6) | (byte & 0x3F);
+  }
+  return {rule.continuations + 1, true, code_point};
+}
+
+}  // namespace con

@@ -16,7 +16,7 @@ std::vector<std::string> project_files() {
   std::vector<std::string> files;
   for (int n = 0; n < 1000; ++n) {
     envelope_bench::fill_full_project();
-    files.push_back((folder / ("P" + std::to_string(n) + ".KST")).string());
+    files.push_back((folder / ("P" + std::to_string(n)) += ".KST").string());
     envelope::save_project_file(files.back());
   }
   return files;

@@ -21,7 +21,7 @@ std::vector<std::string> project_files() {
     for (size_t k = 0; k < lighting::data_record.size(); ++k)
       if (k % 3 != 0) lighting::data_record[k].control_watts.reset();
     lighting::Calc_All();
-    files.push_back((folder / ("P" + std::to_string(n) + ".VRL")).string());
+    files.push_back((folder / ("P" + std::to_string(n)) += ".VRL").string());
     lighting::write_a_file(files.back());
   }
   return files;

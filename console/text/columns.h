@@ -1,11 +1,11 @@
 #pragma once
 // The fixed-width fields of report lines: the same characters printf writes
 // for "%*.*s", "%*lld" and "%*.*f" in the "C" locale, without reading a
-// format at run time. The lines of a large report are hundreds of thousands
-// of such fields, so a line is gathered in a buffer of its own, short
-// pieces are copied in blocks of a fixed size (a few machine stores rather
-// than a call to the C library), and the line goes to the string in one
-// piece.
+// format at run time. A large report is hundreds of thousands of such
+// fields, so the text is gathered in a buffer of its own: numbers are
+// written in place, blanks and short texts in moves of a fixed size (a few
+// machine stores rather than a call to the C library), and the buffer goes
+// to the string in large pieces.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,8 +16,8 @@ namespace con {
 
 inline constexpr size_t whole_text = std::string_view::npos;  // no cut: the whole text
 
-// A report line put together field by field and appended to `out` when it
-// ends (or when the buffer fills, or at the latest when the Columns goes):
+// Report text put together field by field and line by line, appended to
+// `out` whenever the buffer fills and, for the rest, when the Columns goes:
 //   Columns(out).right(label, 4).blank().whole(type, 4).end_line();
 class Columns {
  public:
@@ -63,12 +63,11 @@ class Columns {
   void end_line() {
     make_room();
     line_[used_++] = '\n';
-    flush();
   }
 
  private:
   static constexpr size_t block = 32;  // a short piece, copied whole
-  static constexpr size_t line_size = 256;
+  static constexpr size_t line_size = 4096;
 
   // Copies a piece of a line in fixed-size moves (the last one overlapping
   // the one before), which the compiler makes single loads and stores: the

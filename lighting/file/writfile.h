@@ -15,17 +15,6 @@ namespace lighting {
 // Version text of line 7 for the code set in force and the edition.
 const char* file_version_text();
 
-// The pieces of the file, each appended to `out`.
-void write_file_header(std::string& out);
-void write_first_screen(std::string& out);
-void write_screen1_header(std::string& out);
-void write_a_record_1(std::string& out, const space_record& rec);
-void write_screen2_header(std::string& out);
-void write_a_record_2(std::string& out, const space_record& rec);
-void write_ext_header(std::string& out);
-void write_ext_record(std::string& out, const exterior_record& rec);
-void write_control_watts_header(std::string& out);
-void write_control_watts(std::string& out, const space_record& rec);
 // Appends the 10-character file text of a control code; 1 for a code whose
 // count is written, 0 (after ten blanks) otherwise.
 int16_t prnfile_code(char code, con::Columns& line);

@@ -7,6 +7,7 @@
 
 #include "bench/batch_against_cat.h"
 #include "bench/envelope/full_project.h"
+#include "console/text/format.h"
 #include "envelope/file/project_file.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::vector<std::string> project_files() {
   std::vector<std::string> files;
   for (int n = 0; n < 1000; ++n) {
     envelope_bench::fill_full_project();
-    files.push_back((folder / ("P" + std::to_string(n)) += ".KST").string());
+    files.push_back((folder / con::format("P%d.KST", n)).string());
     envelope::save_project_file(files.back());
   }
   return files;

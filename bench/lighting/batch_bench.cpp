@@ -8,6 +8,7 @@
 
 #include "bench/batch_against_cat.h"
 #include "bench/lighting/full_project.h"
+#include "console/text/format.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/file/writfile.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> project_files() {
     for (size_t k = 0; k < lighting::data_record.size(); ++k)
       if (k % 3 != 0) lighting::data_record[k].control_watts.reset();
     lighting::Calc_All();
-    files.push_back((folder / ("P" + std::to_string(n)) += ".VRL").string());
+    files.push_back((folder / con::format("P%d.VRL", n)).string());
     lighting::write_a_file(files.back());
   }
   return files;

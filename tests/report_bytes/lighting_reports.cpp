@@ -68,7 +68,7 @@ void fill_project(report_bytes::random_source& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int projects = argc > 1 ? std::atoi(argv[1]) : 300;
+  const int projects = argc > 1 ? std::atoi(argv[1]) : 1000;
   report_bytes::random_source random(20261222);
   incl_orveca = 1;
   for (int n = 0; n < projects; ++n) {

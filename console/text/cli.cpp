@@ -81,9 +81,9 @@ size_t utf8_length(std::string_view text) {
 
 // A report of one file; running out of memory on a hostile file is a
 // reason like any other, not the end of the run.
-FileReport report_of(const std::function<FileReport(const std::string&)>& one, const std::string& path) {
+FileReport report_of(const ReportFile& one, const std::string& path, BatchMode mode) {
   try {
-    return one(path);
+    return one(path, mode);
   } catch (const std::bad_alloc&) {
     FileReport report;
     report.reason = "not enough memory to read it";
@@ -259,8 +259,8 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
   }
 }
 
-int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
-                const char* program_name, const TerminalText& for_terminal, const BatchLayout& layout) {
+int run_reports(const std::vector<std::string>& files, const ReportFile& one, const char* program_name,
+                const TerminalText& for_terminal, const BatchLayout& layout) {
   BatchOutput output(program_name);
   const bool to_terminal = for_terminal && ::isatty(STDOUT_FILENO) == 1;
   FileFinder finder;
@@ -270,7 +270,7 @@ int run_reports(const std::vector<std::string>& files, const std::function<FileR
   int status = 0;
   for (const std::string& file : files) {
     if (!output.reports_ok()) break;
-    FileReport report = report_of(one, finder.find(file).value_or(file));
+    FileReport report = report_of(one, finder.find(file).value_or(file), layout.mode);
     const std::string name = printable_name(file);
     for (const std::string& note : report.notes) output.error_line(name, note);
     if (report.outcome == FileReport::Outcome::unreadable)

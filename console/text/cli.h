@@ -63,6 +63,9 @@ struct BatchLayout {
   std::vector<std::string> summary_titles;
 };
 
+// A program's batch report of one file (a path it can open) in a mode.
+using ReportFile = std::function<FileReport(const std::string& path, BatchMode mode)>;
+
 // Report text as it is shown on a terminal (code page 437 bytes as their
 // Unicode characters); none leaves the bytes as they are.
 using TerminalText = std::function<std::string(std::string_view)>;
@@ -82,8 +85,8 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // could not be read, is no project file, is incomplete or damaged, or when
 // a write to standard output or standard error failed (reporting stops at
 // the first failed write to standard output, with a line on standard error).
-int run_reports(const std::vector<std::string>& files, const std::function<FileReport(const std::string&)>& one,
-                const char* program_name, const TerminalText& for_terminal = {}, const BatchLayout& layout = {});
+int run_reports(const std::vector<std::string>& files, const ReportFile& one, const char* program_name,
+                const TerminalText& for_terminal = {}, const BatchLayout& layout = {});
 
 // `name` as it can be printed in a message: control characters (C0, DEL,
 // the C1 range in UTF-8) and bytes that are not UTF-8 become "\xNN".

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     envelope::read_options(line.option_argc, argv);
     envelope::debug_on = 0;
     envelope::init_project();
-    return con::run_reports(line.files, [&](const std::string& path) { return envelope::report_file(path, line.mode); },
-                            kestro_info.name, con::cp437_for_terminal, {line.mode, envelope::summary_titles()});
+    return con::run_reports(line.files, envelope::report_file, kestro_info.name, con::cp437_for_terminal,
+                            {line.mode, envelope::summary_titles()});
   }
   return con::run_on_terminal(envelope::kestro_main, argc, argv);
 }

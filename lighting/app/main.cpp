@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   const con::CommandLine line = con::read_command_line(argc, argv, vorlan_info);
   if (line.exit_status) return *line.exit_status;
   if (line.report)
-    return con::run_reports(line.files, [&](const std::string& path) { return lighting::report_file(path, line.mode); },
-                            vorlan_info.name, con::cp437_for_terminal, {line.mode, lighting::summary_titles()});
+    return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal,
+                            {line.mode, lighting::summary_titles()});
   const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
   if (lighting::code_list_failures_of_run().empty()) return status;
   for (const std::string& failure : lighting::code_list_failures_of_run())

@@ -29,17 +29,13 @@ struct BatchRun {
   std::string err;
 };
 
-// A program's batch function: one file in the given mode.
-using BatchFunction = std::function<con::FileReport(const std::string&, con::BatchMode)>;
-
 // run_reports over `files` in the layout's mode, with what it wrote to
 // standard output and error.
-inline BatchRun capture_reports(const std::vector<std::string>& files, const BatchFunction& one, const char* program,
+inline BatchRun capture_reports(const std::vector<std::string>& files, const con::ReportFile& one, const char* program,
                                 const con::BatchLayout& layout = {}) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const int status = con::run_reports(
-      files, [&](const std::string& path) { return one(path, layout.mode); }, program, {}, layout);
+  const int status = con::run_reports(files, one, program, {}, layout);
   return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 
@@ -68,7 +64,7 @@ inline std::string json_text(const rapidjson::Value& value) {
 // run_reports in a child process whose standard output is the file `out`
 // ("/dev/full", say), or closed when `out` is empty; its exit status and
 // what it wrote to standard error.
-inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files, const BatchFunction& one,
+inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files, const con::ReportFile& one,
                              const char* program) {
   std::fflush(nullptr);
   int err[2];
@@ -82,8 +78,7 @@ inline BatchRun reports_into(const std::string& out, const std::vector<std::stri
     } else {
       ::dup2(::open(out.c_str(), O_WRONLY), STDOUT_FILENO);
     }
-    ::_exit(con::run_reports(
-        files, [&](const std::string& path) { return one(path, con::BatchMode::report); }, program));
+    ::_exit(con::run_reports(files, one, program));
   }
   ::close(err[1]);
   std::string text;

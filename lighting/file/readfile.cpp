@@ -239,7 +239,17 @@ void copy_text(char* dest, const std::string& text) {
   dest[n] = '\0';
 }
 
+// A line the report cannot show, one without a valid space type (refused,
+// blank, or a CONTROL line with no SPACE line), is dropped whole, its control
+// data and wattage block with it (they were matched to it already), so that
+// no verdict rests on a line the report leaves out.
+void drop_lines_without_a_type(space_array& spaces) {
+  for (space_record& rec : spaces)
+    if (rec.space == 0) rec = space_record{};
+}
+
 void commit(staged_project& stage) {
+  drop_lines_without_a_type(stage.spaces);
   data_record = std::move(stage.spaces);
   area_record = stage.exteriors;
   const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;

@@ -12,6 +12,7 @@
 #include "lighting/file/readfile.h"
 #include "lighting/file/writfile.h"
 #include "sample_project.h"
+#include "tests/harness/files.h"
 
 namespace {
 
@@ -278,6 +279,28 @@ TEST(ProjectFileReader, LineEndsAndEndOfFileMark) {
     ASSERT_EQ(load_text(variant).taken_in, 1);
     EXPECT_EQ(inputs(), expected);
   }
+}
+
+// A line whose type is refused is dropped whole, its control data and
+// wattage block with it: the verdicts rest on the lines the report shows,
+// so that the project reads as its own report reads back.
+TEST(ProjectFileReader, ARefusedLineGivesNoCredit) {
+  std::string text =
+      testing_support::read_bytes(lighting_test::data_path(orveca ? "sample_orveca.VRL" : "sample_zan.VRL"));
+  const size_t at = text.find(" 102 Type A");  // its SPACE line, with a credit on its CONTROL line
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 4, " 136");
+  const load_report report = load_text(text);
+  ASSERT_EQ(report.taken_in, 1);
+  EXPECT_EQ(report.messages[0], msg_space_type_out_of_range);
+  evaluate_for_report();
+  const double credit = lpcc_total;
+  const verdict_flags judged = verdicts;
+  load_text(save_text());
+  evaluate_for_report();
+  EXPECT_EQ(lpcc_total, credit);
+  EXPECT_EQ(verdicts.int_flag_pass, judged.int_flag_pass);
+  EXPECT_EQ(verdicts.cntrl_flag_pass, judged.cntrl_flag_pass);
 }
 
 TEST(ProjectFileReader, CraftedValuesAreRefusedOrMended) {

@@ -150,9 +150,9 @@ TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
   EXPECT_EQ(first.screen.text_at(24, 1, 39), "ERROR: Space type value out of range...");
   const auto second = run("<F1>crafted<Enter>x", false);
   EXPECT_EQ(second.screen.text_at(24, 1, 41), "ERROR: Exterior area code out of range...");
-  // Then the MAIN SCREEN, whose evaluation finds the line that lost its
-  // type holding credits (message 19).
-  const auto done = run("<F1>crafted<Enter>xxx", false);
+  // Then the MAIN SCREEN, with nothing more to say: the line that lost its
+  // type was dropped whole, its credit with it.
+  const auto done = run("<F1>crafted<Enter>xx", false);
   EXPECT_TRUE(done.script_ended);
   EXPECT_EQ(done.screen.text_at(1, 1, 14), "BUILDING TYPE:");
   EXPECT_EQ(done.screen.cursor, (con::rccoord{2, 2}));

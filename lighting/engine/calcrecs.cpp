@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "lighting/engine/codeset.h"
+#include "lighting/engine/controlcodes.h"
 #include "lighting/engine/initdata.h"
 #include "lighting/tables/tables.h"
 
@@ -109,6 +110,12 @@ uint32_t installed_points(const space_record& rec) {
   const int32_t per_space =
       static_cast<int32_t>(rec.num_cntrl2) * rec.credit2 + static_cast<int32_t>(rec.num_cntrl1) * rec.credit1;
   return static_cast<uint32_t>(std::abs(per_space * static_cast<int32_t>(rec.idnum)));
+}
+
+void set_control_code(space_record& rec, bool first, char code) {
+  (first ? rec.code1 : rec.code2) = code;
+  (first ? rec.credit1 : rec.credit2) = set_credit(code);
+  rec.totinst = installed_points(rec);
 }
 
 void calc_exterior_line() {

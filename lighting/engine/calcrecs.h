@@ -27,6 +27,10 @@ int16_t calc_space_line(line_edited where);
 // |(num_cntrl2 x credit2 + num_cntrl1 x credit1) x idnum|, in 32 bits.
 uint32_t installed_points(const space_record& rec);
 
+// Sets the first (or second) control code of a line, the credit of that
+// code with it, and the points the line's controls now install.
+void set_control_code(space_record& rec, bool first, char code);
+
 // Recalculates part_cntrl, totreqd and totinst of the current space line.
 void calc_controls_line();
 

@@ -218,7 +218,8 @@ void show_points(const space_record& r) {
 }
 
 void type_control_code(const field& f, char key) {
-  print_code(key, record_pointer - 1, f.kind == field_kind::control_type_1 ? 1 : 0);
+  set_control_code(current_space(), f.kind == field_kind::control_type_1, key);
+  print_code(key);
   show_points(current_space());
   go(ui.y, ui.x);
 }

@@ -253,13 +253,7 @@ void return_screen(int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy) {
     line.part_space = partial_datarec(line, 2);
     data_entry_screen();
   } else {
-    if (tmpx < 46) {
-      line.code1 = static_cast<char>(spac);
-      if (spac == '0') line.credit1 = 0;
-    } else if (tmpx < 50) {
-      line.code2 = static_cast<char>(spac);
-      if (spac == '0') line.credit2 = 0;
-    }
+    if (tmpx < 50) set_control_code(line, tmpx < 46, static_cast<char>(spac));
     ui.clear = 0;
     line.part_cntrl = partial_datarec(line, 3);
     data_entry_screen2();

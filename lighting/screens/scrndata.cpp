@@ -213,16 +213,8 @@ std::string count_or_blank(int16_t count, const char* fmt) {
   return count < 0 ? blanks(6) : fit(format(fmt, count), 6);
 }
 
-void show_control_type(char code, int index, int which) {
-  if (code == '0') {
-    out(blanks(9), value);
-  } else {
-    print_code(code, index, which);
-  }
-}
-
 void controls_line(int index) {
-  space_record& r = data_record[static_cast<size_t>(index)];
+  const space_record& r = data_record[static_cast<size_t>(index)];
   std::string head = format("%4s", r.space_num);
   head += r.space == 0 ? blanks(13) : format(" %-12s", first_chars(space_name(r.space), 10).c_str());
   out(head, value);
@@ -232,9 +224,9 @@ void controls_line(int index) {
   const bool shown = r.part_cntrl != line_blank && r.space != 0;
   if (shown) {
     out(r.tasks < 0 ? blanks(6) : fit(format(" %3d  ", r.tasks), 6), value);
-    show_control_type(r.code1, index, 1);
+    print_code(r.code1);
     out(count_or_blank(r.num_cntrl1, " %2d   "), value);
-    show_control_type(r.code2, index, 0);
+    print_code(r.code2);
     out(count_or_blank(r.num_cntrl2, "  %2d  "), value);
   } else {
     out(blanks(36), value);
@@ -315,19 +307,9 @@ void print_ext_record(int index) {
   con::_displaycursor(shown);
 }
 
-void print_code(char code, int index, int which) {
-  space_record& r = data_record[static_cast<size_t>(index)];
+void print_code(char code) {
   const control_type* type = find_control_type(code);
   out(type != nullptr ? type->screen_text : blanks(9), value);
-  const uint16_t credit = set_credit(code);
-  if (which == 1) {
-    r.credit1 = credit;
-    r.code1 = code;
-  } else {
-    r.credit2 = credit;
-    r.code2 = code;
-  }
-  r.totinst = installed_points(r);
 }
 
 void print_records(int top) {

@@ -21,9 +21,8 @@ void print_ext_records(int top);
 void print_record(int index);
 void print_ext_record(int index);
 
-// Shows control type `code` of line `index` at the cursor and stores it
-// with its credit: `which` 1 for the first control, 0 for the second.
-void print_code(char code, int index, int which);
+// Shows control type `code` at the cursor (blanks for a code not in the list).
+void print_code(char code);
 
 // The space type name of the current line in the SPACE SCREEN header.
 void print_space_type();

@@ -61,7 +61,8 @@ class WordCursor {
   size_t column_;
 };
 
-// Walks the lines of file bytes (split as split_lines does) from the first.
+// Walks the lines of file bytes (cut as cut_line cuts them, up to the byte
+// 0x1A that ends a text) from the first.
 // The lines are cut one at a time as they are taken, so that walking a file
 // needs no memory beyond its bytes.
 class LineCursor {

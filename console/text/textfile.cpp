@@ -138,13 +138,6 @@ std::string_view cut_line(std::string_view& rest) {
   return line;
 }
 
-std::vector<std::string_view> split_lines(std::string_view bytes) {
-  std::string_view rest = text_before_end_mark(bytes);
-  std::vector<std::string_view> lines;
-  while (!rest.empty()) lines.push_back(cut_line(rest));
-  return lines;
-}
-
 std::string unfinished_save_name(const std::string& target) { return target + ".unfinished-save"; }
 
 FileError save_file_atomically(const std::string& path, std::string_view bytes) {

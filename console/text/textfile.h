@@ -20,16 +20,13 @@ inline constexpr size_t project_file_limit = size_t{4} << 20;
 // refused with FileError::too_large before it is read.
 FileResult<std::string> read_regular_file(const std::string& path, size_t limit = project_file_limit);
 
-// Splits file bytes into lines. Lines end in LF, CR LF or a mixture (one CR
-// before the LF is dropped); a byte 0x1A ends the text; a last line without
-// a newline is kept. Lines may be of any length.
-std::vector<std::string_view> split_lines(std::string_view bytes);
-
 // The text of file bytes up to the byte 0x1A that ends it, if any.
 std::string_view text_before_end_mark(std::string_view bytes);
 
-// Cuts the first line (as split_lines splits them) off the front of `rest`
-// and returns it; `rest` is empty after the last line.
+// Cuts the first line off the front of `rest` and returns it; `rest` is
+// empty after the last line. Lines end in LF, CR LF or a mixture (one CR
+// before the LF is dropped); a last line without a newline is kept. Lines
+// may be of any length.
 std::string_view cut_line(std::string_view& rest);
 
 // Writes `bytes` to `path` so that the old file survives any failure: the

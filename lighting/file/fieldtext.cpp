@@ -12,14 +12,4 @@ void find_data(std::string& dest, std::string_view src, int num) {
   if (newline != std::string::npos) dest.resize(newline);
 }
 
-double number_in(std::string_view text, bool allow_sign) {
-  return con::read_number(con::first_word(text), {.sign = allow_sign, .fraction = true}).value_or(0.0);
-}
-
-int64_t whole_in(std::string_view text, int64_t largest, int64_t empty) {
-  const std::optional<double> value =
-      con::read_number(con::first_word(text), {.largest = static_cast<double>(largest)});
-  return value ? static_cast<int64_t>(*value) : empty;
-}
-
 }  // namespace lighting

@@ -14,11 +14,6 @@ namespace lighting {
 // characters that start at `src` (leading blanks count against `num`).
 void find_data(std::string& dest, std::string_view src, int num);
 
-// The first blank-delimited word of `text` read as a plain decimal number
-// (digits with an optional fraction; with `allow_sign` an optional leading
-// + or -) that fills the word; 0 when there is none or it is no such number.
-double number_in(std::string_view text, bool allow_sign = false);
-
 // The value of `word` when it is a number as Save writes one: digits with
 // at most one "." among them (with `fraction`), and a leading "-" only with
 // `minus`; nothing otherwise.
@@ -29,9 +24,5 @@ inline std::optional<double> file_number_value(std::string_view word, bool fract
   if (!value) return std::nullopt;
   return negative ? -*value : *value;
 }
-
-// Whole non-negative number of the first word of `text`, limited to
-// `largest`; `empty` when there is no word or it is not a whole number.
-int64_t whole_in(std::string_view text, int64_t largest, int64_t empty);
 
 }  // namespace lighting

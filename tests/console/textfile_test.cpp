@@ -1,5 +1,6 @@
 #include "console/text/textfile.h"
 
+#include "console/text/lines.h"
 #include "tests/harness/files.h"
 
 #include <sys/resource.h>
@@ -19,7 +20,7 @@ using namespace con;
 
 namespace {
 
-TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
+TEST(LineCursor, LineEndsAndTheEndOfFileMark) {
   struct Case {
     std::string bytes;
     std::vector<std::string> lines;
@@ -36,8 +37,10 @@ TEST(SplitLines, LineEndsAndTheEndOfFileMark) {
        {"a", "b"}},
   };
   for (const Case& c : cases) {
-    const auto got = split_lines(c.bytes);
-    EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.lines) << c.bytes;
+    LineCursor cursor(c.bytes);
+    std::vector<std::string> got;
+    for (std::string_view line; cursor.next(line);) got.emplace_back(line);
+    EXPECT_EQ(got, c.lines) << c.bytes;
   }
 }
 

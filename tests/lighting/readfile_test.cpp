@@ -413,15 +413,6 @@ TEST(ProjectFileFields, FindDataLookupAndVersion) {
   } versions[] = {{"  VERSION 2.4.2", 41}, {"VERSION 2.4.1", 41}, {"VERSION 2.4", 40}, {"VERSION 2.2", 20},
                   {"VERSION 2.1", 10},     {"VERSION 2.3", 30},   {"VERSION", 0},      {"VERSION 2.9", 41}};
   for (const Version& v : versions) EXPECT_EQ(file_version(v.line), v.v) << v.line;
-  for (const char* bad : {"inf", "nan", "0x10", "1e9", "1.2.3", "", "-", "12a"}) EXPECT_EQ(number_in(bad), 0.0) << bad;
-  EXPECT_EQ(number_in("  12.50 7"), 12.5);
-  EXPECT_EQ(number_in("-3"), 0.0);
-  EXPECT_EQ(number_in("-3", true), -3.0);
-  struct Whole {
-    const char* text;
-    int64_t value;
-  } wholes[] = {{" 42 x", 42}, {"", -1}, {"4.2", -1}, {"+4", -1}, {"99999999999999999999999", 999}, {"1000", 999}};
-  for (const Whole& w : wholes) EXPECT_EQ(whole_in(w.text, 999, -1), w.value) << w.text;
 }
 
 TEST(ProjectFileNames, UpperCasedWithExtensionAndFoundWhateverTheCase) {

@@ -2,6 +2,7 @@
 
 #include "console/screen/cp437.h"
 #include "console/screen/keys.h"
+#include "console/text/utf8.h"
 
 namespace con {
 
@@ -30,28 +31,16 @@ constexpr Sequence builtin_sequences[] = {
 
 void put_extended(std::string& out, uint8_t scan_code) { out += extended(scan_code); }
 
-// Length of the UTF-8 sequence that starts with `lead`, 0 when it is no lead byte.
-size_t utf8_length(uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 // A character typed on a UTF-8 keyboard becomes its screen code when the
-// screen's character set has it; otherwise it stands for no key.
+// screen's character set has it; otherwise, like bytes that are no UTF-8,
+// it stands for no key. A character split across reads waits for the rest.
 size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
-  const size_t len = utf8_length(static_cast<uint8_t>(input[0]));
-  if (len == 0) return 1;
-  if (input.size() < len) return complete ? input.size() : 0;
-  char32_t cp = static_cast<uint8_t>(input[0]) & (0x7F >> len);
-  for (size_t i = 1; i < len; ++i) {
-    const auto b = static_cast<uint8_t>(input[i]);
-    if ((b & 0xC0) != 0x80) return i;
-    cp = (cp << 6) | (b & 0x3F);
+  const Utf8Char c = first_utf8_char(input);
+  if (c.cut_short && !complete) return 0;
+  if (c.valid) {
+    if (const auto code = unicode_to_cp437(c.code_point)) out += static_cast<char>(*code);
   }
-  if (const auto code = unicode_to_cp437(cp)) out += static_cast<char>(*code);
-  return len;
+  return c.length;
 }
 
 // Length of a control sequence that starts with Esc [ or Esc O (parameters,

@@ -32,7 +32,7 @@ Utf8Char first_utf8_char(std::string_view text) {
   if (rule.continuations == 0) return {1, false, 0};
   char32_t code_point = lead & (0x3F >> rule.continuations);
   for (size_t i = 1; i <= rule.continuations; ++i) {
-    if (i >= text.size()) return {i, false, 0};
+    if (i >= text.size()) return {i, false, 0, true};
     const auto byte = static_cast<unsigned char>(text[i]);
     const bool in_range = i == 1 ? byte >= rule.lowest && byte <= rule.highest : (byte & 0xC0) == 0x80;
     if (!in_range) return {i, false, 0};

@@ -8,9 +8,10 @@ namespace con {
 
 // The character at the start of a text, or the bytes there that start none.
 struct Utf8Char {
-  size_t length;        // bytes it takes; at least 1
-  bool valid;           // false: the bytes start no valid character
-  char32_t code_point;  // for a valid character
+  size_t length;           // bytes it takes; at least 1
+  bool valid;              // false: the bytes start no valid character
+  char32_t code_point;     // for a valid character
+  bool cut_short = false;  // not valid only because the text ends inside it
 };
 
 // The first character of `text` (not empty). Bytes that start no valid

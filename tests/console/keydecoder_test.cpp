@@ -64,6 +64,8 @@ TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
       {"superscript two typed is a character, not a key", "\xC2\xB2", "\xFD"},
       {"utf-8 without a screen glyph", "\xE4\xB8\x80z", "z"},
       {"stray continuation byte", "\x80q", "q"},
+      {"an overlong form is no character", "\xE0\x83\xA9q", "q"},
+      {"a character cut short by the next one", "\xCF\xCF\x80", "\xE3"},
   };
   const KeyDecoder decoder;
   for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
@@ -79,6 +81,14 @@ TEST(KeyDecoder, WaitsForTheRestOfASplitSequence) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(decoder.decode("\x1b[21~", false, out), 5u);
   EXPECT_EQ(out, extended(68));
+  // A UTF-8 character split across reads, and one that never ends.
+  out.clear();
+  EXPECT_EQ(decoder.decode("\xE4\xB8", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\xE4\xB8", true, out), 2u);
+  EXPECT_EQ(decoder.decode("\xFF", false, out), 1u);  // can begin no character: no wait
+  EXPECT_EQ(decoder.decode("\xCF", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\xCF\x80", false, out), 2u);
+  EXPECT_EQ(out, "\xE3");
 }
 
 TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {

@@ -34,7 +34,7 @@ Columns& Columns::whole(int64_t value, size_t width) {
   const size_t length = decimal_length(value);
   if (width > length) blank(width - length);
   make_room();  // a block holds any int64_t
-  used_ = static_cast<size_t>(std::to_chars(line_ + used_, line_ + line_size, value).ptr - line_);
+  used_ = static_cast<size_t>(std::to_chars(buffer_ + used_, buffer_ + buffer_size, value).ptr - buffer_);
   return *this;
 }
 
@@ -43,7 +43,7 @@ Columns& Columns::fixed(double value, size_t width, int places) {
     const size_t length = text_length(*number);
     if (width > length) blank(width - length);
     make_room();  // a block holds any short fixed-point text
-    used_ = static_cast<size_t>(write_fixed(line_ + used_, *number) - line_);
+    used_ = static_cast<size_t>(write_fixed(buffer_ + used_, *number) - buffer_);
     return *this;
   }
   char text[fixed_text_room];

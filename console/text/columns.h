@@ -27,14 +27,14 @@ class Columns {
   ~Columns() { flush(); }
 
   Columns& text(std::string_view text) {
-    if (text.size() > line_size - used_) {
+    if (text.size() > buffer_size - used_) {
       flush();
-      if (text.size() > line_size) {
+      if (text.size() > buffer_size) {
         out_ += text;
         return *this;
       }
     }
-    copy_short(line_ + used_, text.data(), text.size());
+    copy_short(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
     return *this;
   }
@@ -45,7 +45,7 @@ class Columns {
     while (count > 0) {
       const size_t n = count < block ? count : block;
       make_room();
-      std::memcpy(line_ + used_, blanks, block);
+      std::memcpy(buffer_ + used_, blanks, block);
       used_ += n;
       count -= n;
     }
@@ -62,14 +62,14 @@ class Columns {
   Columns& fixed(double value, size_t width, int places);
   void end_line() {
     make_room();
-    line_[used_++] = '\n';
+    buffer_[used_++] = '\n';
   }
 
  private:
-  static constexpr size_t block = 32;  // a short piece, copied whole
-  static constexpr size_t line_size = 4096;
+  static constexpr size_t block = 32;  // blanks stored at a time, and room for any short number
+  static constexpr size_t buffer_size = 4096;
 
-  // Copies a piece of a line in fixed-size moves (the last one overlapping
+  // Copies a short piece of text in fixed-size moves (the last one overlapping
   // the one before), which the compiler makes single loads and stores: the
   // C library's copy, or the string instruction the compiler puts in its
   // place, takes longer to start than these pieces take to copy.
@@ -87,16 +87,16 @@ class Columns {
       for (size_t at = 0; at < length; ++at) to[at] = from[at];
     }
   }
-  // At least one block of room after what the line holds.
+  // At least one block of room after what the buffer holds.
   void make_room() {
-    if (used_ > line_size - block) flush();
+    if (used_ > buffer_size - block) flush();
   }
   void flush() {
-    out_.append(line_, used_);
+    out_.append(buffer_, used_);
     used_ = 0;
   }
   std::string& out_;
-  char line_[line_size];
+  char buffer_[buffer_size];
   size_t used_ = 0;
 };
 

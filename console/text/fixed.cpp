@@ -67,10 +67,11 @@ std::optional<ShortFixed> short_fixed(double value, int places) {
 }
 
 size_t text_length(const ShortFixed& number) {
-  size_t digits = 1;
-  for (uint64_t whole = number.scaled / powers_of_ten[number.places]; whole >= 10; whole /= 10) ++digits;
+  size_t digits = 1;  // of the scaled value; the places are the last of them
+  for (uint64_t rest = number.scaled; rest >= 10; rest /= 10) ++digits;
   const auto places = static_cast<size_t>(number.places);
-  return (number.negative ? 1 : 0) + digits + (places > 0 ? places + 1 : 0);
+  const size_t whole_digits = digits > places ? digits - places : 1;  // "0.05" has a whole digit too
+  return (number.negative ? 1 : 0) + whole_digits + (places > 0 ? places + 1 : 0);
 }
 
 char* write_fixed(char* text, const ShortFixed& number) {

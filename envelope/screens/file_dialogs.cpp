@@ -18,6 +18,7 @@
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
+#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -50,11 +51,7 @@ bool file_exists(const std::string& path) {
 
 // One key read whole; an ordinary printable key is echoed.
 int read_key_with_echo() {
-  const int first = con::getch();
-  if (first == 0) {
-    if (con::kbhit()) con::getch();
-    return 0;
-  }
+  const int first = read_key_whole().first;
   if (first >= 32 && first <= 126) con::_outtext(std::string(1, static_cast<char>(first)));
   return first;
 }

@@ -18,6 +18,7 @@
 #include "envelope/engine/other_reqs.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/screens/help.h"
+#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -343,18 +344,6 @@ void clear_hint() {
   place_cursor();
 }
 
-// A key read whole: the first byte, and the scan code after a 0 byte.
-struct other_key {
-  int first;
-  int scan;
-};
-
-other_key read_key() {
-  const int first = con::getch();
-  const int scan = (first == 0 && con::kbhit()) ? con::getch() : 0;
-  return {first, scan};
-}
-
 bool is_printable(int c) { return c >= 32 && c <= 126; }
 
 void set_choice(char* text, size_t size, const char* choice) { std::snprintf(text, size, "%s", choice); }
@@ -484,7 +473,7 @@ void other_screen_loop() {
   ui.na_shown = 0;
   move_to(first_row);
   for (;;) {
-    const other_key key = read_key();
+    const key_press key = read_key_whole();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     if (key.first != 0) {
       if (is_printable(key.first)) {
@@ -530,7 +519,7 @@ void extreme_other_screen() {
   field_column = field_col;
   place_cursor();
   for (;;) {
-    const other_key key = read_key();
+    const key_press key = read_key_whole();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     const char upper = con::ascii::to_upper(static_cast<char>(key.first));
     if (key.first == 0 && key.scan == con::scan::fn(7)) {

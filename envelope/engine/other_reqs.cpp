@@ -227,15 +227,6 @@ int16_t element_row(int16_t row) {
   return row;
 }
 
-// True when the element fails: its criterion is missing, or the design
-// value breaks it.
-bool element_fails(const other_element& e) {
-  const bool entered = !is_blank_text(e.design);
-  if (e.row == roof_row && !entered) return true;
-  if (entered && is_blank_text(e.criterion)) return true;
-  return entered && *e.mark == (e.maximum ? 1 : -1);
-}
-
 }  // namespace
 
 void update_other_row(int16_t row) {
@@ -292,9 +283,23 @@ other_outcome other_verdict() {
 other_outcome other_verdict_as_marked() {
   if (!valid_city(city_index)) return other_outcome::no_city;
   if (!valid_code()) return other_outcome::no_code;
-  bool fails = is_blank_text(other_reqs.roof_uo_max_text) || check_other_ranges() == 0;
-  for (const other_element& e : elements) fails = fails || element_fails(e);
-  return fails ? other_outcome::fails : other_outcome::passes;
+  return other_shortfall_as_marked() == other_shortfall::none ? other_outcome::passes : other_outcome::fails;
+}
+
+other_shortfall other_shortfall_as_marked() {
+  if (check_other_ranges() == 0) return other_shortfall::out_of_range;
+  const other_element& roof = *other_element_at(roof_row);
+  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
+  bool not_met = false;
+  for (const other_element& e : elements) {
+    if (is_blank_text(e.design)) continue;
+    if (is_blank_text(e.criterion))
+      missing = true;
+    else if (*e.mark == (e.maximum ? 1 : -1))
+      not_met = true;
+  }
+  if (missing) return other_shortfall::missing_data;
+  return not_met ? other_shortfall::not_met : other_shortfall::none;
 }
 
 const char* other_verdict_text(other_outcome outcome) {

@@ -71,6 +71,13 @@ enum class other_outcome : int16_t {
   passes = 4,
 };
 
+// What keeps the other requirements from passing, on the criteria and marks
+// as they stand, in the order the screen's calculation meets it: a value out
+// of range, then missing data (the roof's design or criterion, or the
+// criterion of an entered design), then a requirement not met.
+enum class other_shortfall : int16_t { none, out_of_range, missing_data, not_met };
+other_shortfall other_shortfall_as_marked();
+
 // Recomputes criteria and marks and judges the other requirements.
 other_outcome other_verdict();
 

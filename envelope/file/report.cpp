@@ -8,7 +8,6 @@
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/model.h"
-#include "envelope/engine/other_checks.h"
 #include "envelope/engine/other_reqs.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/tables/climate.h"
@@ -236,24 +235,18 @@ void write_compared_row(std::string& out, const char* label, int16_t row) {
 
 const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
 
-// Why the other requirements fail, in the order the screen's calculation
-// meets them: a value out of range, then missing data, then a requirement
-// not met.
+// The verdict line names why the other requirements fail.
 const char* other_verdict_line() {
-  if (check_other_ranges() == 0) return other_out_of_range_line;
-  const other_element& roof = *other_element_at(roof_row);
-  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
-  bool not_met = false;
-  for (const other_element& e : other_elements()) {
-    const bool entered = !is_blank_text(e.design);
-    if (!entered) continue;
-    if (is_blank_text(e.criterion))
-      missing = true;
-    else if (*e.mark == (e.maximum ? 1 : -1))
-      not_met = true;
+  switch (other_shortfall_as_marked()) {
+    case other_shortfall::out_of_range:
+      return other_out_of_range_line;
+    case other_shortfall::missing_data:
+      return other_missing_data_line;
+    case other_shortfall::not_met:
+      return other_not_met_line;
+    case other_shortfall::none:
+      break;
   }
-  if (missing) return other_missing_data_line;
-  if (not_met) return other_not_met_line;
   return other_passes_line;
 }
 

@@ -14,6 +14,7 @@
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/file_dialogs.h"
 #include "envelope/screens/help.h"
+#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
 #include "envelope/screens/title_screens.h"
@@ -302,10 +303,9 @@ void main_loop() {
   draw_wall_commands();
   while (ui.program_running != 0) {
     read_cursor();
-    ui.key_char = static_cast<int16_t>(con::getch());
-    // Only a 0 byte has a scan code behind it; any other waiting key is
-    // the next key press and is left for the next turn.
-    ui.scan_code = (ui.key_char == 0 && con::kbhit()) ? static_cast<int16_t>(con::getch()) : 0;
+    const key_press key = read_key_whole();
+    ui.key_char = static_cast<int16_t>(key.first);
+    ui.scan_code = static_cast<int16_t>(key.scan);
     dispatch();
     common_end_step();
   }

@@ -205,6 +205,10 @@ void convert_grid_texts() {
   results.crit_heat = results.crit_cool = results.crit_total = 0;
 }
 
+void mark_wall_results_out_of_date() {
+  for (int16_t& used : orient_used) used = 0;
+}
+
 check_result run_checks() {
   check_result result{};
   std::memset(cell_flag, 0, sizeof cell_flag);

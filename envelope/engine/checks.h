@@ -44,6 +44,10 @@ struct check_result {
 // cell texts of every orientation with a wall area to five characters.
 void convert_grid_texts();
 
+// The wall results no longer stand (an input changed): no orientation counts
+// as in use until the next convert_grid_texts.
+void mark_wall_results_out_of_date();
+
 // The ordered checks. Clears every cell flag first; sets checks_passed to 1,
 // and on a failure clears it; the code tells the screen whether results may
 // be shown. Blank cells with a default get it, and keep it when a later check

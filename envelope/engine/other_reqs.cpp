@@ -178,28 +178,40 @@ void compute_slab() {
 
 // ---- The six elements -----------------------------------------------------
 
-struct element {
-  int16_t row;
-  char* design;
-  char* criterion;
-  int16_t* mark;
-  bool maximum;  // false: the criterion is a minimum
-  void (*compute)();
-};
-
-const element elements[] = {
-    {skylight_row, other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true,
-     compute_skylight},
-    {roof_row, other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true, compute_roof},
-    {wall_adj_row, other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true,
-     compute_wall_adjacent},
-    {floor_row, other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true, compute_floor},
+const other_element elements[] = {
+    {skylight_row, other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
+    {roof_row, other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
+    {wall_adj_row, other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
+    {floor_row, other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
     {below_grade_row, other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark,
-     false, compute_below_grade},
-    {slab_row, other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false, compute_slab},
+     false},
+    {slab_row, other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
 };
 
-void compute_mark(const element& e) {
+void compute_criterion(const other_element& e) {
+  switch (e.row) {
+    case skylight_row:
+      compute_skylight();
+      break;
+    case roof_row:
+      compute_roof();
+      break;
+    case wall_adj_row:
+      compute_wall_adjacent();
+      break;
+    case floor_row:
+      compute_floor();
+      break;
+    case below_grade_row:
+      compute_below_grade();
+      break;
+    case slab_row:
+      compute_slab();
+      break;
+  }
+}
+
+void compute_mark(const other_element& e) {
   if (is_blank_text(e.criterion)) {
     *e.mark = no_mark;
     return;
@@ -215,32 +227,30 @@ int16_t element_row(int16_t row) {
   return row;
 }
 
-// True when the element fails: its criterion is missing, or the design
-// value breaks it.
-bool element_fails(const element& e) {
-  const bool entered = !is_blank_text(e.design);
-  if (e.row == roof_row && !entered) return true;
-  if (entered && is_blank_text(e.criterion)) return true;
-  return entered && *e.mark == (e.maximum ? 1 : -1);
-}
-
 }  // namespace
 
 void update_other_row(int16_t row) {
   const int16_t wanted = element_row(row);
-  for (const element& e : elements)
-    if (e.row == wanted) {
-      e.compute();
-      compute_mark(e);
-    }
+  if (const other_element* e = other_element_at(wanted)) {
+    compute_criterion(*e);
+    compute_mark(*e);
+  }
+}
+
+std::span<const other_element, 6> other_elements() { return elements; }
+
+const other_element* other_element_at(int16_t row) {
+  for (const other_element& e : elements)
+    if (e.row == row) return &e;
+  return nullptr;
 }
 
 void compute_other_criteria() {
-  for (const element& e : elements) e.compute();
+  for (const other_element& e : elements) compute_criterion(e);
 }
 
 void compute_other_marks() {
-  for (const element& e : elements) compute_mark(e);
+  for (const other_element& e : elements) compute_mark(e);
 }
 
 void clear_unknown_slab_choices(char* heated, char* position, char* depth) {
@@ -258,9 +268,8 @@ char* other_field_text(int16_t row) {
     default:
       break;
   }
-  for (const element& e : elements)
-    if (e.row == row) return e.design;
-  return nullptr;
+  const other_element* e = other_element_at(row);
+  return e != nullptr ? e->design : nullptr;
 }
 
 other_outcome other_verdict() {
@@ -274,9 +283,23 @@ other_outcome other_verdict() {
 other_outcome other_verdict_as_marked() {
   if (!valid_city(city_index)) return other_outcome::no_city;
   if (!valid_code()) return other_outcome::no_code;
-  bool fails = is_blank_text(other_reqs.roof_uo_max_text) || check_other_ranges() == 0;
-  for (const element& e : elements) fails = fails || element_fails(e);
-  return fails ? other_outcome::fails : other_outcome::passes;
+  return other_shortfall_as_marked() == other_shortfall::none ? other_outcome::passes : other_outcome::fails;
+}
+
+other_shortfall other_shortfall_as_marked() {
+  if (check_other_ranges() == 0) return other_shortfall::out_of_range;
+  const other_element& roof = *other_element_at(roof_row);
+  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
+  bool not_met = false;
+  for (const other_element& e : elements) {
+    if (is_blank_text(e.design)) continue;
+    if (is_blank_text(e.criterion))
+      missing = true;
+    else if (*e.mark == (e.maximum ? 1 : -1))
+      not_met = true;
+  }
+  if (missing) return other_shortfall::missing_data;
+  return not_met ? other_shortfall::not_met : other_shortfall::none;
 }
 
 const char* other_verdict_text(other_outcome outcome) {

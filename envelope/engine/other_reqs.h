@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace envelope {
 
@@ -26,6 +27,24 @@ enum other_row : int16_t {
 
 // Mark of an element whose criterion is blank (not computed): no comparison.
 inline constexpr int16_t no_mark = 2;
+
+// One of the six elements compared with a criterion: skylights, roof, wall
+// adjacent to unconditioned space, floor over unconditioned space, wall below
+// grade and slab. The design text is the project's input; the criterion and
+// the mark are results, written only by the functions below.
+struct other_element {
+  int16_t row;      // screen row of the design field
+  char* design;     // the design text, empty when not entered
+  char* criterion;  // the criterion text, blank when not computed
+  int16_t* mark;    // design against criterion: -1 below, 0 equal, 1 above, or no_mark
+  bool maximum;     // the design must not exceed the criterion (else not fall below it)
+};
+
+// The six elements in screen order.
+std::span<const other_element, 6> other_elements();
+
+// The element whose design field is on `row`, nullptr for other rows.
+const other_element* other_element_at(int16_t row);
 
 // Recomputes the criterion text and the mark of the element a field belongs
 // to (rows 5-7 skylights, 18-21 the slab, else the row's own element).
@@ -51,6 +70,13 @@ enum class other_outcome : int16_t {
   fails = 3,
   passes = 4,
 };
+
+// What keeps the other requirements from passing, on the criteria and marks
+// as they stand, in the order the screen's calculation meets it: a value out
+// of range, then missing data (the roof's design or criterion, or the
+// criterion of an entered design), then a requirement not met.
+enum class other_shortfall : int16_t { none, out_of_range, missing_data, not_met };
+other_shortfall other_shortfall_as_marked();
 
 // Recomputes criteria and marks and judges the other requirements.
 other_outcome other_verdict();

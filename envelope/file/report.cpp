@@ -8,7 +8,6 @@
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/model.h"
-#include "envelope/engine/other_checks.h"
 #include "envelope/engine/other_reqs.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/tables/climate.h"
@@ -223,85 +222,62 @@ void write_wall_verdict(std::string& out, int16_t failure) {
 
 // ---- Other requirements -------------------------------------------------------------
 
-struct other_element {
-  const char* design;
-  const char* criterion;
-  const int16_t* mark;
-  bool maximum;  // the design must not exceed the criterion (else not fall below it)
-};
-
 char row_mark(const other_element& e) {
   if (is_blank_text(e.design) || is_blank_text(e.criterion)) return '|';
   return mark_char(*e.mark);
 }
 
-void write_compared_row(std::string& out, const char* label, const other_element& e) {
+// The row of the element whose design field is on screen row `row`.
+void write_compared_row(std::string& out, const char* label, int16_t row) {
+  const other_element& e = *other_element_at(row);
   con::append_format(out, "%s|   %5s    %c    %5s\n", label, e.design, row_mark(e), e.criterion);
 }
 
 const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
 
-// Why the other requirements fail, in the order the screen's calculation
-// meets them: a value out of range, then missing data, then a requirement
-// not met.
-const char* other_verdict_line(const other_element (&elements)[6]) {
-  if (check_other_ranges() == 0) return other_out_of_range_line;
-  const other_element& roof = elements[1];
-  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
-  bool not_met = false;
-  for (const other_element& e : elements) {
-    const bool entered = !is_blank_text(e.design);
-    if (!entered) continue;
-    if (is_blank_text(e.criterion))
-      missing = true;
-    else if (*e.mark == (e.maximum ? 1 : -1))
-      not_met = true;
+// The verdict line names why the other requirements fail.
+const char* other_verdict_line() {
+  switch (other_shortfall_as_marked()) {
+    case other_shortfall::out_of_range:
+      return other_out_of_range_line;
+    case other_shortfall::missing_data:
+      return other_missing_data_line;
+    case other_shortfall::not_met:
+      return other_not_met_line;
+    case other_shortfall::none:
+      break;
   }
-  if (missing) return other_missing_data_line;
-  if (not_met) return other_not_met_line;
   return other_passes_line;
 }
 
-// The six compared elements, with their criteria and marks brought up to date.
-struct other_elements {
-  other_element e[6];
-};
-other_elements updated_other_elements() {
+// The criteria and marks of the six compared elements brought up to date.
+void update_other_elements() {
   compute_other_criteria();
   compute_other_marks();
-  return {{
-      {other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
-      {other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
-      {other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
-      {other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
-      {other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark, false},
-      {other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
-  }};
 }
 
 void write_other_requirements(std::string& out) {
-  const other_elements updated = updated_other_elements();
-  const auto& elements = updated.e;
+  update_other_elements();
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
   con::append_format(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", elements[0]);
+  write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", skylight_row);
   con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n",
                      other_reqs.skylight_vlt_text);
   con::append_format(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n",
                      other_reqs.footcandles_text);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Roof                                                  ", elements[1]);
-  write_compared_row(out, "Wall Adjacent to Unconditioned Space                  ", elements[2]);
-  write_compared_row(out, "Floor Over Unconditioned Space                        ", elements[3]);
+  write_compared_row(out, "Roof                                                  ", roof_row);
+  write_compared_row(out, "Wall Adjacent to Unconditioned Space                  ", wall_adj_row);
+  write_compared_row(out, "Floor Over Unconditioned Space                        ", floor_row);
   out += '\n';
   append_line(out, "MINIMUM ALLOWABLE R-VALUE:                                           MINIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Wall Below Grade                                      ", elements[4]);
-  write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", elements[5]);
+  write_compared_row(out, "Wall Below Grade                                      ", below_grade_row);
+  write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", slab_row);
   con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n",
                      other_reqs.slab_heated_text);
   con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n",
@@ -309,7 +285,7 @@ void write_other_requirements(std::string& out) {
   con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n",
                      other_reqs.slab_depth_text);
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
-  const char* verdict = other_verdict_line(elements);
+  const char* verdict = other_verdict_line();
   append_line(out, verdict);
   if (verdict == other_passes_line) out += "\n\n";
 }
@@ -349,7 +325,10 @@ check_result prepare_report() {
 
 const char* wall_verdict_line(int16_t failure) { return verdict_line_of_wall(failure); }
 
-const char* other_requirements_line() { return other_verdict_line(updated_other_elements().e); }
+const char* other_requirements_line() {
+  update_other_elements();
+  return other_verdict_line();
+}
 
 std::string report_text() {
   const check_result checks = prepare_report();

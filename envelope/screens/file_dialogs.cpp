@@ -9,6 +9,7 @@
 #include "console/screen/platform.h"
 #include "console/text/dirlist.h"
 #include "console/text/file_error.h"
+#include "console/widgets/entry.h"
 #include "console/widgets/filelist.h"
 #include "console/widgets/fileprompt.h"
 #include "console/widgets/messages.h"
@@ -17,6 +18,7 @@
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
+#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -49,18 +51,8 @@ bool file_exists(const std::string& path) {
 
 // One key read whole; an ordinary printable key is echoed.
 int read_key_with_echo() {
-  const int first = con::getch();
-  if (first == 0) {
-    if (con::kbhit()) con::getch();
-    return 0;
-  }
+  const int first = read_key_whole().first;
   if (first >= 32 && first <= 126) con::_outtext(std::string(1, static_cast<char>(first)));
-  return first;
-}
-
-int read_key_whole() {
-  const int first = con::getch();
-  if (first == 0 && con::kbhit()) con::getch();
   return first;
 }
 
@@ -200,18 +192,14 @@ int16_t ask_save_first(save_first_kind kind) {
   const char* question = kind == before_exiting   ? "Do you want to save before exiting (Y/N)?> "
                          : kind == before_loading ? "Do you want to save before loading (Y/N)?> "
                                                   : "Do you want to save before clearing (Y/N)? Press ESC to abort> ";
-  int key = 0;
-  for (;;) {
-    clear_row(25);
-    put_text(25, 1, con::colour::message, question);
-    con::_settextposition(25, static_cast<int16_t>(std::strlen(question)));
-    key = read_key_whole();
-    clear_row(25);
-    if (key == 'Y' || key == 'y' || key == 'N' || key == 'n' || key == con::key::esc) break;
-  }
+  clear_row(25);
+  put_text(25, 1, con::colour::message, question);
+  con::_settextposition(25, static_cast<int16_t>(std::strlen(question)));
+  const int16_t answer = con::yesno();
+  clear_row(25);
   restore_cursor();
-  if (key == 'Y' || key == 'y') return save_project(0) != 0 ? 27 : 0;
-  return key == con::key::esc ? 27 : 0;
+  if (answer == 1) return save_project(0) != 0 ? 27 : 0;
+  return answer;  // 0 for N, 27 for Esc
 }
 
 }  // namespace envelope

@@ -18,6 +18,7 @@
 #include "envelope/engine/other_reqs.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/screens/help.h"
+#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -40,29 +41,6 @@ constexpr int16_t last_row = slab_depth_row;
 int16_t field_row = first_row;
 int16_t field_column = field_col;
 
-struct element_view {
-  int16_t row;
-  char* design;
-  char* criterion;
-  int16_t* mark;
-};
-
-// The six elements with a criterion and a mark, by screen row.
-const element_view* element_at(int16_t row) {
-  static element_view views[6];
-  views[0] = {skylight_row, other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark};
-  views[1] = {roof_row, other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark};
-  views[2] = {wall_adj_row, other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark};
-  views[3] = {floor_row, other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark};
-  views[4] = {below_grade_row, other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text,
-              &other_reqs.below_grade_mark};
-  views[5] = {slab_row, other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark};
-  for (const element_view& v : views)
-    if (v.row == row) return &v;
-  return nullptr;
-}
-
-constexpr int16_t element_rows[] = {skylight_row, roof_row, wall_adj_row, floor_row, below_grade_row, slab_row};
 constexpr int16_t numeric_rows[] = {skylight_row, skylight_vlt_row, roof_row, wall_adj_row,
                                     floor_row,    below_grade_row,  slab_row};
 // Rows whose blank field shows "N/A" after a calculation.
@@ -132,7 +110,7 @@ void show_header_values() {
 
 // A blank design value has no comparison to show: the frame line stays, as
 // Del leaves it and as the report prints such a row.
-void show_mark(const element_view& e) {
+void show_mark(const other_element& e) {
   switch (is_blank_text(e.design) ? no_mark : *e.mark) {
     case -1:
       put_text(e.row, mark_col, value, "<");
@@ -150,7 +128,7 @@ void show_mark(const element_view& e) {
 }
 
 void show_criterion(int16_t row) {
-  const element_view* e = element_at(row);
+  const other_element* e = other_element_at(row);
   if (e == nullptr) return;
   put_text(row, criterion_col, value, con::format("%-5.5s", e->criterion).c_str());
   show_mark(*e);
@@ -198,7 +176,7 @@ void clear_row(int16_t row) {
 // Leaving a field: its element's criterion and mark are brought up to date.
 void check_field(int16_t row) {
   if (row >= slab_heated_row || row < first_row) return;
-  if (row > footcandles_row && element_at(row) == nullptr) return;
+  if (row > footcandles_row && other_element_at(row) == nullptr) return;
   update_other_row(row);
   show_criterion(row <= footcandles_row ? int16_t{skylight_row} : row);
 }
@@ -254,7 +232,7 @@ void show_out_of_range(uint32_t rows) {
 }
 
 void show_verdict(other_outcome outcome) {
-  for (int16_t row : element_rows) show_criterion(row);
+  for (const other_element& e : other_elements()) show_criterion(e.row);
   show_fillers();
   clear_row(25);
   const int16_t colour = outcome == other_outcome::passes  ? con::colour::passes
@@ -293,7 +271,7 @@ void delete_entry() {
   draw_other_commands();
   if (char* text = other_field_text(field_row)) {
     text[0] = '\0';
-    if (element_at(field_row) != nullptr) put_text(field_row, mark_col, label, "\xBA");
+    if (other_element_at(field_row) != nullptr) put_text(field_row, mark_col, label, "\xBA");
     put_text(field_row, field_col, value, "     ");
     field_column = field_col;
   } else if (field_row == slab_heated_row) {
@@ -341,18 +319,6 @@ void clear_hint() {
   clear_row(25);
   if (ui.na_shown) blank_fillers();
   place_cursor();
-}
-
-// A key read whole: the first byte, and the scan code after a 0 byte.
-struct other_key {
-  int first;
-  int scan;
-};
-
-other_key read_key() {
-  const int first = con::getch();
-  const int scan = (first == 0 && con::kbhit()) ? con::getch() : 0;
-  return {first, scan};
 }
 
 bool is_printable(int c) { return c >= 32 && c <= 126; }
@@ -478,13 +444,13 @@ void type_other_field(int16_t row, int16_t col, char ch) {
 
 void other_screen_loop() {
   draw_other_screen();
-  for (int16_t row : element_rows) update_other_row(row);
+  for (const other_element& e : other_elements()) update_other_row(e.row);
   show_all_values();
   ui.hint_shown = 0;
   ui.na_shown = 0;
   move_to(first_row);
   for (;;) {
-    const other_key key = read_key();
+    const key_press key = read_key_whole();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     if (key.first != 0) {
       if (is_printable(key.first)) {
@@ -530,7 +496,7 @@ void extreme_other_screen() {
   field_column = field_col;
   place_cursor();
   for (;;) {
-    const other_key key = read_key();
+    const key_press key = read_key_whole();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     const char upper = con::ascii::to_upper(static_cast<char>(key.first));
     if (key.first == 0 && key.scan == con::scan::fn(7)) {

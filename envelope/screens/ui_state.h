@@ -19,11 +19,10 @@ struct ui_state {
   int16_t results_shown = 0;               // 1 while calculated results are on the screen
   int16_t program_running = 0;             // the key loop runs while 1
   int16_t hint_shown = 0;                  // a hint or the Other Requirements verdict is on rows 24-25
-  int16_t na_shown = 0;
-  std::string current_name;  // the file name as typed, without extension
-  std::string current_file;  // the project file in use; empty until a load or save
-  std::string file_path;  // the path of the file to read or write (".KST")                    // "N/A" fills the blank
-                          // fields of the Other Requirements screen
+  int16_t na_shown = 0;                    // "N/A" fills the blank fields of the Other Requirements screen
+  std::string current_name;                // the file name as typed, without extension
+  std::string current_file;                // the project file in use; empty until a load or save
+  std::string file_path;                   // the path of the file to read or write (".KST")
 };
 
 // The one user interface of the program; start-up gives it a fresh value.

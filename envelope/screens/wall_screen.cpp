@@ -9,6 +9,7 @@
 #include "console/screen/rows.h"
 #include "console/text/format.h"
 #include "console/widgets/messages.h"
+#include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/code_letter.h"
 #include "envelope/engine/criteria.h"
@@ -270,7 +271,7 @@ void erase_results() {
     put_text(row, total_column, value, "       ");
     put_text(row, mark_column, value, "        ");
   }
-  for (int o = 0; o < orientation_count; ++o) orient_used[o] = 0;
+  mark_wall_results_out_of_date();
   con::_settextposition(con::row::message, 1);
   con::envelope_io::scrn_clreol();
   con::_settextcolor(value);

@@ -345,6 +345,42 @@ TEST_F(other_reqs_test, verdict_failure_causes) {
   EXPECT_EQ(other_verdict(), other_outcome::passes);
 }
 
+// The first cause is named: a value out of range, then missing data, then a
+// requirement not met.
+TEST_F(other_reqs_test, shortfall_names_the_first_cause) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    other_shortfall shortfall;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, other_shortfall::none},
+      {"roof above maximum", [] { other(other_reqs.roof_uo_text, "0.5"); }, other_shortfall::not_met},
+      {"wall below grade under minimum", [] { other(other_reqs.below_grade_r_text, "5"); }, other_shortfall::not_met},
+      {"blank roof", [] { other(other_reqs.roof_uo_text, ""); }, other_shortfall::missing_data},
+      {"slab without its criterion", [] { other(other_reqs.slab_r_text, "30"); }, other_shortfall::missing_data},
+      {"blank roof and floor above maximum",
+       [] {
+         other(other_reqs.roof_uo_text, "");
+         other(other_reqs.floor_uo_text, "0.06");
+       },
+       other_shortfall::missing_data},
+      {"out of range and blank roof",
+       [] {
+         other(other_reqs.below_grade_r_text, "150");
+         other(other_reqs.roof_uo_text, "");
+       },
+       other_shortfall::out_of_range},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    passing_design();
+    c.change();
+    other_verdict();
+    EXPECT_EQ(other_shortfall_as_marked(), c.shortfall) << c.name;
+  }
+}
+
 // ---- Hints and ranges -----------------------------------------------------------
 
 TEST_F(other_reqs_test, hints_come_in_their_order) {

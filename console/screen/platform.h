@@ -44,6 +44,19 @@ int getche();
 // Non-zero when a byte of the key stream is waiting.
 int kbhit();
 
+// A key press read whole: its first byte and, after a 0 byte, the scan code
+// (0 when no byte follows the 0, as for Ctrl-Space). Any other waiting byte
+// is the next key press and is left for the next read.
+struct KeyPress {
+  int first;
+  int scan;
+};
+inline KeyPress read_key_press() {
+  const int first = getch();
+  const int scan = first == 0 && kbhit() ? getch() : 0;
+  return {first, scan};
+}
+
 // Every key wait shows the grid; present() shows it at once, for text that
 // must be seen before work that takes a while ("Saving ..."). The back end
 // sends only the cells that changed. Without a back end it does nothing.

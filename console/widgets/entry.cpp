@@ -37,11 +37,6 @@ bool file_name_punctuation(int c) {
   }
 }
 
-// Drops the scan code that follows a 0 byte.
-void drop_scan_code() {
-  if (kbhit()) getch();
-}
-
 // The usable length of an entry buffer: the caller's count, cut to what the
 // buffer holds with its terminator.
 int entry_limit(std::span<char> x, int16_t chr_count) {
@@ -64,10 +59,9 @@ void rub_out() {
 template <typename Accept>
 int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accept accept) {
   while (len < limit) {
-    const int c = getch();
+    const int c = read_key_press().first;  // an extended key's scan code is no entry
     if (c == key::enter || c == key::esc) return c;
     if (c == 0) {
-      drop_scan_code();
       if (extended_ends) return 0;
     } else if (c == key::backspace) {
       if (len > 0) {
@@ -86,11 +80,10 @@ int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accep
 
 int16_t yesno() {
   for (;;) {
-    const int c = getch();
+    const int c = read_key_press().first;  // an extended key's scan code is no answer
     if (c == 'Y' || c == 'y') return 1;
     if (c == 'N' || c == 'n') return 0;
     if (c == key::esc) return 27;
-    if (c == 0) drop_scan_code();
   }
 }
 

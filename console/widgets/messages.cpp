@@ -30,9 +30,8 @@ int16_t wait_any_key(ClearLine clear_line) {
   clear_line();
   _settextposition(row::message, 1);
   _outtext(press_any_key);
-  int c = getch();
-  if (c == 0 && kbhit()) c = getch();
-  return static_cast<int16_t>(c);
+  const KeyPress key = read_key_press();
+  return static_cast<int16_t>(key.first == 0 ? key.scan : key.first);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/file_dialogs.h"
 #include "envelope/screens/help.h"
-#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
 #include "envelope/screens/title_screens.h"
@@ -303,7 +302,7 @@ void main_loop() {
   draw_wall_commands();
   while (ui.program_running != 0) {
     read_cursor();
-    const key_press key = read_key_whole();
+    const con::KeyPress key = con::read_key_press();
     ui.key_char = static_cast<int16_t>(key.first);
     ui.scan_code = static_cast<int16_t>(key.scan);
     dispatch();

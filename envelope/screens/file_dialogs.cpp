@@ -18,7 +18,6 @@
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/model.h"
 #include "envelope/file/project_file.h"
-#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -51,7 +50,7 @@ bool file_exists(const std::string& path) {
 
 // One key read whole; an ordinary printable key is echoed.
 int read_key_with_echo() {
-  const int first = read_key_whole().first;
+  const int first = con::read_key_press().first;
   if (first >= 32 && first <= 126) con::_outtext(std::string(1, static_cast<char>(first)));
   return first;
 }

@@ -18,7 +18,6 @@
 #include "envelope/engine/other_reqs.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/screens/help.h"
-#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
@@ -450,7 +449,7 @@ void other_screen_loop() {
   ui.na_shown = 0;
   move_to(first_row);
   for (;;) {
-    const key_press key = read_key_whole();
+    const con::KeyPress key = con::read_key_press();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     if (key.first != 0) {
       if (is_printable(key.first)) {
@@ -496,7 +495,7 @@ void extreme_other_screen() {
   field_column = field_col;
   place_cursor();
   for (;;) {
-    const key_press key = read_key_whole();
+    const con::KeyPress key = con::read_key_press();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     const char upper = con::ascii::to_upper(static_cast<char>(key.first));
     if (key.first == 0 && key.scan == con::scan::fn(7)) {

@@ -6,7 +6,6 @@
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
 #include "envelope/engine/model.h"
-#include "envelope/screens/keyboard.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/wall_screen.h"
 
@@ -82,7 +81,7 @@ void centred(int16_t row, int16_t colour, const std::string& text) {
 
 // Waits for a key (an extended key is read whole) and clears the screen.
 void wait_and_clear() {
-  read_key_whole();
+  con::read_key_press();
   con::_clearscreen();
 }
 

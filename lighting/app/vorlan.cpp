@@ -86,13 +86,11 @@ void start_up(int argc, char** argv) {
 
 void main_loop() {
   while (ui.finished == 0) {
-    ui.ch1 = static_cast<uint8_t>(con::getch());
-    ui.ch2 = 0;
-    if (ui.ch1 == 0) {
-      // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
-      if (!con::kbhit()) continue;
-      ui.ch2 = static_cast<uint8_t>(con::getch());
-    }
+    const con::KeyPress key = con::read_key_press();
+    // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
+    if (key.first == 0 && key.scan == 0) continue;
+    ui.ch1 = static_cast<uint8_t>(key.first);
+    ui.ch2 = static_cast<uint8_t>(key.scan);
     if (ui.screen_switch == main_screen) {
       identify_keybrd_char_1(ui.ch2);
     } else {

@@ -199,7 +199,8 @@ int16_t control_credit_menu(std::unique_ptr<control_watts_record>& credit_watts)
   p.go_cell();
   int16_t result = 0;
   for (;;) {
-    const int c = con::getch();
+    const con::KeyPress key = con::read_key_press();
+    const int c = key.first;
     if (c >= '0' && c <= '9') {
       p.type_digit(static_cast<char>(c));
     } else if (c == con::key::backspace) {
@@ -209,7 +210,7 @@ int16_t control_credit_menu(std::unique_ptr<control_watts_record>& credit_watts)
     } else if (c == con::key::enter) {
       p.move(con::scan::down);
     } else if (c == 0) {
-      const int scan = con::getch();
+      const int scan = key.scan;
       if (scan == con::scan::up || scan == con::scan::down || scan == con::scan::left || scan == con::scan::right) {
         p.move(static_cast<uint8_t>(scan));
       } else if (scan == con::scan::f10) {

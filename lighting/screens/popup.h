@@ -17,9 +17,8 @@ inline void write_at(int16_t row, int16_t col, std::string_view text) {
 constexpr int extended(uint8_t scan) { return 256 + scan; }
 
 inline int read_key() {
-  const int c = con::getch();
-  if (c == 0) return con::kbhit() ? extended(static_cast<uint8_t>(con::getch())) : extended(0);
-  return c;
+  const con::KeyPress key = con::read_key_press();
+  return key.first == 0 ? extended(static_cast<uint8_t>(key.scan)) : key.first;
 }
 
 }  // namespace lighting::popup

@@ -52,7 +52,7 @@ double short_decimal(const digit_run& run) {
 
 }  // namespace
 
-bool read_number_into(std::string_view text, NumberForm form, double& value) {
+bool read_any_number_into(std::string_view text, NumberForm form, double& value) {
   const bool signed_number = form.sign && !text.empty() && (text[0] == '+' || text[0] == '-');
   const size_t begin = signed_number ? 1 : 0;
   const digit_run run = scan_digits(text, begin, form.fraction);

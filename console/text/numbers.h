@@ -3,6 +3,8 @@
 // fields hold: digits, optionally one decimal point among them and a leading
 // sign. There is no exponent, hex form, inf or nan, and the decimal point is
 // "." whatever the locale.
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -18,14 +20,31 @@ struct NumberForm {
   double largest = std::numeric_limits<double>::infinity();
 };
 
-// The number at the start of `text`, read as `form` says. nullopt when there
-// is no digit, when `fill` is asked for and other characters follow, or when
-// the number is beyond the range of double and no `largest` limits it.
-// (The number is handed back through `value`, with true, by the function
-// that does the work: an optional returned from a function that is not
-// inlined goes through memory, which costs more than the reading when a
-// file holds a million numbers.)
-bool read_number_into(std::string_view text, NumberForm form, double& value);
+// The number at the start of `text`, read as `form` says, into `value`:
+// false when there is no digit, when `fill` is asked for and other
+// characters follow, or when the number is beyond the range of double and
+// no `largest` limits it. (A flag and an out-parameter rather than an
+// optional: an optional returned from a function that is not inlined goes
+// through memory, which costs more than the reading when a file holds a
+// million numbers.)
+bool read_any_number_into(std::string_view text, NumberForm form, double& value);
+
+// The same, with the case most numbers of a file are, a few digits and
+// nothing else, read inline.
+inline bool read_number_into(std::string_view text, NumberForm form, double& value) {
+  constexpr size_t quick_digits = 8;
+  if (text.empty() || text.size() > quick_digits) return read_any_number_into(text, form, value);
+  uint64_t whole = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return read_any_number_into(text, form, value);
+    whole = whole * 10 + static_cast<uint64_t>(c - '0');
+  }
+  const auto number = static_cast<double>(whole);
+  value = form.largest < number ? form.largest : number;
+  return true;
+}
+
+// The number as an optional: nullopt where read_number_into gives false.
 inline std::optional<double> read_number(std::string_view text, NumberForm form = {}) {
   double value = 0.0;
   if (!read_number_into(text, form, value)) return std::nullopt;

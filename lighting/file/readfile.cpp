@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "console/text/ascii.h"
 #include "console/text/find_file.h"
@@ -243,16 +244,16 @@ void copy_text(char* dest, const std::string& text) {
 // blank, or a CONTROL line with no SPACE line), is dropped whole, its control
 // data and wattage block with it (they were matched to it already), so that
 // no verdict rests on a line the report leaves out.
-void drop_lines_without_a_type(space_array& spaces) {
-  for (space_record& rec : spaces)
+void drop_lines_without_a_type(std::span<space_record> lines_read) {
+  for (space_record& rec : lines_read)
     if (rec.space == 0) rec = space_record{};
 }
 
 void commit(staged_project& stage) {
-  drop_lines_without_a_type(stage.spaces);
+  const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
+  drop_lines_without_a_type(std::span(stage.spaces).first(static_cast<size_t>(spaces_read)));
   data_record = std::move(stage.spaces);
   area_record = stage.exteriors;
-  const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
   record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
   area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
   for (int slot = 1; slot <= 3; ++slot) {

@@ -79,4 +79,21 @@ TEST(ReadNumber, DecimalsAsTheStandardConversion) {
   }
 }
 
+// The quick reading of a few plain digits gives what the full reader gives,
+// saturation included, on either side of the length it takes.
+TEST(ReadNumber, QuickDigitsAsTheFullReader) {
+  std::mt19937 random(20261222);
+  const NumberForm forms[] = {whole, decimal, whole_to_999, NumberForm{.fill = false}};
+  for (int n = 0; n < 20000; ++n) {
+    std::string digits(1 + random() % 10, '0');
+    for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+    for (const NumberForm& form : forms) {
+      double quick = -1, full = -1;
+      ASSERT_TRUE(con::read_number_into(digits, form, quick)) << digits;
+      ASSERT_TRUE(con::read_any_number_into(digits, form, full)) << digits;
+      ASSERT_EQ(quick, full) << digits;
+    }
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "console/text/columns.h"
 #include "console/text/fixed.h"
 #include "console/text/format_printf.h"
 
@@ -66,77 +67,19 @@ const char* read_conversion(const char* p, conversion& c) {
   }
 }
 
-// Collects the text of one call in a buffer on the stack, so that the
+// The pieces of one call are gathered by the column writer, so that the
 // string grows once or a few times per call rather than once per piece.
-class sink {
- public:
-  explicit sink(std::string& out) : out_(out) {}
-  sink(const sink&) = delete;
-  sink& operator=(const sink&) = delete;
-  ~sink() { flush(); }
-
-  void put(const char* text, size_t length) {
-    if (length > room()) {
-      flush();
-      if (length > sizeof buffer_) {
-        out_.append(text, length);
-        return;
-      }
-    }
-    std::memcpy(buffer_ + used_, text, length);
-    used_ += length;
-  }
-  void put(char c) {
-    if (room() == 0) flush();
-    buffer_[used_++] = c;
-  }
-  // Copies the format's text up to its next '%' or its end; where it stopped.
-  const char* literal(const char* p) {
-    for (;;) {
-      char* to = buffer_ + used_;
-      char* const end = buffer_ + sizeof buffer_;
-      while (to < end && *p != '\0' && *p != '%') *to++ = *p++;
-      used_ = static_cast<size_t>(to - buffer_);
-      if (to < end) return p;
-      flush();
-    }
-  }
-  void blanks(size_t count) {
-    if (count <= room()) {
-      for (size_t k = 0; k < count; ++k) buffer_[used_ + k] = ' ';
-      used_ += count;
-      return;
-    }
-    while (count > 0) {
-      if (room() == 0) flush();
-      const size_t n = count < room() ? count : room();
-      std::memset(buffer_ + used_, ' ', n);
-      used_ += n;
-      count -= n;
-    }
-  }
-  void flush() {
-    out_.append(buffer_, used_);
-    used_ = 0;
-  }
-
- private:
-  size_t room() const { return sizeof buffer_ - used_; }
-
-  std::string& out_;
-  char buffer_[512];
-  size_t used_ = 0;
-};
-
-void put_padded(sink& to, const conversion& c, const char* text, size_t length) {
-  const size_t pad = c.width > 0 && static_cast<size_t>(c.width) > length ? static_cast<size_t>(c.width) - length : 0;
-  if (!c.left) to.blanks(pad);
-  to.put(text, length);
-  if (c.left) to.blanks(pad);
+void put_padded(Columns& to, const conversion& c, const char* text, size_t length) {
+  const std::string_view piece(text, length);
+  const size_t width = c.width > 0 ? static_cast<size_t>(c.width) : 0;
+  if (c.left)
+    to.left(piece, width);
+  else
+    to.right(piece, width);
 }
 
 template <typename Number>
-void put_integer(sink& to, const conversion& c, Number value) {
+void put_integer(Columns& to, const conversion& c, Number value) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, value).ptr;
   put_padded(to, c, text, static_cast<size_t>(end - text));
@@ -144,7 +87,7 @@ void put_integer(sink& to, const conversion& c, Number value) {
 
 // Puts one conversion, taking its argument; false when the argument cannot
 // be converted here.
-bool put_conversion(sink& to, const conversion& c, va_list& args) {
+bool put_conversion(Columns& to, const conversion& c, va_list& args) {
   switch (c.kind) {
     case 'd':
     case 'i':
@@ -182,19 +125,23 @@ bool put_conversion(sink& to, const conversion& c, va_list& args) {
 
 // The plain forms; false (with `out` partly appended) at the first other one.
 bool append_plain(std::string& out, const char* fmt, va_list& args) {
-  sink to(out);
-  const char* p = fmt;
-  while (*(p = to.literal(p)) != '\0') {
-    if (p[1] == '%') {
-      to.put('%');
-      p += 2;
+  Columns to(out);
+  for (const char* p = fmt;;) {
+    const char* percent = std::strchr(p, '%');
+    if (percent == nullptr) {
+      to.text(p);
+      return true;
+    }
+    to.text({p, static_cast<size_t>(percent - p)});
+    if (percent[1] == '%') {
+      to.text("%");
+      p = percent + 2;
       continue;
     }
     conversion c;
-    p = read_conversion(p + 1, c);
+    p = read_conversion(percent + 1, c);
     if (p == nullptr || !put_conversion(to, c, args)) return false;
   }
-  return true;
 }
 
 void append_formatted(std::string& out, const char* fmt, va_list args) {

@@ -1,22 +1,24 @@
 #!/bin/sh
-# Builds everything and runs every test: the unit and whole-program tests
+# Checks the layout of the sources, builds everything with warnings as
+# errors and runs every test: the unit and whole-program tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the runs in a real
 # terminal, a short run of each file-reader fuzzer (clang), and a build of
 # the benchmarks.
 set -eu
 cd "$(dirname "$0")"
 scripts/setup.sh
+scripts/check_format.sh
 jobs=$(nproc)
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF -DBUILD_BENCH=ON >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF -DBUILD_BENCH=ON -DWERROR=ON >/dev/null
 cmake --build build-bench -j "$jobs"
 
 if command -v clang++ >/dev/null 2>&1; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON >/dev/null
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DWERROR=ON >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz_targets
   for fuzzer in $(find build-fuzz/tests -type f -name 'fuzz_*' -perm -u+x); do
     name=$(basename "$fuzzer")

@@ -128,8 +128,8 @@ void draw_wall_screen() {
 void draw_wall_commands() {
   const con::rccoord at = con::_gettextposition();
   std::string bar = repeat("\xCD", 80);
-  for (int col : {8, 65}) bar.replace(static_cast<size_t>(col - 1) * 1, 1, "\xCA");
-  for (int col : {10, 28, 47, 63}) bar.replace(static_cast<size_t>(col - 1), 1, "\xCB");
+  for (int col : {8, 65}) bar[static_cast<size_t>(col - 1) * 1] = '\xCA';
+  for (int col : {10, 28, 47, 63}) bar[static_cast<size_t>(col - 1)] = '\xCB';
   put_text(22, 1, label, bar.c_str());
   struct entry {
     const char* key;

@@ -30,8 +30,8 @@ struct Case {
 };
 
 // The programs a case may name.
-inline const std::vector<std::string> known_programs = {"vorlan", "vorlan_zan", "vorlan_routine", "vorlan_zan_routine",
-                                                        "kestro", "kestro_in_folder", "size_notice"};
+inline const std::vector<std::string> known_programs = {
+    "vorlan", "vorlan_zan", "vorlan_routine", "vorlan_zan_routine", "kestro", "kestro_in_folder", "size_notice"};
 
 // Reads a case file's text; on a fault gives nullopt and says why in `error`.
 std::optional<Case> parse(const std::string& text, std::string& error);

@@ -28,6 +28,14 @@ void write_file(const fs::path& path, const std::string& text) {
   testing_support::write_bytes(path.string(), text);
 }
 
+// Replaces the file at once, so that a case file is never seen half written
+// by the other cases' tests, which run side by side.
+void replace_file(const fs::path& path, const std::string& text) {
+  const fs::path written = path.string() + ".new";
+  testing_support::write_bytes(written.string(), text);
+  fs::rename(written, path);
+}
+
 // The program a case file names, read from its "program:" line.
 std::string program_named(const fs::path& path) {
   std::istringstream in(read_file(path));
@@ -70,7 +78,7 @@ TEST_P(GoldenScreen, IsWhatTheUserSees) {
   actual.seen = seen_on(run.shown, ending(run));
   if (updating()) {
     if (format(actual) != read_file(path)) {
-      write_file(path, format(actual));
+      replace_file(path, format(actual));
       std::cout << "rewrote " << path.string() << "\n";
     }
     return;

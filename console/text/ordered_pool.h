@@ -31,16 +31,16 @@ class OrderedPool {
   // make them; false when no worker could be started (nothing was done).
   bool run(unsigned threads) {
     std::vector<std::jthread> workers;
+    // Stops the workers before they are joined, also on an exception.
+    struct Stopper {
+      OrderedPool& pool;
+      ~Stopper() { pool.stop(); }
+    } stopper{*this};
     try {
       while (workers.size() < threads) workers.emplace_back([this] { work_on(); });
     } catch (const std::system_error&) {
       // Fewer threads than asked for: the ones started do the work.
     }
-    // Stops the workers before they are joined, also when take throws.
-    struct Stopper {
-      OrderedPool& pool;
-      ~Stopper() { pool.stop(); }
-    } stopper{*this};
     if (!workers.empty()) take_in_order();
     return !workers.empty();
   }

@@ -1,7 +1,8 @@
 #pragma once
-// Times a program's batch mode over a folder of project files against `cat`
-// of the same files, both writing to /dev/null, in the same iteration so
-// that both see the same cache. Reports the two times and their ratio.
+// Times a program's batch mode over a folder of project files, on one
+// thread and on its default number of threads, against `cat` of the same
+// files, all writing to /dev/null, in the same iteration so that all see
+// the same cache. Reports the three times and their ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,24 +43,31 @@ inline std::filesystem::path bench_folder(const char* name) {
   return folder;
 }
 
-// `program` (with its options) given all `files`, against `cat` of them.
+// `program` (its path, then its options) given all `files`, with --jobs 1
+// and with its default number of threads, against `cat` of them. The time
+// of an iteration is that of the default.
 inline void time_against_cat(benchmark::State& state, std::vector<std::string> program,
                              const std::vector<std::string>& files) {
   program.insert(program.end(), files.begin(), files.end());
+  std::vector<std::string> one_thread = program;
+  one_thread.insert(one_thread.begin() + 1, {"--jobs", "1"});
   std::vector<std::string> cat{"cat"};
   cat.insert(cat.end(), files.begin(), files.end());
-  double program_total = 0, cat_total = 0;
+  double one_thread_total = 0, default_total = 0, cat_total = 0;
   for (auto _ : state) {
-    const double p = run_seconds(program);
-    const double c = run_seconds(cat);
-    program_total += p;
-    cat_total += c;
-    state.SetIterationTime(p);
+    one_thread_total += run_seconds(one_thread);
+    const double d = run_seconds(program);
+    default_total += d;
+    cat_total += run_seconds(cat);
+    state.SetIterationTime(d);
   }
   const auto n = static_cast<double>(state.iterations());
-  state.counters["program_ms"] = 1000 * program_total / n;
+  state.counters["jobs1_ms"] = 1000 * one_thread_total / n;
+  state.counters["default_ms"] = 1000 * default_total / n;
   state.counters["cat_ms"] = 1000 * cat_total / n;
-  state.counters["times_cat"] = program_total / cat_total;
+  state.counters["jobs1_times_cat"] = one_thread_total / cat_total;
+  state.counters["times_cat"] = default_total / cat_total;
+  state.counters["speedup"] = one_thread_total / default_total;
 }
 
 }  // namespace batch_bench

@@ -1,5 +1,5 @@
-// The batch mode of KESTRO over 1,000 project files against `cat` of the
-// same files.
+// The batch mode of KESTRO over 6,000 project files, on one thread and on
+// all cores, against `cat` of the same files.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> project_files() {
   const auto folder = batch_bench::bench_folder("kestro_batch_bench");
   std::vector<std::string> files;
-  for (int n = 0; n < 1000; ++n) {
+  for (int n = 0; n < 6000; ++n) {
     envelope_bench::fill_full_project();
     files.push_back((folder / con::format("P%d.KST", n)).string());
     envelope::save_project_file(files.back());

@@ -1,5 +1,6 @@
-// The batch mode of VORLAN over 1,000 project files of 20 to 500 space lines,
-// a third of them with control wattages, against `cat` of the same
+// The batch mode of VORLAN over 6,000 project files (a tenth of them full,
+// the rest of 20 to 79 space lines, a third of the lines with control
+// wattages), on one thread and on all cores, against `cat` of the same
 // files, in the three batch modes.
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ namespace {
 std::vector<std::string> project_files() {
   const auto folder = batch_bench::bench_folder("vorlan_batch_bench");
   std::vector<std::string> files;
-  for (int n = 0; n < 1000; ++n) {
+  for (int n = 0; n < 6000; ++n) {
     lighting_bench::fill_full_project(n % 10 == 0 ? lighting::max_space_lines : 20 + n % 60);
     for (size_t k = 0; k < lighting::data_record.size(); ++k)
       if (k % 3 != 0) lighting::data_record[k].control_watts.reset();

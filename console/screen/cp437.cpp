@@ -109,8 +109,12 @@ void append_utf8(std::string& out, char32_t cp) {
 }
 
 std::string cp437_for_terminal(std::string_view bytes) {
-  std::setlocale(LC_CTYPE, "");
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // The locale is taken from the environment at the first call, once for
+  // the run: the batch mode calls this on several threads at once.
+  static const bool utf8 = [] {
+    std::setlocale(LC_CTYPE, "");
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  }();
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char c : bytes) {

@@ -20,6 +20,8 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp);
 // Code page 437 text as a terminal shows it: every byte but the line feed
 // as its glyph, in UTF-8 when the locale's character set is UTF-8 and as
 // its ASCII stand-in otherwise; nothing reaches the terminal as a control.
+// The locale of the environment is set up at the first call; any thread
+// may call it.
 std::string cp437_for_terminal(std::string_view bytes);
 
 // Appends the UTF-8 encoding of `cp`.

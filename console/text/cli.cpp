@@ -1,18 +1,24 @@
 #include "console/text/cli.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <utility>
 
 #include "console/text/ascii.h"
 #include "console/text/file_error.h"
 #include "console/text/find_file.h"
 #include "console/text/format.h"
+#include "console/text/ordered_pool.h"
 #include "console/text/utf8.h"
 
 namespace con {
@@ -26,9 +32,14 @@ constexpr const char* key_notes =
     "  the digit) act as F1 .. F10, and Alt+d (or Esc then d) as Ctrl-F10.\n"
     "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n";
 
+// The long option that sets the number of threads of a batch run, as
+// "--jobs N" or "--jobs=N", and the most it may ask for.
+constexpr const char* jobs_option = "--jobs";
+constexpr unsigned max_jobs = 1024;
+
 void print_help(const ProgramInfo& info) {
-  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] --report|--summary|--json FILE...\n\n%s\n%s\n", info.name,
-              info.name, info.options, key_notes);
+  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json FILE...\n\n%s\n%s\n",
+              info.name, info.name, info.options, key_notes);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
       "does and evaluated as Save does.\n"
@@ -37,12 +48,15 @@ void print_help(const ProgramInfo& info) {
       "                     then a total line\n"
       "  --json FILE...     print one JSON object per line per file: its inputs,\n"
       "                     figures, verdicts and messages (fields in the README)\n"
+      "  --jobs N           before the mode (or --jobs=N): report N files at once\n"
+      "                     on N threads, 1 to %u (default: the cores available);\n"
+      "                     the output is the same in the order of the files\n"
       "  Exit status 0 when every verdict passes, 1 when any fails, 2 when a\n"
       "  file cannot be read, is no project file or cannot be reported (the\n"
       "  reason goes to standard error, or into its line).\n\n"
       "  --help     show this text\n"
       "  --version  show the version\n",
-      info.project);
+      info.project, max_jobs);
 }
 
 struct batch_option {
@@ -56,6 +70,52 @@ const batch_option* find_batch_option(const char* arg) {
   for (const batch_option& option : batch_options)
     if (std::strcmp(arg, option.name) == 0) return &option;
   return nullptr;
+}
+
+bool is_jobs_option(const char* arg) {
+  const size_t length = std::strlen(jobs_option);
+  return std::strncmp(arg, jobs_option, length) == 0 && (arg[length] == '\0' || arg[length] == '=');
+}
+
+// The number given to the --jobs option at argv[i], which moves i past it;
+// nullptr when it has none.
+const char* jobs_text(int& i, int argc, char** argv) {
+  const char* equals = std::strchr(argv[i], '=');
+  if (equals != nullptr) return equals + 1;
+  return i + 1 < argc ? argv[++i] : nullptr;
+}
+
+// A number of threads from 1 to max_jobs written in decimal digits, and
+// nothing else.
+std::optional<unsigned> jobs_value(std::string_view text) {
+  unsigned jobs = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, jobs);
+  if (error != std::errc{} || stop != end || jobs < 1 || jobs > max_jobs) return std::nullopt;
+  return jobs;
+}
+
+// What is wrong with the number `text` given to --jobs (nullptr: none).
+std::string bad_jobs(const char* text) {
+  std::string what = std::string(jobs_option) + " needs a number of threads from 1 to " + std::to_string(max_jobs);
+  if (text != nullptr) what += ", not \"" + printable_name(text) + "\"";
+  return what;
+}
+
+// The threads a batch run uses when not told: the cores this process may
+// run on.
+unsigned available_cores() {
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  cpu_set_t allowed;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    cores = std::min(cores, static_cast<unsigned>(CPU_COUNT(&allowed)));
+  return std::clamp(cores, 1u, max_jobs);
+}
+
+// Says what is wrong with the command line; the exit status of a usage error.
+int usage_error(const char* program, const std::string& what) {
+  std::fprintf(stderr, "%s: %s (try --help)\n", program, what.c_str());
+  return 2;
 }
 
 void say_write_error(const char* program, int error) {
@@ -212,11 +272,91 @@ void write_json_object(JsonWriter& json, const std::string& file, const FileRepo
   json.end_object();
 }
 
+// What the run prints for one file, made on the thread that reported it.
+struct FileOutput {
+  std::string name;   // the file's name as messages print it
+  FileReport report;  // as reported, without its text and its figures: they are in `out`
+  std::string out;    // its bytes for standard output: its report or its JSON line
+};
+
+// Reports one file (`file` as given, found at `path`) and makes what the
+// run prints for it; `terminal` when the reports go to a terminal.
+FileOutput output_of(const std::string& file, const std::string& path, const ReportFile& one, BatchMode mode,
+                     const TerminalText* terminal) {
+  FileOutput output{printable_name(file), report_of(one, path, mode), {}};
+  FileReport& report = output.report;
+  std::string text = std::exchange(report.text, {});
+  switch (mode) {
+    case BatchMode::report:
+      if (report.outcome != FileReport::Outcome::unreadable)
+        output.out = terminal ? (*terminal)(text) : std::move(text);
+      break;
+    case BatchMode::summary:
+      break;
+    case BatchMode::json: {
+      JsonWriter json(output.out);
+      write_json_object(json, file, report);
+      output.out += '\n';
+      break;
+    }
+  }
+  report.figures = nullptr;  // it reads a project that is gone once this thread reads the next file
+  return output;
+}
+
+// The printing side of a batch run, on the calling thread: what each file
+// gives, in the order of the files, the summary table and the exit status.
+class BatchPrinter {
+ public:
+  BatchPrinter(const char* program, const BatchLayout& layout)
+      : output_(program), mode_(layout.mode), table_(layout.summary_titles) {}
+  bool reports_ok() const { return output_.reports_ok(); }
+
+  // Prints what one file gives; false once a write to standard output has
+  // failed, when no further file is printed.
+  bool print(const FileOutput& file) {
+    const FileReport& report = file.report;
+    for (const std::string& note : report.notes) output_.error_line(file.name, note);
+    if (report.outcome == FileReport::Outcome::unreadable)
+      status_ = 2;
+    else if (report.outcome == FileReport::Outcome::fails && status_ == 0)
+      status_ = 1;
+    switch (mode_) {
+      case BatchMode::report:
+        if (report.outcome == FileReport::Outcome::unreadable)
+          output_.error_line(file.name, report.reason);
+        else
+          output_.report(file.out);
+        break;
+      case BatchMode::summary:
+        table_.add(file.name, report);
+        break;
+      case BatchMode::json:
+        output_.report(file.out);
+        break;
+    }
+    return output_.reports_ok();
+  }
+
+  // Prints the summary table (with --summary) and flushes; the exit status.
+  int finish() {
+    if (mode_ == BatchMode::summary) output_.report(table_.text());
+    return output_.finish() ? status_ : 2;
+  }
+
+ private:
+  BatchOutput output_;
+  BatchMode mode_;
+  SummaryTable table_;
+  int status_ = 0;
+};
+
 }  // namespace
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
   CommandLine line;
   line.option_argc = argc;
+  std::optional<unsigned> jobs;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (arg[0] != '-') break;  // as for the option letters, the first other argument ends them
@@ -230,23 +370,32 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       line.exit_status = status_after_text(info.name);
       return line;
     }
+    if (is_jobs_option(arg)) {
+      const char* text = jobs_text(i, argc, argv);
+      jobs = text != nullptr ? jobs_value(text) : std::nullopt;
+      if (!jobs) {
+        line.exit_status = usage_error(info.name, bad_jobs(text));
+        return line;
+      }
+      continue;
+    }
     if (const batch_option* option = find_batch_option(arg)) {
       line.report = true;
       line.mode = option->mode;
+      line.jobs = jobs.value_or(available_cores());
       line.option_argc = i;
       line.files.assign(argv + i + 1, argv + argc);
-      if (line.files.empty()) {
-        std::fprintf(stderr, "%s: %s needs at least one file (try --help)\n", info.name, option->name);
-        line.exit_status = 2;
-      }
+      if (line.files.empty())
+        line.exit_status = usage_error(info.name, std::string(option->name) + " needs at least one file");
       return line;
     }
     if (std::strncmp(arg, "--", 2) == 0) {
-      std::fprintf(stderr, "%s: unknown option %s (try --help)\n", info.name, arg);
-      line.exit_status = 2;
+      line.exit_status = usage_error(info.name, std::string("unknown option ") + arg);
       return line;
     }
   }
+  if (jobs)
+    line.exit_status = usage_error(info.name, std::string(jobs_option) + " goes with --report, --summary or --json");
   return line;
 }
 
@@ -254,6 +403,7 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (arg[0] != '-') break;
+    if (std::strcmp(arg, jobs_option) == 0) ++i;  // its number is no option letter
     if (arg[1] == '-') continue;
     for (const char* p = arg + 1; *p != '\0'; ++p) letter(*p);
   }
@@ -261,44 +411,24 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 
 int run_reports(const std::vector<std::string>& files, const ReportFile& one, const char* program_name,
                 const TerminalText& for_terminal, const BatchLayout& layout) {
-  BatchOutput output(program_name);
-  const bool to_terminal = for_terminal && ::isatty(STDOUT_FILENO) == 1;
+  BatchPrinter printer(program_name, layout);
+  const TerminalText* terminal = for_terminal && ::isatty(STDOUT_FILENO) == 1 ? &for_terminal : nullptr;
+  // Its first call may set it up (from the locale, say): made here, before
+  // any thread shares it.
+  if (terminal) (*terminal)({});
   FileFinder finder;
-  SummaryTable table(layout.summary_titles);
-  std::string json_line;  // one buffer and one writer for every line of the run
-  JsonWriter json(json_line);
-  int status = 0;
-  for (const std::string& file : files) {
-    if (!output.reports_ok()) break;
-    FileReport report = report_of(one, finder.find(file).value_or(file), layout.mode);
-    const std::string name = printable_name(file);
-    for (const std::string& note : report.notes) output.error_line(name, note);
-    if (report.outcome == FileReport::Outcome::unreadable)
-      status = 2;
-    else if (report.outcome == FileReport::Outcome::fails && status == 0)
-      status = 1;
-    switch (layout.mode) {
-      case BatchMode::report:
-        if (report.outcome == FileReport::Outcome::unreadable)
-          output.error_line(name, report.reason);
-        else if (to_terminal)
-          output.report(for_terminal(report.text));
-        else
-          output.report(report.text);
-        break;
-      case BatchMode::summary:
-        table.add(name, report);
-        break;
-      case BatchMode::json:
-        json_line.clear();
-        write_json_object(json, file, report);
-        json_line += '\n';
-        output.report(json_line);
-        break;
+  std::mutex finder_mutex;  // one finder for all the threads, so that each folder is listed once
+  const auto report = [&](size_t i) {
+    std::string path;
+    {
+      std::lock_guard lock(finder_mutex);
+      path = finder.find(files[i]).value_or(files[i]);
     }
-  }
-  if (layout.mode == BatchMode::summary) output.report(table.text());
-  return output.finish() ? status : 2;
+    return output_of(files[i], path, one, layout.mode, terminal);
+  };
+  const auto print = [&](const FileOutput& file) { return printer.print(file); };
+  if (printer.reports_ok()) run_in_order<FileOutput>(files.size(), layout.jobs, report, print);
+  return printer.finish();
 }
 
 std::string printable_name(std::string_view name) {

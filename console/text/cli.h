@@ -32,6 +32,7 @@ struct CommandLine {
   bool report = false;             // a batch mode: --report, --summary or --json FILE...
   BatchMode mode = BatchMode::report;
   std::vector<std::string> files;  // the files of the batch mode
+  unsigned jobs = 1;               // --jobs N, else the cores available: threads of the batch mode
   int option_argc = 0;             // the arguments before the batch option (with the program name)
 };
 
@@ -39,7 +40,8 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
 
 // Calls `letter` for each option letter of the command line: every argument
 // that begins with one dash carries letters ("-cd" is "-c -d"); parsing stops
-// at the first argument without a dash; long options ("--help") are skipped.
+// at the first argument without a dash; long options ("--help") are skipped,
+// and so is the number after "--jobs".
 void for_each_option_letter(int argc, char** argv, const std::function<void(char)>& letter);
 
 // One file of the batch report mode, as the program loaded and evaluated it.
@@ -51,19 +53,22 @@ struct FileReport {
   std::vector<std::string> notes;    // lines about what the load left out of a file that reports
   std::vector<std::string> summary;  // --summary: the columns of its line after the file name
   // --json: writes the members of its object after "file" and "status".
-  // It reads the project as loaded: run_reports calls it at once, before
-  // the next file is read.
+  // It reads the project as loaded: run_reports calls it at once, on the
+  // thread that called the ReportFile, before that thread reads another
+  // file.
   std::function<void(JsonWriter&)> figures;
 };
 
-// The layout of a batch run: the mode, and the titles of the summary's
-// columns after FILE.
+// The layout of a batch run: the mode, the titles of the summary's columns
+// after FILE, and the number of threads that report files at once.
 struct BatchLayout {
   BatchMode mode = BatchMode::report;
   std::vector<std::string> summary_titles;
+  unsigned jobs = 1;  // 1: one file after another on the calling thread
 };
 
 // A program's batch report of one file (a path it can open) in a mode.
+// With more than one job it is called on several threads at once.
 using ReportFile = std::function<FileReport(const std::string& path, BatchMode mode)>;
 
 // Report text as it is shown on a terminal (code page 437 bytes as their
@@ -73,6 +78,9 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // Prints the report of every file to standard output (LF line ends), one
 // after another, and a line on standard error for each note and for each
 // file that could not be read (its name with control characters escaped).
+// With layout.jobs above 1 that many threads report the files at once (a
+// few files ahead of the one being printed, never all of them) and the
+// output is the same, byte for byte, in the order of `files`.
 // With --summary: a title line, one line a file (a file that cannot be
 // reported gets its reason there) with the columns aligned, and a total
 // line. With --json: one object a line, {"file", "status" ("passes",

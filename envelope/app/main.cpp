@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     envelope::debug_on = 0;
     envelope::init_project();
     return con::run_reports(line.files, envelope::report_file, kestro_info.name, con::cp437_for_terminal,
-                            {line.mode, envelope::summary_titles()});
+                            {line.mode, envelope::summary_titles(), line.jobs});
   }
   return con::run_on_terminal(envelope::kestro_main, argc, argv);
 }

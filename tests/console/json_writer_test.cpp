@@ -54,7 +54,7 @@ TEST(JsonWriter, EachInvalidRunOfBytesBecomesOneReplacementCharacter) {
   for (const Case& c : cases) EXPECT_EQ(json_string(c.text), c.written) << c.text;
 }
 
-// run_reports writes every line of a run with one writer.
+// One writer can write text after text into one buffer.
 TEST(JsonWriter, OneWriterAppendsTextAfterText) {
   std::string out;
   JsonWriter json(out);

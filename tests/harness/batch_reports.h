@@ -65,7 +65,7 @@ inline std::string json_text(const rapidjson::Value& value) {
 // ("/dev/full", say), or closed when `out` is empty; its exit status and
 // what it wrote to standard error.
 inline BatchRun reports_into(const std::string& out, const std::vector<std::string>& files, const con::ReportFile& one,
-                             const char* program) {
+                             const char* program, const con::BatchLayout& layout = {}) {
   std::fflush(nullptr);
   int err[2];
   if (::pipe(err) != 0) return {-1, "", "no pipe"};
@@ -78,7 +78,7 @@ inline BatchRun reports_into(const std::string& out, const std::vector<std::stri
     } else {
       ::dup2(::open(out.c_str(), O_WRONLY), STDOUT_FILENO);
     }
-    ::_exit(con::run_reports(files, one, program));
+    ::_exit(con::run_reports(files, one, program, {}, layout));
   }
   ::close(err[1]);
   std::string text;

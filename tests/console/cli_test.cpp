@@ -1,0 +1,210 @@
+#include "console/text/cli.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/text/ordered_pool.h"
+#include "tests/harness/batch_reports.h"
+
+namespace {
+
+using con::BatchMode;
+using con::FileReport;
+using testing_support::BatchRun;
+
+const con::ProgramInfo toy_info{"toy", "toy 1.0", "Option letters: -a -c\n", "toy project (.TOY)"};
+
+struct ParsedLine {
+  con::CommandLine line;
+  std::string err;
+};
+
+ParsedLine parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "toy");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  testing::internal::CaptureStderr();
+  con::CommandLine line = con::read_command_line(static_cast<int>(argv.size()), argv.data(), toy_info);
+  return {std::move(line), testing::internal::GetCapturedStderr()};
+}
+
+TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
+  const unsigned cores = 0;  // in `jobs`: the cores available
+  const std::string range = "toy: --jobs needs a number of threads from 1 to 1024";
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> exit_status;
+    unsigned jobs;
+    std::vector<std::string> files;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--report", "A"}, {}, cores, {"A"}, ""},
+      {{"--jobs", "3", "--report", "A"}, {}, 3, {"A"}, ""},
+      {{"-a", "--jobs=5", "-c", "--json", "A", "B"}, {}, 5, {"A", "B"}, ""},
+      {{"--jobs", "2", "--jobs", "1024", "--summary", "A"}, {}, 1024, {"A"}, ""},  // the last one counts
+      {{"--report", "--jobs", "2"}, {}, cores, {"--jobs", "2"}, ""},               // after the mode: files
+      {{"--jobs", "0", "--report", "A"}, 2, 1, {}, range + ", not \"0\" (try --help)\n"},
+      {{"--jobs=-2", "--report", "A"}, 2, 1, {}, range + ", not \"-2\" (try --help)\n"},
+      {{"--jobs", "+2", "--report", "A"}, 2, 1, {}, range + ", not \"+2\" (try --help)\n"},
+      {{"--jobs", "two", "--report", "A"}, 2, 1, {}, range + ", not \"two\" (try --help)\n"},
+      {{"--jobs", "3x", "--report", "A"}, 2, 1, {}, range + ", not \"3x\" (try --help)\n"},
+      {{"--jobs", "1025", "--report", "A"}, 2, 1, {}, range + ", not \"1025\" (try --help)\n"},
+      {{"--jobs", "99999999999", "--report", "A"}, 2, 1, {}, range + ", not \"99999999999\" (try --help)\n"},
+      {{"--jobs=", "--report", "A"}, 2, 1, {}, range + ", not \"\" (try --help)\n"},
+      {{"--jobs", "--report", "A"}, 2, 1, {}, range + ", not \"--report\" (try --help)\n"},
+      {{"--jobs", "\x1b[2J"}, 2, 1, {}, range + ", not \"\\x1B[2J\" (try --help)\n"},
+      {{"--jobs"}, 2, 1, {}, range + " (try --help)\n"},
+      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
+      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
+      {{"--jobsx", "2", "--report", "A"}, 2, 1, {}, "toy: unknown option --jobsx (try --help)\n"},
+  };
+  const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+  for (const Case& c : cases) {
+    const ParsedLine got = parse(c.args);
+    const std::string args = testing::PrintToString(c.args);
+    EXPECT_EQ(got.line.exit_status, c.exit_status) << args;
+    EXPECT_EQ(got.err, c.err) << args;
+    if (c.exit_status) continue;
+    EXPECT_EQ(got.line.files, c.files) << args;
+    if (c.jobs == cores) {
+      EXPECT_GE(got.line.jobs, 1u) << args;
+      EXPECT_LE(got.line.jobs, hardware) << args;
+    } else {
+      EXPECT_EQ(got.line.jobs, c.jobs) << args;
+    }
+  }
+}
+
+TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string letters;
+  };
+  const Case cases[] = {
+      {{"-a", "--jobs", "4", "-c", "--json", "A"}, "ac"},
+      {{"--jobs=4", "-c", "--json", "A"}, "c"},
+      {{"--jobs", "-a", "-c"}, "c"},  // a bad number, but no letter either
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "toy");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    std::string letters;
+    con::for_each_option_letter(static_cast<int>(argv.size()), argv.data(), [&](char letter) { letters += letter; });
+    EXPECT_EQ(letters, c.letters) << testing::PrintToString(c.args);
+  }
+}
+
+// A toy program for the batch mode, whose file names say what the files
+// are: the first letter of the last name P for one that passes, F for one
+// that fails, N for one that passes with two notes, U for one that cannot
+// be read; the digit after it the milliseconds its report takes. Its
+// figures tell whether they are written on the thread that read the file.
+FileReport toy_report(const std::string& path, BatchMode) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::this_thread::sleep_for(std::chrono::milliseconds(name[1] - '0'));
+  FileReport report;
+  report.outcome = name[0] == 'U'   ? FileReport::Outcome::unreadable
+                   : name[0] == 'F' ? FileReport::Outcome::fails
+                                    : FileReport::Outcome::passes;
+  if (report.outcome == FileReport::Outcome::unreadable) {
+    report.reason = "cannot be read: no such file";
+    return report;
+  }
+  if (name[0] == 'N') report.notes = {"line 3 left out", "line 9 left out"};
+  report.text = "REPORT OF " + name + "\n" + std::string(20 + 3 * name.size(), '=') + "\n\x0c";
+  report.summary = {name[0] == 'F' ? "FAILS" : "PASSES", std::to_string(name.size())};
+  report.figures = [name, reader = std::this_thread::get_id()](con::JsonWriter& json) {
+    json.member("name", name);
+    json.member("same_thread", std::this_thread::get_id() == reader);
+  };
+  return report;
+}
+
+// `count` toy files of the kinds in `kinds` by turns, the times of their
+// reports varying so that later files are often done first.
+std::vector<std::string> toy_files(const std::string& kinds, size_t count) {
+  std::vector<std::string> files;
+  for (size_t k = 0; k < count; ++k)
+    files.push_back("toy/" + std::string(1, kinds[k % kinds.size()]) + std::to_string(k * 7 % 4) + "-" +
+                    std::to_string(k) + (k % 5 == 4 ? "\x01" : ""));
+  return files;
+}
+
+BatchRun toy_run(const std::vector<std::string>& files, BatchMode mode, unsigned jobs) {
+  return testing_support::capture_reports(files, toy_report, "toy", {mode, {"VERDICT", "LENGTH"}, jobs});
+}
+
+TEST(BatchJobs, EveryModePrintsTheSameWithAnyNumberOfJobs) {
+  struct Case {
+    std::string kinds;
+    int status;
+  };
+  const Case cases[] = {{"PN", 0}, {"PFNP", 1}, {"PFUNP", 2}, {"U", 2}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> files = toy_files(c.kinds, 40);
+    for (BatchMode mode : {BatchMode::report, BatchMode::summary, BatchMode::json}) {
+      const BatchRun one_thread = toy_run(files, mode, 1);
+      EXPECT_EQ(one_thread.status, c.status) << c.kinds;
+      for (unsigned jobs : {2u, 8u}) {
+        const BatchRun got = toy_run(files, mode, jobs);
+        const std::string what =
+            c.kinds + " mode " + std::to_string(static_cast<int>(mode)) + " jobs " + std::to_string(jobs);
+        EXPECT_EQ(got.status, one_thread.status) << what;
+        EXPECT_EQ(got.out, one_thread.out) << what;
+        EXPECT_EQ(got.err, one_thread.err) << what;
+      }
+    }
+  }
+}
+
+TEST(BatchJobs, AFailedWriteStopsTheReportsWithAnyNumberOfJobs) {
+  const std::vector<std::string> files = toy_files("N", 300);
+  const std::string calls = std::filesystem::absolute("calls").string();
+  // The toy program, counting its calls in a file: they are made in the
+  // child process of the run.
+  const con::ReportFile counted = [&](const std::string& path, BatchMode mode) {
+    const int fd = ::open(calls.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+    if (::write(fd, "x", 1) != 1) std::abort();
+    ::close(fd);
+    return toy_report(path, mode);
+  };
+  for (const char* out : {"/dev/full", ""}) {
+    for (BatchMode mode : {BatchMode::report, BatchMode::json}) {
+      std::optional<BatchRun> one_thread;
+      for (unsigned jobs : {1u, 2u, 8u}) {
+        std::filesystem::remove(calls);
+        const BatchRun got = testing_support::reports_into(out, files, counted, "toy", {mode, {}, jobs});
+        const std::string what = std::string(out) + " jobs " + std::to_string(jobs);
+        EXPECT_EQ(got.status, 2) << what;
+        EXPECT_NE(got.err.find("toy: write error: "), std::string::npos) << what;
+        if (!one_thread) one_thread = got;
+        EXPECT_EQ(got.err, one_thread->err) << what;
+        // Two notes for each file printed: beyond it the workers begin no
+        // more than the window's files.
+        const size_t printed = static_cast<size_t>(std::count(got.err.begin(), got.err.end(), '\n') - 1) / 2;
+        const size_t called = std::filesystem::exists(calls) ? std::filesystem::file_size(calls) : 0;
+        EXPECT_LE(called, printed + (jobs == 1 ? 0 : con::ordered_window(jobs))) << what;
+        EXPECT_LT(called, files.size()) << what;
+        if (*out == '\0') {
+          EXPECT_EQ(called, 0u) << what;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -68,11 +68,31 @@ DialogueEnd name_dialogue(const FileDialogue& dialogue, bool saving, const FileN
     const std::optional<std::string> name = prompt_for_name(dialogue, saving, names);
     if (!name) return DialogueEnd::abandoned;
     names.current_name = *name;
-    if (const std::optional<DialogueEnd> end = attempt(remembered)) {
-      if (*end == DialogueEnd::done) names.current_file = names.current_name;
-      return *end;
-    }
+    if (const std::optional<DialogueEnd> end = attempt(remembered)) return *end;
   }
+}
+
+// What an attempt leaves of the names.
+enum class NamesAfter { taken_as_file, kept, put_back };
+
+NamesAfter names_after(LoadOutcome outcome) {
+  switch (outcome) {
+    case LoadOutcome::loaded:
+      return NamesAfter::taken_as_file;
+    case LoadOutcome::not_a_project:
+      return NamesAfter::kept;
+    case LoadOutcome::unreadable:
+      break;
+  }
+  return NamesAfter::put_back;
+}
+
+// Sets the names as the attempt leaves them, then runs the program's `then`.
+void settle(const FileNames& names, NamesAfter after, const std::string& remembered,
+            const std::function<void()>& then) {
+  if (after == NamesAfter::taken_as_file) names.current_file = names.current_name;
+  if (after == NamesAfter::put_back) names.current_name = remembered;
+  if (then) then();
 }
 
 }  // namespace
@@ -98,15 +118,15 @@ size_t list_project_files(const FileDialogue& dialogue) {
   return list_names(dialogue.listing, project_names(dialogue.folder, dialogue.extension));
 }
 
-DialogueEnd load_dialogue(const FileDialogue& dialogue, FileNames names, const std::function<LoadOutcome()>& load) {
+DialogueEnd load_dialogue(const FileDialogue& dialogue, FileNames names, const std::function<LoadAttempt()>& load) {
   if (list_project_files(dialogue) == 0 && dialogue.no_files_to_load) {
     dialogue.no_files_to_load();
     return DialogueEnd::abandoned;
   }
   return name_dialogue(dialogue, false, names, [&](const std::string& remembered) -> std::optional<DialogueEnd> {
-    const LoadOutcome outcome = load();
-    if (outcome == LoadOutcome::loaded) return DialogueEnd::done;
-    if (outcome == LoadOutcome::unreadable) names.current_name = remembered;
+    const LoadAttempt attempt = load();
+    settle(names, names_after(attempt.outcome), remembered, attempt.then);
+    if (attempt.outcome == LoadOutcome::loaded) return DialogueEnd::done;
     return std::nullopt;
   });
 }
@@ -124,9 +144,9 @@ DialogueEnd save_dialogue(const FileDialogue& dialogue, FileNames names, const E
         return DialogueEnd::abandoned;
       }
     }
-    if (save(replacing)) return DialogueEnd::done;
-    names.current_name = remembered;
-    return DialogueEnd::abandoned;
+    const SaveAttempt attempt = save(replacing);
+    settle(names, attempt.saved ? NamesAfter::taken_as_file : NamesAfter::put_back, remembered, attempt.then);
+    return attempt.saved ? DialogueEnd::done : DialogueEnd::abandoned;
   });
 }
 

@@ -85,19 +85,28 @@ enum class LoadOutcome {
   not_a_project,  // the name tried stays the current name, and the name is asked again
 };
 
+// A load or save done, and what the program does once the dialogue has set
+// its names by the result: tells the user how it went, draws its screen.
+struct LoadAttempt {
+  LoadOutcome outcome;
+  std::function<void()> then;  // may be empty
+};
+struct SaveAttempt {
+  bool saved;
+  std::function<void()> then;  // may be empty
+};
+
 // Clears the screen and lists the project files of the folder; returns their number.
 size_t list_project_files(const FileDialogue& dialogue);
 
 // Lists the files and asks for a name to read until `load` takes one in
-// (done) or Esc is pressed (abandoned). `load` tells the user itself what
-// went wrong.
-DialogueEnd load_dialogue(const FileDialogue& dialogue, FileNames names, const std::function<LoadOutcome()>& load);
+// (done) or Esc is pressed (abandoned).
+DialogueEnd load_dialogue(const FileDialogue& dialogue, FileNames names, const std::function<LoadAttempt()>& load);
 
 // The file a save under the name just accepted would replace, if one exists.
 using ExistingFile = std::function<std::optional<std::string>()>;
-// Writes the project (over `replacing` when set) and tells the user how it
-// went; true when saved.
-using SaveTo = std::function<bool(const std::optional<std::string>& replacing)>;
+// Writes the project, over `replacing` when set.
+using SaveTo = std::function<SaveAttempt(const std::optional<std::string>& replacing)>;
 
 // Lists the files and asks for a name to save under; a file that exists is
 // saved over only after yes to the overwrite question (no asks for a name

@@ -43,11 +43,13 @@ struct FakeProgram {
   std::vector<std::string> told;
   std::vector<std::string> loads;  // the paths the load was given
   LoadOutcome first_load = LoadOutcome::loaded;
-  std::vector<std::string> saves;  // the files written
+  std::vector<std::string> saves;       // the files written
+  std::vector<std::string> names_told;  // current name and file when the program went on after an attempt
   bool save_works = true;
   std::string existing_name = "alpha";  // the typed name whose file exists
 
   con::FileNames names() { return {current_name, current_file}; }
+  void note_names() { names_told.push_back(current_name + "/" + current_file); }
 
   con::FileDialogue dialogue() {
     return {.listing = {"List of FAKE files:", 19, false},
@@ -78,7 +80,7 @@ struct FakeProgram {
   DialogueEnd load(const con::FileDialogue& d) {
     return con::load_dialogue(d, names(), [this] {
       loads.push_back(path);
-      return loads.size() == 1 ? first_load : LoadOutcome::loaded;
+      return con::LoadAttempt{loads.size() == 1 ? first_load : LoadOutcome::loaded, [this] { note_names(); }};
     });
   }
 
@@ -91,7 +93,7 @@ struct FakeProgram {
         },
         [this](const std::optional<std::string>& replacing) {
           saves.push_back(replacing.value_or(path));
-          return save_works;
+          return con::SaveAttempt{save_works, [this] { note_names(); }};
         });
   }
 };
@@ -123,6 +125,7 @@ TEST(LoadDialogue, AnEmptyNameIsToldAndAskedAgain) {
   EXPECT_EQ(program.loads, std::vector<std::string>{"plan.FAK"});
   EXPECT_EQ(program.current_name, "plan");
   EXPECT_EQ(program.current_file, "plan");
+  EXPECT_EQ(program.names_told, std::vector<std::string>{"plan/plan"});  // the file is the project's before it is shown
 }
 
 TEST(LoadDialogue, AFailedLoadAsksAgainWithTheNameItsOutcomeLeaves) {
@@ -141,6 +144,7 @@ TEST(LoadDialogue, AFailedLoadAsksAgainWithTheNameItsOutcomeLeaves) {
     EXPECT_EQ(program.loads, std::vector<std::string>{"bad.FAK"});
     EXPECT_EQ(program.current_name, c.name_after);
     EXPECT_EQ(program.current_file, "OLD");
+    EXPECT_EQ(program.names_told, std::vector<std::string>{c.name_after + std::string("/OLD")});
   }
 }
 
@@ -155,7 +159,7 @@ TEST(LoadDialogue, AFailedAttemptListsTheFolderAfreshOnlyWhereAsked) {
     const auto run = run_with_keys("bad<Enter>", [&] {
       con::load_dialogue(d, program.names(), [] {
         touch("NEW.FAK");
-        return LoadOutcome::unreadable;
+        return con::LoadAttempt{LoadOutcome::unreadable, {}};
       });
     });
     ASSERT_TRUE(run.script_ended);
@@ -267,6 +271,7 @@ TEST(SaveDialogue, AFailedSaveAbandonsWithTheNameFromBefore) {
   EXPECT_EQ(program.saves, std::vector<std::string>{"new.FAK"});
   EXPECT_EQ(program.current_name, "OLD");
   EXPECT_EQ(program.current_file, "OLD");
+  EXPECT_EQ(program.names_told, std::vector<std::string>{"OLD/OLD"});  // put back before the failure is told
 }
 
 TEST(EchoedKey, OnlyYesIsYesAndOnlyPrintableKeysShow) {

@@ -152,7 +152,6 @@ TEST(LoadDialogue, AFailedAttemptListsTheFolderAfreshOnlyWhereAsked) {
   for (const bool each_attempt : {false, true}) {
     const Folder files;
     FakeProgram program;
-    program.first_load = LoadOutcome::unreadable;
     con::FileDialogue d = program.dialogue();
     d.listing_each_attempt = each_attempt;
     // The load fails after a file came into the folder; the next prompt waits.
@@ -178,7 +177,7 @@ TEST(LoadDialogue, NoFileToLoadEndsBeforeThePromptWhenTheProgramSaysSo) {
     const auto run = run_with_keys("<Esc>", [&] { end = program.load(d); });
     EXPECT_EQ(end, DialogueEnd::abandoned);
     EXPECT_EQ(told_none, program_says_so ? 1 : 0);
-    EXPECT_EQ(run.keys_left, program_says_so ? 1u : 0u);  // the Esc was read by the prompt
+    EXPECT_EQ(run.keys_left, program_says_so ? 1u : 0u);  // else the prompt reads the Esc
   }
 }
 

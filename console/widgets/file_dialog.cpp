@@ -27,7 +27,7 @@ void write_notice(const OverwriteQuestion& overwrite, const std::string& existin
   _settextcolor(before);
 }
 
-int16_t ask_overwrite(const OverwriteQuestion& overwrite, const std::string& existing) {
+int16_t ask_to_replace(const OverwriteQuestion& overwrite, const std::string& existing) {
   if (overwrite.notice != nullptr) write_notice(overwrite, existing);
   return ask_on_message_row(overwrite.question);
 }
@@ -137,7 +137,7 @@ DialogueEnd save_dialogue(const FileDialogue& dialogue, FileNames names, const E
   return name_dialogue(dialogue, true, names, [&](const std::string& remembered) -> std::optional<DialogueEnd> {
     const std::optional<std::string> replacing = existing();
     if (replacing) {
-      const int16_t answer = ask_overwrite(dialogue.overwrite, *replacing);
+      const int16_t answer = ask_to_replace(dialogue.overwrite, *replacing);
       if (answer != 1) {
         names.current_name = remembered;
         if (answer == 0) return std::nullopt;

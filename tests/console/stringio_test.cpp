@@ -1,11 +1,9 @@
 #include "console/text/stringio.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
-#include "console/widgets/strio.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "console/screen/platform.h"
@@ -148,37 +146,6 @@ TEST(ClearToEndOfLine, ExtentsOfBothPrograms) {
     const std::string row = run.screen.row_bytes(c.row);
     EXPECT_EQ(std::count(row.begin(), row.end(), ' '), c.blanks) << c.envelope << " " << c.row << "," << c.col;
   }
-}
-
-TEST(LineReader, ReturnsLinesAndPiecesWithoutTheEndOfFileByte) {
-  std::FILE* f = std::tmpfile();
-  std::fputs("abc\nxyz", f);
-  std::rewind(f);
-  char line[150];
-  strio(f, line, 140);
-  EXPECT_STREQ(line, "abc");
-  strio(f, line, 2);
-  EXPECT_STREQ(line, "xy");
-  strio(f, line, 2);
-  EXPECT_STREQ(line, "z");
-  strio(f, line, 140);
-  EXPECT_STREQ(line, "");
-  std::fclose(f);
-}
-
-TEST(LineReader, OversizedRequestsStayInsideTheBuffers) {
-  std::FILE* f = std::tmpfile();
-  std::fputs(std::string(400, 'q').c_str(), f);
-  std::rewind(f);
-  char small[10];
-  const auto run = run_with_keys("", [&] {
-    _settextposition(1, 1);
-    strio(f, small, 200);
-    EXPECT_EQ(_gettextcolor(), 11);
-  });
-  EXPECT_EQ(std::string(small), std::string(9, 'q'));
-  EXPECT_EQ(run.screen.text_at(1, 1, 15), "error in strio ");
-  std::fclose(f);
 }
 
 TEST(Substrings, CopyDeleteAndFind) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -28,6 +29,6 @@ struct climate_rule_outcome {
 };
 
 // Applies the rules to the converted grid of a project with a valid city.
-climate_rule_outcome apply_climate_rules();
+climate_rule_outcome apply_climate_rules(project& p);
 
 }  // namespace envelope

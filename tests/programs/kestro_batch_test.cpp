@@ -7,7 +7,7 @@
 
 #include "envelope/app/batch.h"
 #include "envelope/app/batch_figures.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "tests/harness/batch_reports.h"
 #include "tests/harness/files.h"
@@ -24,8 +24,6 @@ std::string without_cr(std::string text) {
 using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
-  envelope::orveca_edition = 0;
-  envelope::init_project();
   return testing_support::capture_reports(files, envelope::report_file, "kestro");
 }
 
@@ -56,8 +54,10 @@ TEST(KestroBatch, PrintsWhatSaveWritesWithLfLineEnds) {
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
   EXPECT_NE(run.out.find("FAILS OTHER ENVELOPE REQUIREMENTS"), std::string::npos);
 
-  ASSERT_EQ(envelope::load_project_file(data_file("FAILS.KST")), envelope::load_ok);
-  ASSERT_EQ(envelope::save_project_file("SAVED.KST"), 0);
+  envelope::project p;
+  envelope::init_project(p);
+  ASSERT_EQ(envelope::load_project_file(p, data_file("FAILS.KST")), envelope::load_ok);
+  ASSERT_EQ(envelope::save_project_file(p, "SAVED.KST"), 0);
   EXPECT_EQ(without_cr(testing_support::read_bytes("SAVED.KST")), run.out);
 }
 
@@ -145,8 +145,6 @@ void copy_projects() {
 }
 
 BatchRun run_batch_in(con::BatchMode mode, const std::vector<std::string>& files) {
-  envelope::orveca_edition = 0;
-  envelope::init_project();
   return testing_support::capture_reports(files, envelope::report_file, "kestro", {mode, envelope::summary_titles()});
 }
 

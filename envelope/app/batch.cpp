@@ -52,7 +52,7 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string
     else
       // The figures are written after this call returns: they read a copy of
       // the project of their own.
-      report.figures = [judged, p](con::JsonWriter& json) mutable { write_project_figures(p, json, judged); };
+      report.figures = [judged, p](con::JsonWriter& json) { write_project_figures(p, json, judged); };
   }
   const bool passes = p.checks_passed == 1 && wall_passes(p) == 1 && other == other_outcome::passes;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;

@@ -34,22 +34,24 @@ std::string verdict_words(const char* line) {
   return std::string(words);
 }
 
-std::string city_words(project& p) {
+std::string city_words(const project& p) {
   if (!valid_city(p.city_index)) return std::string(con::trim_blanks(p.city_text));
   const climate_row& site = climate(p.city_index);
   return std::to_string(p.city_index) + " " + site.name + " " + site.state;
 }
 
-std::string code_text(project& p) { return p.code_char == 0 || p.code_char == ' ' ? "" : std::string(1, p.code_char); }
+std::string code_text(const project& p) {
+  return p.code_char == 0 || p.code_char == ' ' ? "" : std::string(1, p.code_char);
+}
 
-const char* edition_name(project& p) { return p.orveca_edition != 0 ? "ORVECA" : "ZAN"; }
+const char* edition_name(const project& p) { return p.orveca_edition != 0 ? "ORVECA" : "ZAN"; }
 
-bool wall_verdict_passes(project& p, const check_result& checks) {
+bool wall_verdict_passes(const project& p, const check_result& checks) {
   return checks.code == checks_ok && wall_passes(p) == 1;
 }
 
 // The check message of a failed check run, as one line.
-std::string check_failure(project& p, const check_result& checks) {
+std::string check_failure(const project& p, const check_result& checks) {
   char first[check_line_size], second[check_line_size];
   check_message(p, checks, first, second);
   std::string text(con::trim_blanks(first));
@@ -67,14 +69,14 @@ std::string without(std::string words, std::string_view part) {
 // The verdict line's words short of what the column title says ("PASSES
 // TOTAL", "FAILS: NO VALID CITY CODE"), or for a failed check without a
 // line the first sentence of its message.
-std::string wall_summary(project& p, const check_result& checks) {
+std::string wall_summary(const project& p, const check_result& checks) {
   if (const char* line = wall_verdict_line(p, checks.code))
     return without(without(verdict_words(line), "EXTERIOR WALL "), " CRITERIA");
   const std::string message = check_failure(p, checks);
   return "FAILS: " + message.substr(0, message.find(". "));
 }
 
-void city(project& p, con::JsonWriter& json) {
+void city(const project& p, con::JsonWriter& json) {
   json.begin_object();
   json.member("text", con::trim_blanks(p.city_text));
   if (valid_city(p.city_index)) {
@@ -88,7 +90,7 @@ void city(project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void orientations(project& p, con::JsonWriter& json) {
+void orientations(const project& p, con::JsonWriter& json) {
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
     json.begin_object();
@@ -99,7 +101,7 @@ void orientations(project& p, con::JsonWriter& json) {
   json.end_array();
 }
 
-void other_inputs(project& p, con::JsonWriter& json) {
+void other_inputs(const project& p, con::JsonWriter& json) {
   const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct", number_of(r.skylight_pct_text));
@@ -116,7 +118,7 @@ void other_inputs(project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void inputs(project& p, con::JsonWriter& json) {
+void inputs(const project& p, con::JsonWriter& json) {
   json.begin_object();
   json.key("city");
   city(p, json);
@@ -144,7 +146,7 @@ void loads_object(con::JsonWriter& json, std::string_view key, double heating, d
   json.end_object();
 }
 
-void design_averages(project& p, con::JsonWriter& json) {
+void design_averages(const project& p, con::JsonWriter& json) {
   json.begin_object();
   json.member("wwr", p.results.avg_wwr);
   json.member("scx", p.results.avg_sc);
@@ -160,7 +162,7 @@ void design_averages(project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void criteria_averages(project& p, con::JsonWriter& json) {
+void criteria_averages(const project& p, con::JsonWriter& json) {
   json.begin_object();
   json.member("wwr", p.results.avg_crit_wwr);
   json.member("scx", p.results.avg_crit_sc);
@@ -172,7 +174,7 @@ void criteria_averages(project& p, con::JsonWriter& json) {
 }
 
 // The members of the wall calculation, written only when the checks pass.
-void wall_results(project& p, con::JsonWriter& json) {
+void wall_results(const project& p, con::JsonWriter& json) {
   json.key("loads");
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
@@ -190,7 +192,7 @@ void wall_results(project& p, con::JsonWriter& json) {
   criteria_averages(p, json);
 }
 
-void other_criteria(project& p, con::JsonWriter& json) {
+void other_criteria(const project& p, con::JsonWriter& json) {
   const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct_max", number_of(r.skylight_pct_max_text));
@@ -204,7 +206,7 @@ void other_criteria(project& p, con::JsonWriter& json) {
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 
-void verdict_members(project& p, con::JsonWriter& json, const judged_project& judged) {
+void verdict_members(const project& p, con::JsonWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
   json.begin_object();
   json.member("checks", verdict_value(checks.code == checks_ok));
@@ -215,7 +217,7 @@ void verdict_members(project& p, con::JsonWriter& json, const judged_project& ju
   json.end_object();
 }
 
-void messages(project& p, con::JsonWriter& json, const check_result& checks) {
+void messages(const project& p, con::JsonWriter& json, const check_result& checks) {
   json.begin_array();
   if (checks.code != checks_ok) {
     json.begin_object();
@@ -230,12 +232,12 @@ void messages(project& p, con::JsonWriter& json, const check_result& checks) {
 
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
-std::vector<std::string> summary_columns(project& p, const judged_project& judged) {
+std::vector<std::string> summary_columns(const project& p, const judged_project& judged) {
   return {edition_name(p), city_words(p), code_text(p), wall_summary(p, judged.checks),
           without(verdict_words(judged.other_line), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
-void write_project_figures(project& p, con::JsonWriter& json, const judged_project& judged) {
+void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
   json.member("program", "kestro");
   json.member("edition", edition_name(p));

@@ -26,10 +26,10 @@ std::vector<std::string> summary_titles();
 
 // The summary line's columns: edition, city, CODE, the exterior-wall
 // verdict and the other-requirements verdict.
-std::vector<std::string> summary_columns(project& p, const judged_project& judged);
+std::vector<std::string> summary_columns(const project& p, const judged_project& judged);
 
 // Writes the --json members: program, edition, inputs, results, verdicts
 // and the messages of the checks.
-void write_project_figures(project& p, con::JsonWriter& json, const judged_project& judged);
+void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged);
 
 }  // namespace envelope

@@ -36,7 +36,7 @@ struct two_lines {
   const char* second;
 };
 
-two_lines climate_lines(project& p, int16_t sub_code) {
+two_lines climate_lines(const project& p, int16_t sub_code) {
   const bool large = large_floor_area(p);
   switch (sub_code) {
     case rule_extreme_uof_85:
@@ -73,7 +73,7 @@ two_lines climate_lines(project& p, int16_t sub_code) {
 
 }  // namespace
 
-void check_message(project& p, const check_result& result, char (&first)[check_line_size],
+void check_message(const project& p, const check_result& result, char (&first)[check_line_size],
                    char (&second)[check_line_size]) {
   first[0] = '\0';
   second[0] = '\0';

@@ -66,7 +66,7 @@ double combined_wall_u(project& p);
 // Message of a failed run: the first line (row 23, empty when none) and the
 // second (row 24, shown with the pause).
 constexpr int check_line_size = 96;
-void check_message(project& p, const check_result& result, char (&first)[check_line_size],
+void check_message(const project& p, const check_result& result, char (&first)[check_line_size],
                    char (&second)[check_line_size]);
 
 }  // namespace envelope

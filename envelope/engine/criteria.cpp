@@ -158,7 +158,7 @@ void round_totals(project& p) {
     *total = three_decimals(*total);
 }
 
-int16_t wall_passes(project& p) {
+int16_t wall_passes(const project& p) {
   switch (p.code_char) {
     case 'B':
     case 'b':

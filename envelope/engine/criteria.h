@@ -49,6 +49,6 @@ void round_totals(project& p);
 // 1 when the wall passes: by CODE "B", "b" or blank the totals, by "H"/"h"
 // the heating, by "C"/"c" the cooling; the design must be below the
 // criteria (equal loads fail); any other CODE fails.
-int16_t wall_passes(project& p);
+int16_t wall_passes(const project& p);
 
 }  // namespace envelope

@@ -184,7 +184,7 @@ void write_loads(project& p, std::string& out, bool failed) {
   for (const load_line& line : lines) write_load_line(out, line, failed);
 }
 
-const char* verdict_line_of_wall(project& p, int16_t failure) {
+const char* verdict_line_of_wall(const project& p, int16_t failure) {
   switch (failure) {
     case checks_ok:
       break;
@@ -324,7 +324,7 @@ check_result prepare_report(project& p, std::FILE* dump) {
   return checks;
 }
 
-const char* wall_verdict_line(project& p, int16_t failure) { return verdict_line_of_wall(p, failure); }
+const char* wall_verdict_line(const project& p, int16_t failure) { return verdict_line_of_wall(p, failure); }
 
 const char* other_requirements_line(project& p) {
   update_other_elements(p);

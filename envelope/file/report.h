@@ -27,7 +27,7 @@ check_result prepare_report(project& p, std::FILE* dump = nullptr);
 
 // The exterior-wall verdict line of the report after prepare_report with
 // the given failure code; nullptr for a failed check that writes none.
-const char* wall_verdict_line(project& p, int16_t failure);
+const char* wall_verdict_line(const project& p, int16_t failure);
 
 // The last line of the report, the verdict of the other envelope
 // requirements, after bringing their criteria and marks up to date.

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "console/text/json_writer.h"
 #include "envelope/app/batch.h"
 #include "envelope/app/batch_figures.h"
 #include "envelope/engine/project.h"
@@ -195,6 +198,51 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   EXPECT_EQ(no_code["messages"][0]["check"].GetInt(), 2);
   EXPECT_EQ(testing_support::json_text(objects[2]),
             R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
+}
+
+// All that one file gives in the three modes, the figures written right
+// after the call that made them, on the same thread, as the batch does.
+struct file_in_every_mode {
+  std::vector<con::FileReport::Outcome> outcomes;
+  std::string text;
+  std::vector<std::string> summary;
+  std::string figures;
+  bool operator==(const file_in_every_mode&) const = default;
+};
+
+file_in_every_mode report_in_every_mode(int16_t edition, const std::string& path) {
+  file_in_every_mode seen;
+  for (con::BatchMode mode : {con::BatchMode::report, con::BatchMode::summary, con::BatchMode::json}) {
+    const con::FileReport report = envelope::report_file_in_edition(edition, path, mode);
+    seen.outcomes.push_back(report.outcome);
+    seen.text += report.text;
+    seen.summary.insert(seen.summary.end(), report.summary.begin(), report.summary.end());
+    if (report.figures) {
+      con::JsonWriter json(seen.figures);
+      json.begin_object();
+      report.figures(json);
+      json.end_object();
+    }
+  }
+  return seen;
+}
+
+TEST(KestroBatch, FilesReportedOnTwoThreadsAtOnceGiveWhatOneThreadGives) {
+  const std::string files[] = {data_file("PASSES.KST"), data_file("FAILS.KST")};
+  for (int16_t edition : {0, 1}) {
+    const file_in_every_mode alone[] = {report_in_every_mode(edition, files[0]),
+                                        report_in_every_mode(edition, files[1])};
+    ASSERT_NE(alone[0], alone[1]) << "the two files must tell each other's state apart";
+    std::vector<file_in_every_mode> seen[2];
+    auto worker = [&](int n) {
+      for (int round = 0; round < 40; ++round) seen[n].push_back(report_in_every_mode(edition, files[n]));
+    };
+    std::thread first(worker, 0), second(worker, 1);
+    first.join();
+    second.join();
+    for (int n = 0; n < 2; ++n)
+      for (const file_in_every_mode& s : seen[n]) ASSERT_EQ(s, alone[n]) << files[n] << ", edition " << edition;
+  }
 }
 
 }  // namespace

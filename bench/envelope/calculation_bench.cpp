@@ -13,10 +13,11 @@ namespace {
 using envelope_bench::fill_full_project;
 
 void BM_F9Calculation(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   for (auto _ : state) {
     const envelope::check_result result = envelope::run_checks(p);
-    if (p.checks_passed == 1) envelope::calculate(p, 1);
+    if (p.checks_passed == 1) envelope::calculate(p, 1, nullptr);
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(p.results.bldg_total);
   }
@@ -25,10 +26,11 @@ void BM_F9Calculation(benchmark::State& state) {
 BENCHMARK(BM_F9Calculation)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_CalculateOnly(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   envelope::run_checks(p);
   for (auto _ : state) {
-    envelope::calculate(p, 0);
+    envelope::calculate(p, 0, nullptr);
     benchmark::DoNotOptimize(p.results.bldg_total);
   }
 }

@@ -19,6 +19,7 @@ const char* const project_path = "BENCH_FULL.KST";
 const char* const plain_path = "BENCH_PLAIN.KST";
 
 void BM_EnvelopeSave(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   for (auto _ : state)
     if (envelope::save_project_file(p, project_path) != 0) state.SkipWithError("save failed");
@@ -26,6 +27,7 @@ void BM_EnvelopeSave(benchmark::State& state) {
 BENCHMARK(BM_EnvelopeSave)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainSafeWriteOfTheSameBytes(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   const std::string bytes = envelope::report_file_bytes(p);
   for (auto _ : state)
@@ -34,6 +36,7 @@ void BM_PlainSafeWriteOfTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_PlainSafeWriteOfTheSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_EnvelopeLoad(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   envelope::save_project_file(p, project_path);
   for (auto _ : state)
@@ -42,6 +45,7 @@ void BM_EnvelopeLoad(benchmark::State& state) {
 BENCHMARK(BM_EnvelopeLoad)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainReadOfTheSameBytes(benchmark::State& state) {
+  envelope::project p;
   fill_full_project(p);
   envelope::save_project_file(p, project_path);
   for (auto _ : state) {

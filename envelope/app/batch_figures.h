@@ -1,6 +1,6 @@
 #pragma once
-// What the batch mode's --summary and --json say of the envelope project in
-// the model, after the checks and the calculation the report runs.
+// What the batch mode's --summary and --json say of an envelope project,
+// after the checks and the calculation the report runs.
 #include <string>
 #include <vector>
 

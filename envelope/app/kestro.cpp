@@ -285,7 +285,7 @@ void start_up(workspace& ws, int argc, char** argv) {
     // file, no dump.
     if (ws.debug_file != nullptr) std::setvbuf(ws.debug_file, nullptr, _IOLBF, 0);
   }
-  if (options.show_titles) show_title_screens(ws);
+  if (options.show_titles) show_title_screens(ws.proj);
   con::_settextcolor(con::colour::label);
   init_project(ws.proj);
   ws.ui.program_running = 1;

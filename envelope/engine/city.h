@@ -1,6 +1,6 @@
 // Choosing the city: acceptance of a typed city number and the logic of the
 // F6 list of the sites of one state or province. These routines change the
-// model and return what the screen is to show; they draw nothing.
+// project and return what the screen is to show; they draw nothing.
 #pragma once
 
 #include <cstdint>

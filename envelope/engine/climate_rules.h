@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "envelope/engine/project.h"
 
 namespace envelope {

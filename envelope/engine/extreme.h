@@ -2,10 +2,11 @@
 // switch, the confirmation that resets the project data, the prescriptive
 // check of the exterior wall against fixed limits and the floor-area class.
 // Nothing here draws; the screens show the help, the criteria column and the
-// messages. set_extreme_mode itself is declared with the model.
+// messages. set_extreme_mode itself is declared with the project.
 #pragma once
 
 #include <cstdint>
+
 #include "envelope/engine/project.h"
 
 namespace envelope {

@@ -1,5 +1,5 @@
 // The grid numbers of one cell, by orientation and grid row: the per-row
-// arrays of the model behind one accessor (INS POS is a whole number).
+// arrays of the project behind one accessor (INS POS is a whole number).
 #pragma once
 #include "envelope/engine/project.h"
 

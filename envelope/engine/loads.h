@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+
 #include "envelope/engine/project.h"
 
 namespace envelope {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+
 #include "envelope/engine/project.h"
 
 namespace envelope {

@@ -15,7 +15,7 @@ namespace envelope {
 
 namespace {
 
-// The inputs a report carries, read apart from the model so that a file that
+// The inputs a report carries, read apart from the project so that a file that
 // is no project leaves the current project alone.
 struct file_inputs {
   char city_text[sizeof project::city_text] = "";

@@ -33,9 +33,9 @@ enum read_result : int16_t {
   read_not_project = 1,  // no "CITY" line, or no "WL AREA" line after it
 };
 
-// Parses a report text (LF or CR LF line ends, ^Z ends it) into the model.
+// Parses a report text (LF or CR LF line ends, ^Z ends it) into the project.
 // The project is reset (init_project) and filled only when the text has a
-// "CITY" line and a "WL AREA" line; otherwise the model is left untouched.
+// "CITY" line and a "WL AREA" line; otherwise the project is left untouched.
 // A text that ends before the verdict line Save always writes last still
 // loads as far as it goes, and `defect` (when given) names the first part
 // it lacks ("incomplete: the R-VALUE block is missing"); after read_ok it is

@@ -22,7 +22,7 @@ char mark_char(int16_t state);
 
 // What the report is written from: runs the input checks and, when they
 // pass, the calculation without display, and right-justifies the 96 grid
-// texts in the model. Returns the outcome of the checks.
+// texts in the project. Returns the outcome of the checks.
 check_result prepare_report(project& p, std::FILE* dump = nullptr);
 
 // The exterior-wall verdict line of the report after prepare_report with
@@ -35,7 +35,7 @@ const char* other_requirements_line(project& p);
 
 // The whole report with "\n" line ends. Runs the input checks and, when they
 // pass, the calculation without display, right-justifies the 96 grid texts
-// in the model and brings the other requirements up to date.
+// in the project and brings the other requirements up to date.
 std::string report_text(project& p, std::FILE* dump = nullptr);
 
 // The report as Save writes it to disk: report_text with CR LF line ends.

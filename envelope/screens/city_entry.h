@@ -2,6 +2,7 @@
 // The CITY field on screen: a typed city number accepted and shown with its
 // site, and the F6 list of the sites of one state or province.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

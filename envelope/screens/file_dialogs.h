@@ -2,6 +2,7 @@
 // The project file dialogues: the listing, the name prompt, Load, Save and
 // the question whether to save first.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

@@ -19,8 +19,8 @@ constexpr int16_t high_box = 1;
 constexpr int16_t box_left = 4;
 
 const char* body_line(workspace& ws, int16_t entry, int line) {
-  if (entry == 14 && line == 1) return lights_limit_line(ws);
-  if (entry == 22 && line == 6) return below_grade_depth_line(ws);
+  if (entry == 14 && line == 1) return lights_limit_line(ws.proj);
+  if (entry == 22 && line == 6) return below_grade_depth_line(ws.proj);
   return help_table[static_cast<size_t>(entry)].body[static_cast<size_t>(line)];
 }
 

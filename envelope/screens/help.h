@@ -1,6 +1,7 @@
 #pragma once
 // Help on the field under the cursor: one framed entry of the help table.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

@@ -1,6 +1,7 @@
 #pragma once
 // Messages of the envelope screens on rows 23-25.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

@@ -3,6 +3,7 @@
 // and marks, its key loop and field typing; and the reduced form of the
 // extreme-climate mode.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

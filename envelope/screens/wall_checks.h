@@ -3,6 +3,7 @@
 // check run, the blinking cells and the cursor on the first of them; the
 // calculation and its results when the checks pass.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

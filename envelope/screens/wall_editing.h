@@ -1,8 +1,9 @@
 #pragma once
 // Typing and moving on the Exterior Wall screen: the header fields, the
 // cells of the wall grid and Copy Across. Every handler works on the cursor
-// read before the key (envelope::ui) and ends by placing the cursor.
+// read before the key (the workspace's ui) and ends by placing the cursor.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

@@ -2,6 +2,7 @@
 // The Exterior Wall screen: its static frame, the command bar, the header
 // fields, the grid cells and the results after a calculation.
 #include <cstdint>
+
 #include "envelope/screens/workspace.h"
 
 namespace envelope {

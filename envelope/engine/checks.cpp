@@ -48,7 +48,7 @@ bool has_wall(project& p, int o) { return p.wl_area[o] != 0; }
 // never counts as 0.
 bool cells_not_numbers(project& p) {
   return flag_cells(
-      p, row_span(row_wl_area, row_dlcf), [&p](int) { return true; },
+      p, row_span(row_wl_area, row_dlcf), [](int) { return true; },
       [&p](int o, int r) { return !is_number_text(p.wall_text[o][r]); });
 }
 
@@ -64,7 +64,7 @@ bool values_without_wall(project& p) {
 bool glass_over_wall(project& p) {
   return flag_cells(
       p, row_bit(row_wl_area) | row_bit(row_gl_area), [&p](int o) { return p.wl_area[o] < p.gl_area[o]; },
-      [&p](int, int) { return true; });
+      [](int, int) { return true; });
 }
 
 bool glazing_without_glass(project& p) {
@@ -105,7 +105,7 @@ bool values_out_of_range(project& p) {
 // A decimal point followed by a digit in an INS POS text.
 bool fractional_ins_pos(project& p) {
   return flag_cells(
-      p, row_bit(row_ins_pos), [&p](int) { return true; },
+      p, row_bit(row_ins_pos), [](int) { return true; },
       [&p](int o, int r) {
         const char* point = std::strchr(p.wall_text[o][r], '.');
         return point != nullptr && con::ascii::is_digit(point[1]);

@@ -23,7 +23,7 @@ constexpr uint16_t row_span(int first, int last) {
   return bits;
 }
 
-bool any_flag(project& p) {
+bool any_flag(const project& p) {
   for (const auto& column : p.cell_flag)
     for (int16_t flag : column)
       if (flag) return true;
@@ -42,7 +42,7 @@ bool flag_cells(project& p, uint16_t rows, Applies applies, Breaks breaks) {
   return any_flag(p);
 }
 
-bool has_wall(project& p, int o) { return p.wl_area[o] != 0; }
+bool has_wall(const project& p, int o) { return p.wl_area[o] != 0; }
 
 // A cell whose text is no number is out of range wherever it stands: it
 // never counts as 0.
@@ -73,7 +73,7 @@ bool glazing_without_glass(project& p) {
       [&p](int o, int r) { return grid_value(p, o, r) != 0; });
 }
 
-bool blank_cell(project& p, int o, int r) { return is_blank_text(p.wall_text[o][r]); }
+bool blank_cell(const project& p, int o, int r) { return is_blank_text(p.wall_text[o][r]); }
 
 // Writes the defaults into blank cells, then flags the blank required ones.
 bool required_cells(project& p, check_result& result) {
@@ -143,7 +143,7 @@ const grid_check grid_checks_after_defaults[] = {
 
 // Editing resumes at the first flagged cell, orientations N to NW, rows
 // WL AREA to DLCF.
-void place_cursor_on_first_flag(project& p, check_result& result) {
+void place_cursor_on_first_flag(const project& p, check_result& result) {
   result.cursor_row = first_grid_row;
   result.cursor_col = 10;
   for (int o = 0; o < orientation_count; ++o)
@@ -235,7 +235,7 @@ check_result run_checks(project& p) {
 
 void clear_refused_city(project& p) { std::memset(p.city_text, 0, sizeof p.city_text); }
 
-double combined_wall_u(project& p) {
+double combined_wall_u(const project& p) {
   double transfer = 0;
   double wall = 0;
   for (const auto& column : p.wall_text) {

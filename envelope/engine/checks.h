@@ -61,7 +61,7 @@ void clear_refused_city(project& p);
 // Combined transmittance of the whole wall, read from the cell texts:
 // sum of (WALL Uo x opaque area + Uof x GL AREA) over sum of WL AREA for the
 // orientations with WL AREA above 0; 0 when there is no wall area.
-double combined_wall_u(project& p);
+double combined_wall_u(const project& p);
 
 // Message of a failed run: the first line (row 23, empty when none) and the
 // second (row 24, shown with the pause).

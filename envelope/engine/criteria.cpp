@@ -42,7 +42,7 @@ double criteria_shading_coefficient(double hdd65, double x) {
   return x < 4000000 ? 0.85 - 1.25e-07 * x : 0.35;
 }
 
-double criteria_fenestration_u(project& p, double hdd65) {
+double criteria_fenestration_u(const project& p, double hdd65) {
   const fenestration_set& set = p.fenestration_89 != 0 ? fenestration_89_set : fenestration_85;
   if (hdd65 < 3000) return set.mild;
   if (hdd65 < 7500) return set.base - set.slope * (hdd65 - 3000);
@@ -57,7 +57,7 @@ double criteria_max_wwr(double hdd65) { return hdd65 < 4000 ? 0.4 - 2.5e-05 * hd
 
 double criteria_wall_u(double hdd65) { return hdd65 < 196 ? 1.0 : 42.787 * std::pow(hdd65, -0.712); }
 
-double lights_used(project& p, int16_t o) {
+double lights_used(const project& p, int16_t o) {
   const double limit = p.orveca_edition != 0 ? lights_equip_limit_orveca : lights_equip_limit_zan;
   return p.lights[o] + p.equip[o] > limit ? limit - p.equip[o] : p.lights[o];
 }

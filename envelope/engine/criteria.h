@@ -17,7 +17,7 @@ namespace envelope {
 void calculate(project& p, int16_t display, std::FILE* dump);
 
 // LIGHTS of o reduced so that LIGHTS + EQUIP stays within the edition's limit.
-double lights_used(project& p, int16_t o);
+double lights_used(const project& p, int16_t o);
 
 // The design wall of o before its passes: HC, EQUIP and LIGHTS of o are
 // limited in the grid numbers, and the working values are prepared from them.
@@ -40,7 +40,7 @@ double criteria_shading_coefficient(double hdd65, double x);
 double criteria_w1(double x);
 double criteria_w2(double x);
 double criteria_max_wwr(double hdd65);
-double criteria_fenestration_u(project& p, double hdd65);  // of the fenestration set in use
+double criteria_fenestration_u(const project& p, double hdd65);  // of the fenestration set in use
 double criteria_wall_u(double hdd65);
 
 // Replaces the six totals by their values printed with "%7.3lf" and read back.

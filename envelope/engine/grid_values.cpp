@@ -15,7 +15,7 @@ constexpr row_array row_values[grid_rows] = {&project::wl_area, &project::gl_are
 
 }  // namespace
 
-double grid_value(project& p, int orientation, int row) {
+double grid_value(const project& p, int orientation, int row) {
   if (row == row_ins_pos) return p.ins_pos[orientation];
   return (p.*row_values[row])[orientation];
 }
@@ -35,7 +35,7 @@ void set_grid_value_from_text(project& p, int orientation, int row) {
     (p.*row_values[row])[orientation] = text_value(text);
 }
 
-wall_aggregates design_wall_aggregates(project& p) {
+wall_aggregates design_wall_aggregates(const project& p) {
   double wall = 0, glass = 0, opaque = 0, glass_u = 0, opaque_u_sum = 0;
   for (int o = 0; o < orientation_count; ++o) {
     if (!(p.wl_area[o] > 0)) continue;

@@ -5,7 +5,7 @@
 
 namespace envelope {
 
-double grid_value(project& p, int orientation, int row);
+double grid_value(const project& p, int orientation, int row);
 void set_grid_value(project& p, int orientation, int row, double value);
 // Reads the cell text into the cell's number (a blank text gives 0).
 void set_grid_value_from_text(project& p, int orientation, int row);
@@ -17,6 +17,6 @@ struct wall_aggregates {
   double uof;     // glass-weighted fenestration U, 0 without glass
   double wall_u;  // opaque-area-weighted wall U, 0 without opaque area
 };
-wall_aggregates design_wall_aggregates(project& p);
+wall_aggregates design_wall_aggregates(const project& p);
 
 }  // namespace envelope

@@ -53,7 +53,7 @@ void set_projection_multipliers(bool north, orientation_pass& pass) {
   }
 }
 
-void set_daylight_and_gains(project& p, int16_t o, bool north, bool test_unlimited_wwr, orientation_pass& pass) {
+void set_daylight_and_gains(const project& p, int16_t o, bool north, bool test_unlimited_wwr, orientation_pass& pass) {
   set_projection_multipliers(north, pass);
   const double wwr = pass.wwr;
   pass.ea_heat = p.scx[o] * pass.pf_mult_heat * wwr;
@@ -74,7 +74,7 @@ double limited_exp(double e) { return std::exp(std::clamp(-e, -exponent_limit, e
 
 // The common frame of both corrections: limits, and the HC = 1 case that has
 // no mass effect (the criteria wall has no insulation position either).
-bool start_mass_correction(project& p, int16_t o, int16_t ins_pos_cur, mass_correction& m) {
+bool start_mass_correction(const project& p, int16_t o, int16_t ins_pos_cur, mass_correction& m) {
   m = {};
   m.u = std::clamp(p.wall_uo[o], mass_u_min, mass_u_max);
   m.hc = std::min(p.hc[o], mass_hc_max);
@@ -90,14 +90,14 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
-double slot_heat(project& p, int16_t slot) { return p.results.heat_load[slot - 1]; }
-double slot_cool(project& p, int16_t slot) { return p.results.cool_load[slot - 1]; }
+double slot_heat(const project& p, int16_t slot) { return p.results.heat_load[slot - 1]; }
+double slot_cool(const project& p, int16_t slot) { return p.results.cool_load[slot - 1]; }
 
 struct slot_copy {
   double heat, cool;
 };
 
-slot_copy save_slot(project& p, int16_t slot) { return {slot_heat(p, slot), slot_cool(p, slot)}; }
+slot_copy save_slot(const project& p, int16_t slot) { return {slot_heat(p, slot), slot_cool(p, slot)}; }
 
 void restore_slot(project& p, int16_t slot, const slot_copy& copy) {
   p.results.heat_load[slot - 1] = copy.heat;
@@ -117,15 +117,15 @@ slot_copy run_pass(project& p, int16_t criteria, int16_t o, const pass_setting& 
 
 }  // namespace
 
-void prepare_design_daylight(project& p, int16_t o, bool north, orientation_pass& pass) {
+void prepare_design_daylight(const project& p, int16_t o, bool north, orientation_pass& pass) {
   set_daylight_and_gains(p, o, north, true, pass);
 }
 
-void daylight_and_shading(project& p, int16_t o, orientation_pass& pass) {
+void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass) {
   set_daylight_and_gains(p, o, pass.result_slot == 1, false, pass);
 }
 
-mass_correction cooling_mass_correction(project& p, int16_t o, const orientation_pass& pass) {
+mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
   mass_correction m;
   const climate_row& city = climate(p.city_index);
   const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);
@@ -150,7 +150,7 @@ mass_correction cooling_mass_correction(project& p, int16_t o, const orientation
   return m;
 }
 
-mass_correction heating_mass_correction(project& p, int16_t o, const orientation_pass& pass) {
+mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
   mass_correction m;
   const climate_row& city = climate(p.city_index);
   const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);

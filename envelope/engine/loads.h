@@ -63,15 +63,15 @@ void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FI
 
 // Overhang multipliers, effective apertures, daylight fractions and gains of
 // orientation o for the pass: north formulas in the N pass (result_slot 1).
-void daylight_and_shading(project& p, int16_t o, orientation_pass& pass);
+void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass);
 
 // The same preparation for the design wall before its passes: north formulas
 // when `north`; the 0.647 daylight limit is tested on the WWR not limited to
 // 0.65 (the passes themselves test it on the limited WWR).
-void prepare_design_daylight(project& p, int16_t o, bool north, orientation_pass& pass);
+void prepare_design_daylight(const project& p, int16_t o, bool north, orientation_pass& pass);
 
 // The mass corrections of orientation o at the insulation position of the pass.
-mass_correction cooling_mass_correction(project& p, int16_t o, const orientation_pass& pass);
-mass_correction heating_mass_correction(project& p, int16_t o, const orientation_pass& pass);
+mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
+mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
 
 }  // namespace envelope

@@ -15,7 +15,7 @@ namespace {
 
 bool given(const char* text) { return !is_blank_text(text); }
 
-other_hint skylight_hint(project& p) {
+other_hint skylight_hint(const project& p) {
   if (!given(p.other_reqs.skylight_pct_text)) {
     if (given(p.other_reqs.skylight_vlt_text)) return other_hint::vlt_without_pct;
     if (given(p.other_reqs.footcandles_text)) return other_hint::footcandles_without_pct;
@@ -26,13 +26,13 @@ other_hint skylight_hint(project& p) {
   return lights_hint(p);
 }
 
-other_hint roof_hint(project& p) {
+other_hint roof_hint(const project& p) {
   if (!valid_code(p)) return other_hint::roof_without_code;
   if (!given(p.other_reqs.roof_uo_text)) return other_hint::roof_blank;
   return other_hint::none;
 }
 
-other_hint slab_hint(project& p) {
+other_hint slab_hint(const project& p) {
   if (!given(p.other_reqs.slab_r_text)) {
     if (given(p.other_reqs.slab_heated_text)) return other_hint::heated_without_slab_r;
     if (given(p.other_reqs.slab_position_text)) return other_hint::position_without_slab_r;
@@ -81,7 +81,7 @@ static_assert(sizeof hint_texts / sizeof hint_texts[0] == static_cast<int>(other
 
 }  // namespace
 
-other_hint lights_hint(project& p) {
+other_hint lights_hint(const project& p) {
   bool any_lights = false;
   for (const auto& column : p.wall_text) any_lights = any_lights || given(column[row_lights]);
   if (!any_lights) return other_hint::no_lights;
@@ -92,8 +92,8 @@ other_hint lights_hint(project& p) {
   return other_hint::none;
 }
 
-other_hint find_other_hint(project& p) {
-  for (other_hint (*test)(project&) : {skylight_hint, roof_hint, slab_hint}) {
+other_hint find_other_hint(const project& p) {
+  for (other_hint (*test)(const project&) : {skylight_hint, roof_hint, slab_hint}) {
     const other_hint hint = test(p);
     if (hint != other_hint::none) return hint;
   }

@@ -34,10 +34,10 @@ enum class other_hint : int16_t {
 
 // How the LIGHTS cells of the wall grid fit the wall areas: the first of the
 // three lighting hints that applies, or none.
-other_hint lights_hint(project& p);
+other_hint lights_hint(const project& p);
 
 // The first hint that applies to the current inputs, or none.
-other_hint find_other_hint(project& p);
+other_hint find_other_hint(const project& p);
 
 // The two lines of a hint (rows 24 and 25); an empty first line means row 24
 // is only cleared.

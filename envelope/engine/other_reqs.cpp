@@ -30,7 +30,7 @@ void blank_criterion(char* criterion) { std::snprintf(criterion, other_text_size
 // Average lighting power of the wall grid, weighted by wall area, read from
 // the cell texts. The total wall area is summed from the same texts, so the
 // value is current before any calculation; false when there is no wall area.
-bool average_lighting_power(project& p, double& average) {
+bool average_lighting_power(const project& p, double& average) {
   double total_wall = 0;
   for (const auto& column : p.wall_text) total_wall += text_value(column[row_wl_area]);
   if (total_wall <= 0) return false;
@@ -157,7 +157,7 @@ int slab_band(double hdd65) {
   return band;
 }
 
-bool slab_r_min(project& p, double hdd65, double& minimum) {
+bool slab_r_min(const project& p, double hdd65, double& minimum) {
   const int heated = choice_index(p.other_reqs.slab_heated_text, heated_forms);
   const int position = choice_index(p.other_reqs.slab_position_text, position_forms);
   const int depth = choice_index(p.other_reqs.slab_depth_text, depth_forms);

@@ -115,7 +115,7 @@ const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
 // dropping trailing blanks gives back the text as typed.
 void trim_trailing_blanks(char* text) { text[con::trim_blanks(text, con::Ends::trailing).size()] = '\0'; }
 
-bool parse_report(project& p, std::string_view bytes, file_inputs& in) {
+bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;

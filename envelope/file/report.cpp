@@ -28,14 +28,14 @@ void right_justify_grid(project& p) {
 
 // ---- Title and header ---------------------------------------------------------
 
-void write_title(project& p, std::string& out) {
+void write_title(const project& p, std::string& out) {
   const report_edition_texts& texts = edition_texts(p.orveca_edition);
   for (const char* line : texts.title) append_line(out, line);
 }
 
 // "CITY: " with the text as typed and two blanks, then name and state of a
 // valid city. Built in a string: the longest names need 37 characters.
-std::string city_field(project& p) {
+std::string city_field(const project& p) {
   std::string field = "CITY: ";
   field += p.city_text;
   field += "  ";
@@ -48,7 +48,7 @@ std::string city_field(project& p) {
   return field;
 }
 
-const char* code_label(project& p) {
+const char* code_label(const project& p) {
   switch (p.code_char) {
     case 'H':
     case 'h':
@@ -64,7 +64,7 @@ const char* code_label(project& p) {
   }
 }
 
-void write_header(project& p, std::string& out) {
+void write_header(const project& p, std::string& out) {
   con::append_format(out, "%-39s   BUILDING: %-25s\n", city_field(p).c_str(), p.building_text);
   con::append_format(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(p), p.date_text);
   if (p.extreme_climate != 0)
@@ -87,7 +87,7 @@ void design_and_criterion(std::string& out, double design, double criterion) {
   con::append_format(out, "|%6.3lf |%6.3lf", design, criterion);
 }
 
-void write_value_part(project& p, std::string& out, int row) {
+void write_value_part(const project& p, std::string& out, int row) {
   if (p.results.crit_total == 0) {
     out += "|        |";
     return;
@@ -134,7 +134,7 @@ void write_value_part(project& p, std::string& out, int row) {
   }
 }
 
-void write_wall_row(project& p, std::string& out, int row) {
+void write_wall_row(const project& p, std::string& out, int row) {
   static const char* const labels[grid_rows] = {"WL AREA| ", "GL AREA| ", "   SCx | ", "   PF  | ",
                                                 "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
                                                 "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
@@ -174,7 +174,7 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
   out += '\n';
 }
 
-void write_loads(project& p, std::string& out, bool failed) {
+void write_loads(const project& p, std::string& out, bool failed) {
   append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
   const load_line lines[] = {
       {"HEATING|", p.results.heat_load, p.results.bldg_heat, p.results.crit_heat, "|      "},
@@ -215,7 +215,7 @@ const char* verdict_line_of_wall(const project& p, int16_t failure) {
   }
 }
 
-void write_wall_verdict(project& p, std::string& out, int16_t failure) {
+void write_wall_verdict(const project& p, std::string& out, int16_t failure) {
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
   if (const char* line = verdict_line_of_wall(p, failure)) append_line(out, line);
 }

@@ -2,7 +2,6 @@
 // The workspace of one run of the envelope program: the project being
 // edited, the user-interface state beside it and the diagnostic dump file.
 // The app makes one at start-up and every screen routine is given it.
-#include <cstdint>
 #include <cstdio>
 
 #include "envelope/engine/project.h"
@@ -13,8 +12,7 @@ namespace envelope {
 struct workspace {
   project proj;
   ui_state ui;
-  int16_t debug_on = 0;             // option -d
-  std::FILE* debug_file = nullptr;  // the "debug" file, open while debug_on
+  std::FILE* debug_file = nullptr;  // option -d: the "debug" file the load components are dumped to
 };
 
 }  // namespace envelope

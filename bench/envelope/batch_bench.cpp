@@ -15,10 +15,11 @@ namespace {
 std::vector<std::string> project_files() {
   const auto folder = batch_bench::bench_folder("kestro_batch_bench");
   std::vector<std::string> files;
+  envelope::project p;
   for (int n = 0; n < 6000; ++n) {
-    envelope_bench::fill_full_project();
+    envelope_bench::fill_full_project(p);
     files.push_back((folder / con::format("P%d.KST", n)).string());
-    envelope::save_project_file(files.back());
+    envelope::save_project_file(p, files.back());
   }
   return files;
 }

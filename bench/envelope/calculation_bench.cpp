@@ -6,30 +6,32 @@
 #include "bench/envelope/full_project.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace {
 
 using envelope_bench::fill_full_project;
 
 void BM_F9Calculation(benchmark::State& state) {
-  fill_full_project();
+  envelope::project p;
+  fill_full_project(p);
   for (auto _ : state) {
-    const envelope::check_result result = envelope::run_checks();
-    if (envelope::checks_passed == 1) envelope::calculate(1);
+    const envelope::check_result result = envelope::run_checks(p);
+    if (p.checks_passed == 1) envelope::calculate(p, 1, nullptr);
     benchmark::DoNotOptimize(result);
-    benchmark::DoNotOptimize(envelope::results.bldg_total);
+    benchmark::DoNotOptimize(p.results.bldg_total);
   }
-  if (envelope::checks_passed != 1) state.SkipWithError("the project did not pass the checks");
+  if (p.checks_passed != 1) state.SkipWithError("the project did not pass the checks");
 }
 BENCHMARK(BM_F9Calculation)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_CalculateOnly(benchmark::State& state) {
-  fill_full_project();
-  envelope::run_checks();
+  envelope::project p;
+  fill_full_project(p);
+  envelope::run_checks(p);
   for (auto _ : state) {
-    envelope::calculate(0);
-    benchmark::DoNotOptimize(envelope::results.bldg_total);
+    envelope::calculate(p, 0, nullptr);
+    benchmark::DoNotOptimize(p.results.bldg_total);
   }
 }
 BENCHMARK(BM_CalculateOnly)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -7,7 +7,7 @@
 
 #include "bench/envelope/full_project.h"
 #include "console/text/textfile.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/file/report.h"
 
@@ -19,31 +19,35 @@ const char* const project_path = "BENCH_FULL.KST";
 const char* const plain_path = "BENCH_PLAIN.KST";
 
 void BM_EnvelopeSave(benchmark::State& state) {
-  fill_full_project();
+  envelope::project p;
+  fill_full_project(p);
   for (auto _ : state)
-    if (envelope::save_project_file(project_path) != 0) state.SkipWithError("save failed");
+    if (envelope::save_project_file(p, project_path) != 0) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_EnvelopeSave)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainSafeWriteOfTheSameBytes(benchmark::State& state) {
-  fill_full_project();
-  const std::string bytes = envelope::report_file_bytes();
+  envelope::project p;
+  fill_full_project(p);
+  const std::string bytes = envelope::report_file_bytes(p);
   for (auto _ : state)
     if (!con::save_file_atomically(plain_path, bytes).ok()) state.SkipWithError("write failed");
 }
 BENCHMARK(BM_PlainSafeWriteOfTheSameBytes)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_EnvelopeLoad(benchmark::State& state) {
-  fill_full_project();
-  envelope::save_project_file(project_path);
+  envelope::project p;
+  fill_full_project(p);
+  envelope::save_project_file(p, project_path);
   for (auto _ : state)
-    if (envelope::load_project_file(project_path) != envelope::load_ok) state.SkipWithError("load failed");
+    if (envelope::load_project_file(p, project_path) != envelope::load_ok) state.SkipWithError("load failed");
 }
 BENCHMARK(BM_EnvelopeLoad)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainReadOfTheSameBytes(benchmark::State& state) {
-  fill_full_project();
-  envelope::save_project_file(project_path);
+  envelope::project p;
+  fill_full_project(p);
+  envelope::save_project_file(p, project_path);
   for (auto _ : state) {
     auto bytes = con::read_regular_file(project_path);
     benchmark::DoNotOptimize(bytes);

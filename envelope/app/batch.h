@@ -1,6 +1,7 @@
 #pragma once
 // The batch report mode: envelope project files loaded and reported without
 // the screen.
+#include <cstdint>
 #include <string>
 
 #include "console/text/cli.h"
@@ -11,7 +12,13 @@ namespace envelope {
 // does, checks and calculates it as Save does and gives, by the mode, the
 // report Save would write, the summary columns or the JSON figures, with the
 // verdict: passes only when the input checks pass, the wall passes and the
-// other requirements pass.
-con::FileReport report_file(const std::string& path, con::BatchMode mode = con::BatchMode::report);
+// other requirements pass. Each call reads the file into a project of its
+// own, in the edition given, so that calls may run at the same time.
+con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode);
+
+// The same in the ZAN edition.
+inline con::FileReport report_file(const std::string& path, con::BatchMode mode = con::BatchMode::report) {
+  return report_file_in_edition(0, path, mode);
+}
 
 }  // namespace envelope

@@ -8,8 +8,8 @@
 #include "console/text/numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report.h"
 
 namespace envelope {
@@ -34,22 +34,26 @@ std::string verdict_words(const char* line) {
   return std::string(words);
 }
 
-std::string city_words() {
-  if (!valid_city(city_index)) return std::string(con::trim_blanks(city_text));
-  const climate_row& site = climate(city_index);
-  return std::to_string(city_index) + " " + site.name + " " + site.state;
+std::string city_words(const project& p) {
+  if (!valid_city(p.city_index)) return std::string(con::trim_blanks(p.city_text));
+  const climate_row& site = climate(p.city_index);
+  return std::to_string(p.city_index) + " " + site.name + " " + site.state;
 }
 
-std::string code_text() { return code_char == 0 || code_char == ' ' ? "" : std::string(1, code_char); }
+std::string code_text(const project& p) {
+  return p.code_char == 0 || p.code_char == ' ' ? "" : std::string(1, p.code_char);
+}
 
-const char* edition_name() { return orveca_edition != 0 ? "ORVECA" : "ZAN"; }
+const char* edition_name(const project& p) { return p.orveca_edition != 0 ? "ORVECA" : "ZAN"; }
 
-bool wall_verdict_passes(const check_result& checks) { return checks.code == checks_ok && wall_passes() == 1; }
+bool wall_verdict_passes(const project& p, const check_result& checks) {
+  return checks.code == checks_ok && wall_passes(p) == 1;
+}
 
 // The check message of a failed check run, as one line.
-std::string check_failure(const check_result& checks) {
+std::string check_failure(const project& p, const check_result& checks) {
   char first[check_line_size], second[check_line_size];
-  check_message(checks, first, second);
+  check_message(p, checks, first, second);
   std::string text(con::trim_blanks(first));
   const std::string_view more = con::trim_blanks(second);
   if (!text.empty() && !more.empty()) text += ' ';
@@ -65,19 +69,19 @@ std::string without(std::string words, std::string_view part) {
 // The verdict line's words short of what the column title says ("PASSES
 // TOTAL", "FAILS: NO VALID CITY CODE"), or for a failed check without a
 // line the first sentence of its message.
-std::string wall_summary(const check_result& checks) {
-  if (const char* line = wall_verdict_line(checks.code))
+std::string wall_summary(const project& p, const check_result& checks) {
+  if (const char* line = wall_verdict_line(p, checks.code))
     return without(without(verdict_words(line), "EXTERIOR WALL "), " CRITERIA");
-  const std::string message = check_failure(checks);
+  const std::string message = check_failure(p, checks);
   return "FAILS: " + message.substr(0, message.find(". "));
 }
 
-void city(con::JsonWriter& json) {
+void city(const project& p, con::JsonWriter& json) {
   json.begin_object();
-  json.member("text", con::trim_blanks(city_text));
-  if (valid_city(city_index)) {
-    const climate_row& site = climate(city_index);
-    json.member("number", city_index);
+  json.member("text", con::trim_blanks(p.city_text));
+  if (valid_city(p.city_index)) {
+    const climate_row& site = climate(p.city_index);
+    json.member("number", p.city_index);
     json.member("name", site.name);
     json.member("state", site.state);
   } else {
@@ -86,19 +90,19 @@ void city(con::JsonWriter& json) {
   json.end_object();
 }
 
-void orientations(con::JsonWriter& json) {
+void orientations(const project& p, con::JsonWriter& json) {
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
     json.begin_object();
     json.member("orientation", orientation_names[o]);
-    for (int row = 0; row < grid_rows; ++row) json.member(row_names[row], number_of(wall_text[o][row]));
+    for (int row = 0; row < grid_rows; ++row) json.member(row_names[row], number_of(p.wall_text[o][row]));
     json.end_object();
   }
   json.end_array();
 }
 
-void other_inputs(con::JsonWriter& json) {
-  const other_requirements& r = other_reqs;
+void other_inputs(const project& p, con::JsonWriter& json) {
+  const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct", number_of(r.skylight_pct_text));
   json.member("skylight_vlt", number_of(r.skylight_vlt_text));
@@ -114,18 +118,18 @@ void other_inputs(con::JsonWriter& json) {
   json.end_object();
 }
 
-void inputs(con::JsonWriter& json) {
+void inputs(const project& p, con::JsonWriter& json) {
   json.begin_object();
   json.key("city");
-  city(json);
-  json.member("building", con::cp437_text_to_utf8(con::trim_blanks(building_text)));
-  json.member("date", con::cp437_text_to_utf8(con::trim_blanks(date_text)));
-  json.member("code", code_text());
-  json.member("fenestration", fenestration_89 != 0 ? "89 Fund." : "85 Fund.");
+  city(p, json);
+  json.member("building", con::cp437_text_to_utf8(con::trim_blanks(p.building_text)));
+  json.member("date", con::cp437_text_to_utf8(con::trim_blanks(p.date_text)));
+  json.member("code", code_text(p));
+  json.member("fenestration", p.fenestration_89 != 0 ? "89 Fund." : "85 Fund.");
   json.key("orientations");
-  orientations(json);
+  orientations(p, json);
   json.key("other_requirements");
-  other_inputs(json);
+  other_inputs(p, json);
   json.end_object();
 }
 
@@ -142,54 +146,54 @@ void loads_object(con::JsonWriter& json, std::string_view key, double heating, d
   json.end_object();
 }
 
-void design_averages(con::JsonWriter& json) {
+void design_averages(const project& p, con::JsonWriter& json) {
   json.begin_object();
-  json.member("wwr", results.avg_wwr);
-  json.member("scx", results.avg_sc);
-  json.member("pf", results.avg_pf);
-  json.member("vlt", results.avg_vlt);
-  json.member("uof", results.avg_uof);
-  json.member("wall_uo", results.avg_wall_uo);
-  json.member("hc", results.avg_hc);
-  json.member("ins_pos", results.avg_ins_pos);
-  json.member("equip", results.avg_equip);
-  json.member("lights", results.avg_lights);
-  json.member("dlcf", results.avg_dlcf);
+  json.member("wwr", p.results.avg_wwr);
+  json.member("scx", p.results.avg_sc);
+  json.member("pf", p.results.avg_pf);
+  json.member("vlt", p.results.avg_vlt);
+  json.member("uof", p.results.avg_uof);
+  json.member("wall_uo", p.results.avg_wall_uo);
+  json.member("hc", p.results.avg_hc);
+  json.member("ins_pos", p.results.avg_ins_pos);
+  json.member("equip", p.results.avg_equip);
+  json.member("lights", p.results.avg_lights);
+  json.member("dlcf", p.results.avg_dlcf);
   json.end_object();
 }
 
-void criteria_averages(con::JsonWriter& json) {
+void criteria_averages(const project& p, con::JsonWriter& json) {
   json.begin_object();
-  json.member("wwr", results.avg_crit_wwr);
-  json.member("scx", results.avg_crit_sc);
-  json.member("uof", results.avg_crit_uof);
-  json.member("wall_uo", results.avg_crit_wall_uo);
-  json.member("equip", results.avg_crit_equip);
-  json.member("lights", results.avg_crit_lights);
+  json.member("wwr", p.results.avg_crit_wwr);
+  json.member("scx", p.results.avg_crit_sc);
+  json.member("uof", p.results.avg_crit_uof);
+  json.member("wall_uo", p.results.avg_crit_wall_uo);
+  json.member("equip", p.results.avg_crit_equip);
+  json.member("lights", p.results.avg_crit_lights);
   json.end_object();
 }
 
 // The members of the wall calculation, written only when the checks pass.
-void wall_results(con::JsonWriter& json) {
+void wall_results(const project& p, con::JsonWriter& json) {
   json.key("loads");
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
     json.begin_object();
     json.member("orientation", orientation_names[o]);
-    loads(json, results.heat_load[o], results.cool_load[o], results.total_load[o]);
+    loads(json, p.results.heat_load[o], p.results.cool_load[o], p.results.total_load[o]);
     json.end_object();
   }
   json.end_array();
-  loads_object(json, "building", results.bldg_heat, results.bldg_cool, results.bldg_total);
-  loads_object(json, "criteria", results.crit_heat, results.crit_cool, results.crit_total);
+  loads_object(json, "building", p.results.bldg_heat, p.results.bldg_cool, p.results.bldg_total);
+  loads_object(json, "criteria", p.results.crit_heat, p.results.crit_cool, p.results.crit_total);
   json.key("design_averages");
-  design_averages(json);
+  design_averages(p, json);
   json.key("criteria_averages");
-  criteria_averages(json);
+  criteria_averages(p, json);
 }
 
-void other_criteria(con::JsonWriter& json) {
-  const other_requirements& r = other_reqs;
+void other_criteria(const project& p, con::JsonWriter& json) {
+  const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct_max", number_of(r.skylight_pct_max_text));
   json.member("roof_uo_max", number_of(r.roof_uo_max_text));
@@ -202,23 +206,23 @@ void other_criteria(con::JsonWriter& json) {
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 
-void verdict_members(con::JsonWriter& json, const judged_project& judged) {
+void verdict_members(const project& p, con::JsonWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
   json.begin_object();
   json.member("checks", verdict_value(checks.code == checks_ok));
-  json.member("exterior_wall", verdict_value(wall_verdict_passes(checks)));
-  json.member("exterior_wall_line", verdict_words(wall_verdict_line(checks.code)));
+  json.member("exterior_wall", verdict_value(wall_verdict_passes(p, checks)));
+  json.member("exterior_wall_line", verdict_words(wall_verdict_line(p, checks.code)));
   json.member("other_requirements", verdict_value(judged.other == other_outcome::passes));
   json.member("other_requirements_line", verdict_words(judged.other_line));
   json.end_object();
 }
 
-void messages(con::JsonWriter& json, const check_result& checks) {
+void messages(const project& p, con::JsonWriter& json, const check_result& checks) {
   json.begin_array();
   if (checks.code != checks_ok) {
     json.begin_object();
     json.member("check", checks.code);
-    json.member("text", check_failure(checks));
+    json.member("text", check_failure(p, checks));
     json.end_object();
   }
   json.end_array();
@@ -228,27 +232,27 @@ void messages(con::JsonWriter& json, const check_result& checks) {
 
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
-std::vector<std::string> summary_columns(const judged_project& judged) {
-  return {edition_name(), city_words(), code_text(), wall_summary(judged.checks),
+std::vector<std::string> summary_columns(const project& p, const judged_project& judged) {
+  return {edition_name(p), city_words(p), code_text(p), wall_summary(p, judged.checks),
           without(verdict_words(judged.other_line), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
-void write_project_figures(con::JsonWriter& json, const judged_project& judged) {
+void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
   json.member("program", "kestro");
-  json.member("edition", edition_name());
+  json.member("edition", edition_name(p));
   json.key("inputs");
-  inputs(json);
+  inputs(p, json);
   json.key("results");
   json.begin_object();
-  if (checks.code == checks_ok) wall_results(json);
+  if (checks.code == checks_ok) wall_results(p, json);
   json.key("other_criteria");
-  other_criteria(json);
+  other_criteria(p, json);
   json.end_object();
   json.key("verdicts");
-  verdict_members(json, judged);
+  verdict_members(p, json, judged);
   json.key("messages");
-  messages(json, checks);
+  messages(p, json, checks);
 }
 
 }  // namespace envelope

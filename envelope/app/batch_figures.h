@@ -1,12 +1,13 @@
 #pragma once
-// What the batch mode's --summary and --json say of the envelope project in
-// the model, after the checks and the calculation the report runs.
+// What the batch mode's --summary and --json say of an envelope project,
+// after the checks and the calculation the report runs.
 #include <string>
 #include <vector>
 
 #include "console/text/json_writer.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -25,10 +26,10 @@ std::vector<std::string> summary_titles();
 
 // The summary line's columns: edition, city, CODE, the exterior-wall
 // verdict and the other-requirements verdict.
-std::vector<std::string> summary_columns(const judged_project& judged);
+std::vector<std::string> summary_columns(const project& p, const judged_project& judged);
 
 // Writes the --json members: program, edition, inputs, results, verdicts
 // and the messages of the checks.
-void write_project_figures(con::JsonWriter& json, const judged_project& judged);
+void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged);
 
 }  // namespace envelope

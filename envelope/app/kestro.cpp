@@ -10,17 +10,17 @@
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/extreme.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/file_dialogs.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
 #include "envelope/screens/title_screens.h"
-#include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_editing.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/screens/workspace.h"
 #include "envelope/tables/climate.h"
 
 namespace envelope {
@@ -30,19 +30,16 @@ using con::envelope_io::ScrPutS;
 
 namespace {
 
-bool show_titles = true;
-
-void read_option_letter(char letter) {
+void read_option_letter(kestro_options& options, char letter) {
   switch (letter) {
     case 'a':
-      orveca_edition = 1;
-      fenestration_89 = 1;
+      options.orveca_edition = 1;
       break;
     case 'c':
-      show_titles = false;
+      options.show_titles = false;
       break;
     case 'd':
-      debug_on = 1;
+      options.debug_on = 1;
       break;
     default:
       break;  // other letters are ignored
@@ -54,266 +51,269 @@ void clear_row_25() {
   scrn_clreol();
 }
 
-void end_program() {
+void end_program(workspace& ws) {
   con::_clearscreen();
-  if (debug_file != nullptr) {
-    std::fclose(debug_file);
-    debug_file = nullptr;
+  if (ws.debug_file != nullptr) {
+    std::fclose(ws.debug_file);
+    ws.debug_file = nullptr;
   }
-  ui.program_running = 0;
+  ws.ui.program_running = 0;
 }
 
-void quit_sequence() {
+void quit_sequence(workspace& ws) {
   const con::rccoord at = con::_gettextposition();
   clear_row_25();
   ScrPutS("Do you want to quit? (Y/N) ", con::row::message, 1, con::colour::message, 0);
-  if (con::yesno() == 1 && (ui.data_entered == 0 || ask_save_first(before_exiting) != 27)) {
-    end_program();
+  if (con::yesno() == 1 && (ws.ui.data_entered == 0 || ask_save_first(ws, before_exiting) != 27)) {
+    end_program(ws);
     return;
   }
   clear_row_25();
   con::_settextposition(at.row, at.col);
 }
 
-void read_cursor() {
+void read_cursor(workspace& ws) {
   const con::rccoord at = con::_gettextposition();
-  ui.cursor_row = at.row;
-  ui.cursor_col = at.col;
-  ui.grid_column = static_cast<int16_t>((ui.cursor_col + 5) / 7 - 1);
-  ui.cell_offset = static_cast<int16_t>((ui.cursor_col + 5) % 7);
+  ws.ui.cursor_row = at.row;
+  ws.ui.cursor_col = at.col;
+  ws.ui.grid_column = static_cast<int16_t>((ws.ui.cursor_col + 5) / 7 - 1);
+  ws.ui.cell_offset = static_cast<int16_t>((ws.ui.cursor_col + 5) % 7);
 }
 
 bool is_printable(int16_t c) { return c >= 32 && c <= 122; }
 
-void header_character(char ch) {
-  const int16_t row = ui.cursor_row;
-  const int16_t col = ui.cursor_col;
+void header_character(workspace& ws, char ch) {
+  const int16_t row = ws.ui.cursor_row;
+  const int16_t col = ws.ui.cursor_col;
   if (row == 1 && col >= 9 && col <= 11)
-    type_city_digit(ch);
+    type_city_digit(ws, ch);
   else if ((row == 1 || row == 2) && col >= 53 && col <= 77)
-    type_text_char(ch);
+    type_text_char(ws, ch);
   else if (row == 2 && col == 15)
-    type_code(ch);
+    type_code(ws, ch);
   else if (row == 3 && col == 19)
-    type_floor_area(ch);
+    type_floor_area(ws, ch);
   else if (row == 3 && col == 53)
-    type_fenestration(ch);
+    type_fenestration(ws, ch);
 }
 
-void save_key() {
-  if (extreme_climate)
-    wall_message(extreme_save_refused_message, con::colour::message);
+void save_key(workspace& ws) {
+  if (ws.proj.extreme_climate)
+    wall_message(ws, extreme_save_refused_message, con::colour::message);
   else
-    save_project(1);
+    save_project(ws, 1);
 }
 
-void load_key() {
-  if (ui.data_entered && ask_save_first(before_loading) == 27) {
+void load_key(workspace& ws) {
+  if (ws.ui.data_entered && ask_save_first(ws, before_loading) == 27) {
     clear_row_25();
-    restore_cursor();
+    restore_cursor(ws);
     return;
   }
   int16_t loaded = -1;
-  while (loaded == -1) loaded = load_project();
-  if (loaded == 0) ui.data_entered = 1;
+  while (loaded == -1) loaded = load_project(ws);
+  if (loaded == 0) ws.ui.data_entered = 1;
 }
 
-void clear_key() {
-  if (ui.data_entered && ask_save_first(before_clearing) == 27) return;
-  clear_input();
-  ui.cursor_row = 1;
-  ui.cursor_col = 9;
-  draw_wall_screen();
+void clear_key(workspace& ws) {
+  if (ws.ui.data_entered && ask_save_first(ws, before_clearing) == 27) return;
+  clear_input(ws.proj);
+  ws.ui.cursor_row = 1;
+  ws.ui.cursor_col = 9;
+  draw_wall_screen(ws);
   draw_wall_commands();
-  ui.current_name.clear();
-  ui.current_file.clear();
-  ui.data_entered = 0;
-  ui.results_shown = 0;
+  ws.ui.current_name.clear();
+  ws.ui.current_file.clear();
+  ws.ui.data_entered = 0;
+  ws.ui.results_shown = 0;
 }
 
-void directory_key() {
+void directory_key(workspace& ws) {
   con::_clearscreen();
   list_project_files();
   ScrPutS("", 24, 1, con::colour::message, 1);
-  ui.cursor_row = 1;
-  ui.cursor_col = 9;
-  redraw_wall_values();
+  ws.ui.cursor_row = 1;
+  ws.ui.cursor_col = 9;
+  redraw_wall_values(ws);
 }
 
-void other_screen_key() {
-  if (extreme_climate)
-    extreme_other_screen();
+void other_screen_key(workspace& ws) {
+  if (ws.proj.extreme_climate)
+    extreme_other_screen(ws);
   else
-    other_screen_loop();
-  restore_cursor();
+    other_screen_loop(ws);
+  restore_cursor(ws);
 }
 
-void list_cities() {
-  if (!on_city_field()) {
-    wall_message("Must be in CITY field for help", con::colour::fails);
-    redraw_wall_values();
+void list_cities(workspace& ws) {
+  if (!on_city_field(ws)) {
+    wall_message(ws, "Must be in CITY field for help", con::colour::fails);
+    redraw_wall_values(ws);
     return;
   }
-  const int16_t left = city_list();
-  redraw_wall_values();
-  if (left != 27) ui.results_stale = 1;
+  const int16_t left = city_list(ws);
+  redraw_wall_values(ws);
+  if (left != 27) ws.ui.results_stale = 1;
 }
 
-void calculate_key(bool in_header) {
+void calculate_key(workspace& ws, bool in_header) {
   if (in_header) {
-    if (on_city_field()) {
+    if (on_city_field(ws)) {
       // As Enter would; an incorrect city is reported once, and not calculated.
-      next_header_field();
-      if (!valid_city(city_index)) return;
+      next_header_field(ws);
+      if (!valid_city(ws.proj.city_index)) return;
     }
   } else {
-    justify_current_cell();
+    justify_current_cell(ws);
   }
-  if (extreme_climate)
-    prescriptive_on_screen();
+  if (ws.proj.extreme_climate)
+    prescriptive_on_screen(ws);
   else
-    calculate_on_screen();
+    calculate_on_screen(ws);
 }
 
-void copy_across_key() {
-  if (ui.cursor_row == 6 || ui.cursor_row == 7) {
-    wall_message("Copy Across (F10) can not be used for WL AREA or GL AREA.", con::colour::message);
+void copy_across_key(workspace& ws) {
+  if (ws.ui.cursor_row == 6 || ws.ui.cursor_row == 7) {
+    wall_message(ws, "Copy Across (F10) can not be used for WL AREA or GL AREA.", con::colour::message);
     return;
   }
-  copy_across();
+  copy_across(ws);
 }
 
-void extended_key(bool in_header) {
-  switch (ui.scan_code) {
+void extended_key(workspace& ws, bool in_header) {
+  switch (ws.ui.scan_code) {
     case con::scan::fn(1):
-      load_key();
+      load_key(ws);
       break;
     case con::scan::fn(2):
-      save_key();
+      save_key(ws);
       break;
     case con::scan::fn(3):
-      clear_key();
+      clear_key(ws);
       break;
     case con::scan::fn(4):
-      directory_key();
+      directory_key(ws);
       break;
     case con::scan::fn(5):
-      other_screen_key();
+      other_screen_key(ws);
       break;
     case con::scan::fn(6):
-      list_cities();
+      list_cities(ws);
       break;
     case con::scan::fn(7):
-      wall_help(ui.cursor_row, ui.cursor_col);
-      redraw_wall_values();
+      wall_help(ws, ws.ui.cursor_row, ws.ui.cursor_col);
+      redraw_wall_values(ws);
       break;
     case con::scan::fn(9):
-      calculate_key(in_header);
+      calculate_key(ws, in_header);
       break;
     case con::scan::fn(10):
-      if (!in_header) copy_across_key();
+      if (!in_header) copy_across_key(ws);
       break;
     case con::scan::up:
     case con::scan::down:
     case con::scan::left:
     case con::scan::right:
       if (in_header)
-        header_arrow(ui.scan_code);
+        header_arrow(ws, ws.ui.scan_code);
       else
-        grid_arrow(ui.scan_code);
+        grid_arrow(ws, ws.ui.scan_code);
       break;
     case con::scan::del:
       if (!in_header)
-        grid_delete();
-      else if (ui.cursor_row == 2 && ui.cursor_col == 15)
-        erase_code();
+        grid_delete(ws);
+      else if (ws.ui.cursor_row == 2 && ws.ui.cursor_col == 15)
+        erase_code(ws);
       else
-        delete_header_char(1);
+        delete_header_char(ws, 1);
       break;
     default:
       break;  // F8, Home, End, PgUp, PgDn, Ins and the rest
   }
 }
 
-void dispatch() {
-  const bool in_header = ui.cursor_row < first_grid_row;
-  const int16_t c = ui.key_char;
+void dispatch(workspace& ws) {
+  const bool in_header = ws.ui.cursor_row < first_grid_row;
+  const int16_t c = ws.ui.key_char;
   if (c == 0) {
-    extended_key(in_header);
+    extended_key(ws, in_header);
   } else if (c == con::key::esc) {
-    quit_sequence();
+    quit_sequence(ws);
   } else if (in_header) {
     if (is_printable(c))
-      header_character(static_cast<char>(c));
+      header_character(ws, static_cast<char>(c));
     else if (c == con::key::backspace)
-      delete_header_char(0);
+      delete_header_char(ws, 0);
     else if (c == con::key::enter)
-      next_header_field();
+      next_header_field(ws);
   } else if ((c >= '0' && c <= '9') || c == '.') {
-    type_cell_char(static_cast<char>(c));
+    type_cell_char(ws, static_cast<char>(c));
   } else if (c == con::key::backspace) {
-    grid_backspace();
+    grid_backspace(ws);
   } else if (c == con::key::enter) {
-    grid_enter();
+    grid_enter(ws);
   }
 }
 
-void common_end_step() {
-  if (ui.results_stale == 1) {
-    if (!extreme_climate) erase_results();
+void common_end_step(workspace& ws) {
+  if (ws.ui.results_stale == 1) {
+    if (!ws.proj.extreme_climate) erase_results(ws);
     draw_wall_commands();
-    ui.results_shown = 0;
-    ui.results_stale = 0;
+    ws.ui.results_shown = 0;
+    ws.ui.results_stale = 0;
   }
 }
 
 }  // namespace
 
-void read_options(int argc, char** argv) { con::for_each_option_letter(argc, argv, read_option_letter); }
+kestro_options read_options(int argc, char** argv) {
+  kestro_options options;
+  con::for_each_option_letter(argc, argv, [&options](char letter) { read_option_letter(options, letter); });
+  return options;
+}
 
-void start_up(int argc, char** argv) {
-  show_titles = true;
-  orveca_edition = 0;
-  debug_on = 0;
+void start_up(workspace& ws, int argc, char** argv) {
   con::_setvideomode();
   con::_settextwindow(1, 1, 25, 80);
   con::_settextcolor(con::colour::white);
-  ui = ui_state{};
-  read_options(argc, argv);
-  if (debug_on != 0) {
-    debug_file = std::fopen("debug", "w");
-    if (debug_file == nullptr) {
-      debug_on = 0;  // no file, no dump
-    } else {
-      // Line by line, so that the dump survives the program being killed.
-      std::setvbuf(debug_file, nullptr, _IOLBF, 0);
-    }
+  const kestro_options options = read_options(argc, argv);
+  ws.proj.orveca_edition = options.orveca_edition;
+  ws.proj.fenestration_89 = options.orveca_edition;
+  if (options.debug_on != 0) {
+    ws.debug_file = std::fopen("debug", "w");
+    // Line by line, so that the dump survives the program being killed; no
+    // file, no dump.
+    if (ws.debug_file != nullptr) std::setvbuf(ws.debug_file, nullptr, _IOLBF, 0);
   }
-  if (show_titles) show_title_screens();
-  if (orveca_edition != 0) fenestration_89 = 1;
+  if (options.show_titles) show_title_screens(ws.proj);
   con::_settextcolor(con::colour::label);
-  init_project();
-  ui.program_running = 1;
-  draw_wall_screen();
-  ui.data_entered = 0;
+  init_project(ws.proj);
+  ws.ui.program_running = 1;
+  draw_wall_screen(ws);
+  ws.ui.data_entered = 0;
 }
 
-void main_loop() {
+void main_loop(workspace& ws) {
   draw_wall_commands();
-  while (ui.program_running != 0) {
-    read_cursor();
+  while (ws.ui.program_running != 0) {
+    read_cursor(ws);
     const con::KeyPress key = con::read_key_press();
-    ui.key_char = static_cast<int16_t>(key.first);
-    ui.scan_code = static_cast<int16_t>(key.scan);
-    dispatch();
-    common_end_step();
+    ws.ui.key_char = static_cast<int16_t>(key.first);
+    ws.ui.scan_code = static_cast<int16_t>(key.scan);
+    dispatch(ws);
+    common_end_step(ws);
   }
+}
+
+int kestro_run(workspace& ws, int argc, char** argv) {
+  start_up(ws, argc, argv);
+  main_loop(ws);
+  return 0;
 }
 
 int kestro_main(int argc, char** argv) {
-  start_up(argc, argv);
-  main_loop();
-  return 0;
+  workspace ws;
+  return kestro_run(ws, argc, argv);
 }
 
 }  // namespace envelope

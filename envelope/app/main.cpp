@@ -5,7 +5,7 @@
 #include "envelope/app/batch.h"
 #include "envelope/app/batch_figures.h"
 #include "envelope/app/kestro.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace {
 
@@ -24,10 +24,11 @@ int main(int argc, char** argv) {
   if (line.exit_status) return *line.exit_status;
   if (line.report) {
     // Only the edition matters here: no titles, no "debug" file.
-    envelope::read_options(line.option_argc, argv);
-    envelope::debug_on = 0;
-    envelope::init_project();
-    return con::run_reports(line.files, envelope::report_file, kestro_info.name, con::cp437_for_terminal,
+    const int16_t orveca_edition = envelope::read_options(line.option_argc, argv).orveca_edition;
+    const con::ReportFile one = [orveca_edition](const std::string& path, con::BatchMode mode) {
+      return envelope::report_file_in_edition(orveca_edition, path, mode);
+    };
+    return con::run_reports(line.files, one, kestro_info.name, con::cp437_for_terminal,
                             {line.mode, envelope::summary_titles(), line.jobs});
   }
   return con::run_on_terminal(envelope::kestro_main, argc, argv);

@@ -5,7 +5,7 @@
 #include "envelope/engine/city.h"
 #include "envelope/engine/climate_rules.h"
 #include "envelope/engine/floor_area_class.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/engine/wall_u_limits.h"
 #include "envelope/tables/climate.h"
 
@@ -36,8 +36,8 @@ struct two_lines {
   const char* second;
 };
 
-two_lines climate_lines(int16_t sub_code) {
-  const bool large = large_floor_area();
+two_lines climate_lines(const project& p, int16_t sub_code) {
+  const bool large = large_floor_area(p);
   switch (sub_code) {
     case rule_extreme_uof_85:
       return {"For HDD65 > 15000, Uof may not exceed 0.45 unless the combined",
@@ -62,18 +62,19 @@ two_lines climate_lines(int16_t sub_code) {
               "Refer to Section 5.5.6.4.1 of the Standards."};
     case rule_uof_89:
       return {"For HDD65 > 3000 and WWR > 0.1, Uof must not exceed 0.72.",
-              orveca_edition ? "Refer to Section 8.6.10.2(b) of the Standards and Addendum f."
-                             : "Refer to Section 5.5.6.4.1(b) of the Standards and ORVECA Addendum f."};
+              p.orveca_edition ? "Refer to Section 8.6.10.2(b) of the Standards and Addendum f."
+                               : "Refer to Section 5.5.6.4.1(b) of the Standards and ORVECA Addendum f."};
     default:
       break;
   }
   return {nullptr,
-          orveca_edition ? "Refer to Figure 8-8 of the Standards." : "Refer to Figure 5.5-3 of the Standards."};
+          p.orveca_edition ? "Refer to Figure 8-8 of the Standards." : "Refer to Figure 5.5-3 of the Standards."};
 }
 
 }  // namespace
 
-void check_message(const check_result& result, char (&first)[check_line_size], char (&second)[check_line_size]) {
+void check_message(const project& p, const check_result& result, char (&first)[check_line_size],
+                   char (&second)[check_line_size]) {
   first[0] = '\0';
   second[0] = '\0';
   if (result.code != check_climate) {
@@ -81,13 +82,13 @@ void check_message(const check_result& result, char (&first)[check_line_size], c
       std::snprintf(second, sizeof second, "%s", grid_messages[result.code]);
     return;
   }
-  const two_lines lines = climate_lines(result.sub_code);
+  const two_lines lines = climate_lines(p, result.sub_code);
   if (lines.first != nullptr) {
     std::snprintf(first, sizeof first, "%s", lines.first);
   } else {
-    const climate_row& site = climate(city_index);
+    const climate_row& site = climate(p.city_index);
     std::snprintf(first, sizeof first, "For %s %s and HC < 7, Wall Uo must not exceed %.2lf.", site.name, site.state,
-                  hc_wall_u_limit(site.hdd65));
+                  hc_wall_u_limit(p, site.hdd65));
   }
   std::snprintf(second, sizeof second, "%s", lines.second);
 }

@@ -3,7 +3,7 @@
 // of their own: their five-character cells bound them to 0 .. 99,999.
 #pragma once
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 

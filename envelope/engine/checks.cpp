@@ -9,7 +9,7 @@
 #include "envelope/engine/climate_rules.h"
 #include "envelope/engine/code_letter.h"
 #include "envelope/engine/grid_values.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -23,8 +23,8 @@ constexpr uint16_t row_span(int first, int last) {
   return bits;
 }
 
-bool any_flag() {
-  for (const auto& column : cell_flag)
+bool any_flag(const project& p) {
+  for (const auto& column : p.cell_flag)
     for (int16_t flag : column)
       if (flag) return true;
   return false;
@@ -33,91 +33,91 @@ bool any_flag() {
 // Flags every cell of the rows in `rows` whose value breaks the rule, over
 // the orientations `applies` selects.
 template <typename Applies, typename Breaks>
-bool flag_cells(uint16_t rows, Applies applies, Breaks breaks) {
+bool flag_cells(project& p, uint16_t rows, Applies applies, Breaks breaks) {
   for (int o = 0; o < orientation_count; ++o) {
     if (!applies(o)) continue;
     for (int r = 0; r < grid_rows; ++r)
-      if ((rows & row_bit(r)) && breaks(o, r)) cell_flag[o][r] = 1;
+      if ((rows & row_bit(r)) && breaks(o, r)) p.cell_flag[o][r] = 1;
   }
-  return any_flag();
+  return any_flag(p);
 }
 
-bool has_wall(int o) { return wl_area[o] != 0; }
+bool has_wall(const project& p, int o) { return p.wl_area[o] != 0; }
 
 // A cell whose text is no number is out of range wherever it stands: it
 // never counts as 0.
-bool cells_not_numbers() {
+bool cells_not_numbers(project& p) {
   return flag_cells(
-      row_span(row_wl_area, row_dlcf), [](int) { return true; },
-      [](int o, int r) { return !is_number_text(wall_text[o][r]); });
+      p, row_span(row_wl_area, row_dlcf), [](int) { return true; },
+      [&p](int o, int r) { return !is_number_text(p.wall_text[o][r]); });
 }
 
 constexpr uint16_t glazing_rows =
     row_bit(row_scx) | row_bit(row_pf) | row_bit(row_vlt) | row_bit(row_uof) | row_bit(row_dlcf);
 
-bool values_without_wall() {
+bool values_without_wall(project& p) {
   return flag_cells(
-      row_span(row_scx, row_dlcf), [](int o) { return !has_wall(o); },
-      [](int o, int r) { return grid_value(o, r) != 0; });
+      p, row_span(row_scx, row_dlcf), [&p](int o) { return !has_wall(p, o); },
+      [&p](int o, int r) { return grid_value(p, o, r) != 0; });
 }
 
-bool glass_over_wall() {
+bool glass_over_wall(project& p) {
   return flag_cells(
-      row_bit(row_wl_area) | row_bit(row_gl_area), [](int o) { return wl_area[o] < gl_area[o]; },
+      p, row_bit(row_wl_area) | row_bit(row_gl_area), [&p](int o) { return p.wl_area[o] < p.gl_area[o]; },
       [](int, int) { return true; });
 }
 
-bool glazing_without_glass() {
+bool glazing_without_glass(project& p) {
   return flag_cells(
-      glazing_rows, [](int o) { return has_wall(o) && gl_area[o] == 0; },
-      [](int o, int r) { return grid_value(o, r) != 0; });
+      p, glazing_rows, [&p](int o) { return has_wall(p, o) && p.gl_area[o] == 0; },
+      [&p](int o, int r) { return grid_value(p, o, r) != 0; });
 }
 
-bool blank_cell(int o, int r) { return is_blank_text(wall_text[o][r]); }
+bool blank_cell(const project& p, int o, int r) { return is_blank_text(p.wall_text[o][r]); }
 
 // Writes the defaults into blank cells, then flags the blank required ones.
-bool required_cells(check_result& result) {
+bool required_cells(project& p, check_result& result) {
   for (int o = 0; o < orientation_count; ++o) {
-    if (!has_wall(o)) continue;
+    if (!has_wall(p, o)) continue;
     for (const grid_default& d : grid_defaults) {
-      if (!blank_cell(o, d.row) || (d.needs_glass && !(gl_area[o] > 0))) continue;
-      std::memcpy(wall_text[o][d.row], d.text, cell_width + 1);
-      set_grid_value(o, d.row, d.value);
+      if (!blank_cell(p, o, d.row) || (d.needs_glass && !(p.gl_area[o] > 0))) continue;
+      std::memcpy(p.wall_text[o][d.row], d.text, cell_width + 1);
+      set_grid_value(p, o, d.row, d.value);
       result.defaults_written[o] |= row_bit(d.row);
     }
     for (const grid_requirement& need : grid_requirements)
-      if (blank_cell(o, need.row) && (!need.needs_glass || gl_area[o] > 0)) cell_flag[o][need.row] = 1;
+      if (blank_cell(p, o, need.row) && (!need.needs_glass || p.gl_area[o] > 0)) p.cell_flag[o][need.row] = 1;
   }
-  return any_flag();
+  return any_flag(p);
 }
 
-bool values_out_of_range() {
+bool values_out_of_range(project& p) {
   for (int o = 0; o < orientation_count; ++o) {
-    if (!has_wall(o)) continue;
+    if (!has_wall(p, o)) continue;
     for (const grid_range& range : grid_ranges) {
-      const double value = grid_value(o, range.row);
-      if (value < range.min || value > range.max) cell_flag[o][range.row] = 1;
+      const double value = grid_value(p, o, range.row);
+      if (value < range.min || value > range.max) p.cell_flag[o][range.row] = 1;
     }
   }
-  return any_flag();
+  return any_flag(p);
 }
 
 // A decimal point followed by a digit in an INS POS text.
-bool fractional_ins_pos() {
+bool fractional_ins_pos(project& p) {
   return flag_cells(
-      row_bit(row_ins_pos), [](int) { return true; },
-      [](int o, int r) {
-        const char* point = std::strchr(wall_text[o][r], '.');
+      p, row_bit(row_ins_pos), [](int) { return true; },
+      [&p](int o, int r) {
+        const char* point = std::strchr(p.wall_text[o][r], '.');
         return point != nullptr && con::ascii::is_digit(point[1]);
       });
 }
 
-bool zero_u() {
+bool zero_u(project& p) {
   return flag_cells(
-      row_bit(row_uof) | row_bit(row_wall_uo), [](int o) { return wl_area[o] > 0; },
-      [](int o, int) {
-        const bool both_zero = uof[o] == 0 && wall_uo[o] == 0;
-        const bool no_transfer = (wl_area[o] - gl_area[o]) * wall_uo[o] == 0 && gl_area[o] * uof[o] == 0;
+      p, row_bit(row_uof) | row_bit(row_wall_uo), [&p](int o) { return p.wl_area[o] > 0; },
+      [&p](int o, int) {
+        const bool both_zero = p.uof[o] == 0 && p.wall_uo[o] == 0;
+        const bool no_transfer = (p.wl_area[o] - p.gl_area[o]) * p.wall_uo[o] == 0 && p.gl_area[o] * p.uof[o] == 0;
         return both_zero || no_transfer;
       });
 }
@@ -126,7 +126,7 @@ bool zero_u() {
 struct grid_check {
   check_code code;
   uint16_t blink_rows;
-  bool (*fails)();
+  bool (*fails)(project&);
 };
 
 const grid_check grid_checks_before_defaults[] = {
@@ -143,22 +143,22 @@ const grid_check grid_checks_after_defaults[] = {
 
 // Editing resumes at the first flagged cell, orientations N to NW, rows
 // WL AREA to DLCF.
-void place_cursor_on_first_flag(check_result& result) {
+void place_cursor_on_first_flag(const project& p, check_result& result) {
   result.cursor_row = first_grid_row;
   result.cursor_col = 10;
   for (int o = 0; o < orientation_count; ++o)
     for (int r = 0; r < grid_rows; ++r)
-      if (cell_flag[o][r]) {
+      if (p.cell_flag[o][r]) {
         result.cursor_row = static_cast<int16_t>(first_grid_row + r);
         result.cursor_col = static_cast<int16_t>(10 + 7 * o);
         return;
       }
 }
 
-check_result fail(check_result result, check_code code, uint16_t blink_rows) {
+check_result fail(project& p, check_result result, check_code code, uint16_t blink_rows) {
   result.code = code;
   result.blink_rows = blink_rows;
-  checks_passed = 0;
+  p.checks_passed = 0;
   if (code == check_city) {
     result.cursor_row = 1;
     result.cursor_col = 9;
@@ -169,76 +169,76 @@ check_result fail(check_result result, check_code code, uint16_t blink_rows) {
     result.cursor_row = first_grid_row;
     result.cursor_col = 10;
   } else {
-    place_cursor_on_first_flag(result);
+    place_cursor_on_first_flag(p, result);
   }
   return result;
 }
 
-bool city_refused() {
+bool city_refused(project& p) {
   int16_t number = 0;
-  if (parse_city_number(city_text, number) && valid_city(number)) {
-    city_index = number;
+  if (parse_city_number(p.city_text, number) && valid_city(number)) {
+    p.city_index = number;
     return false;
   }
-  city_index = 0;
+  p.city_index = 0;
   return true;
 }
 
 }  // namespace
 
-void convert_grid_texts() {
-  total_glass_area = 0;
-  total_opaque_area = 0;
+void convert_grid_texts(project& p) {
+  p.total_glass_area = 0;
+  p.total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
-    for (int r = 0; r < grid_rows; ++r) set_grid_value_from_text(o, r);
-    results.heat_load[o] = results.cool_load[o] = results.total_load[o] = 0;
-    total_glass_area += gl_area[o];
-    total_opaque_area += wl_area[o] - gl_area[o];
-    orient_used[o] = has_wall(o) ? 1 : 0;
-    if (!has_wall(o)) continue;
-    for (auto& text : wall_text[o]) {
+    for (int r = 0; r < grid_rows; ++r) set_grid_value_from_text(p, o, r);
+    p.results.heat_load[o] = p.results.cool_load[o] = p.results.total_load[o] = 0;
+    p.total_glass_area += p.gl_area[o];
+    p.total_opaque_area += p.wl_area[o] - p.gl_area[o];
+    p.orient_used[o] = has_wall(p, o) ? 1 : 0;
+    if (!has_wall(p, o)) continue;
+    for (auto& text : p.wall_text[o]) {
       const std::size_t length = std::strlen(text);
       if (length < cell_width) std::memset(text + length, ' ', cell_width - length);
     }
   }
-  results.bldg_heat = results.bldg_cool = results.bldg_total = 0;
-  results.crit_heat = results.crit_cool = results.crit_total = 0;
+  p.results.bldg_heat = p.results.bldg_cool = p.results.bldg_total = 0;
+  p.results.crit_heat = p.results.crit_cool = p.results.crit_total = 0;
 }
 
-void mark_wall_results_out_of_date() {
-  for (int16_t& used : orient_used) used = 0;
+void mark_wall_results_out_of_date(project& p) {
+  for (int16_t& used : p.orient_used) used = 0;
 }
 
-check_result run_checks() {
+check_result run_checks(project& p) {
   check_result result{};
-  std::memset(cell_flag, 0, sizeof cell_flag);
-  checks_passed = 1;
-  if (city_refused()) return fail(result, check_city, 0);
-  if (!valid_code()) return fail(result, check_code_letter, 0);
-  convert_grid_texts();
-  if (cells_not_numbers()) return fail(result, check_range, row_span(row_wl_area, row_dlcf));
+  std::memset(p.cell_flag, 0, sizeof p.cell_flag);
+  p.checks_passed = 1;
+  if (city_refused(p)) return fail(p, result, check_city, 0);
+  if (!valid_code(p)) return fail(p, result, check_code_letter, 0);
+  convert_grid_texts(p);
+  if (cells_not_numbers(p)) return fail(p, result, check_range, row_span(row_wl_area, row_dlcf));
   double total_wall = 0;
-  for (double area : wl_area) total_wall += area;
-  if (!(total_wall > 0)) return fail(result, check_no_wall, 0);
+  for (double area : p.wl_area) total_wall += area;
+  if (!(total_wall > 0)) return fail(p, result, check_no_wall, 0);
   for (const grid_check& check : grid_checks_before_defaults)
-    if (check.fails()) return fail(result, check.code, check.blink_rows);
-  if (required_cells(result)) return fail(result, check_required, row_span(row_scx, row_dlcf));
+    if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
+  if (required_cells(p, result)) return fail(p, result, check_required, row_span(row_scx, row_dlcf));
   for (const grid_check& check : grid_checks_after_defaults)
-    if (check.fails()) return fail(result, check.code, check.blink_rows);
-  const climate_rule_outcome climate = apply_climate_rules();
+    if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
+  const climate_rule_outcome climate = apply_climate_rules(p);
   if (climate.sub_code != 0) {
     result.sub_code = climate.sub_code;
-    return fail(result, check_climate, climate.blink_rows);
+    return fail(p, result, check_climate, climate.blink_rows);
   }
   return result;
 }
 
-void clear_refused_city() { std::memset(city_text, 0, sizeof city_text); }
+void clear_refused_city(project& p) { std::memset(p.city_text, 0, sizeof p.city_text); }
 
-double combined_wall_u() {
+double combined_wall_u(const project& p) {
   double transfer = 0;
   double wall = 0;
-  for (const auto& column : wall_text) {
+  for (const auto& column : p.wall_text) {
     const double wl = text_value(column[row_wl_area]);
     if (!(wl > 0)) continue;
     const double gl = text_value(column[row_gl_area]);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -42,30 +42,31 @@ struct check_result {
 // number, blank reads 0); clears the loads and the building and criteria
 // totals, sums the glass and opaque areas, sets orient_used, and pads the
 // cell texts of every orientation with a wall area to five characters.
-void convert_grid_texts();
+void convert_grid_texts(project& p);
 
 // The wall results no longer stand (an input changed): no orientation counts
 // as in use until the next convert_grid_texts.
-void mark_wall_results_out_of_date();
+void mark_wall_results_out_of_date(project& p);
 
 // The ordered checks. Clears every cell flag first; sets checks_passed to 1,
 // and on a failure clears it; the code tells the screen whether results may
 // be shown. Blank cells with a default get it, and keep it when a later check
 // fails. On code 1 the city number becomes 0; the text stays as typed until
 // clear_refused_city.
-check_result run_checks();
+check_result run_checks(project& p);
 
 // After the message of code 1: the refused CITY text is emptied.
-void clear_refused_city();
+void clear_refused_city(project& p);
 
 // Combined transmittance of the whole wall, read from the cell texts:
 // sum of (WALL Uo x opaque area + Uof x GL AREA) over sum of WL AREA for the
 // orientations with WL AREA above 0; 0 when there is no wall area.
-double combined_wall_u();
+double combined_wall_u(const project& p);
 
 // Message of a failed run: the first line (row 23, empty when none) and the
 // second (row 24, shown with the pause).
 constexpr int check_line_size = 96;
-void check_message(const check_result& result, char (&first)[check_line_size], char (&second)[check_line_size]);
+void check_message(const project& p, const check_result& result, char (&first)[check_line_size],
+                   char (&second)[check_line_size]);
 
 }  // namespace envelope

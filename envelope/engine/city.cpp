@@ -6,7 +6,7 @@
 #include "console/text/ascii.h"
 #include "console/text/lines.h"
 #include "console/text/numbers.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -29,20 +29,20 @@ void format_site_text(int16_t city, char (&text)[site_text_size]) {
   std::snprintf(text, sizeof text, "%s %s", row.name, row.state);
 }
 
-city_outcome accept_city() {
+city_outcome accept_city(project& p) {
   city_outcome outcome{};
-  previous_city = city_index;
+  p.previous_city = p.city_index;
   int16_t number = 0;
-  city_index = parse_city_number(city_text, number) ? number : int16_t{0};
-  if (!valid_city(city_index)) {
-    std::memset(city_text, 0, sizeof city_text);
+  p.city_index = parse_city_number(p.city_text, number) ? number : int16_t{0};
+  if (!valid_city(p.city_index)) {
+    std::memset(p.city_text, 0, sizeof p.city_text);
     outcome.result = 1;
-    outcome.extreme_mode = extreme_climate;
+    outcome.extreme_mode = p.extreme_climate;
     return outcome;
   }
-  format_site_text(city_index, outcome.site_text);
-  outcome.extreme_mode = is_extreme(city_index) ? 1 : 0;
-  outcome.leave_extreme = (outcome.extreme_mode == 0 && is_extreme(previous_city)) ? 1 : 0;
+  format_site_text(p.city_index, outcome.site_text);
+  outcome.extreme_mode = is_extreme(p.city_index) ? 1 : 0;
+  outcome.leave_extreme = (outcome.extreme_mode == 0 && is_extreme(p.previous_city)) ? 1 : 0;
   return outcome;
 }
 
@@ -60,15 +60,15 @@ void format_list_line(int16_t city, char (&text)[site_text_size + 8]) {
   std::snprintf(text, sizeof text, " %3d  %s", city, climate(city).name);
 }
 
-city_outcome choose_listed_city(const char* typed) {
+city_outcome choose_listed_city(project& p, const char* typed) {
   city_outcome outcome{};
-  std::snprintf(city_text, sizeof city_text, "%s", typed);
+  std::snprintf(p.city_text, sizeof p.city_text, "%s", typed);
   int16_t number = 0;
   outcome.result = 1;
-  if (parse_city_number(city_text, number)) {
-    city_index = number;
-    if (valid_city(city_index)) {
-      format_site_text(city_index, outcome.site_text);
+  if (parse_city_number(p.city_text, number)) {
+    p.city_index = number;
+    if (valid_city(p.city_index)) {
+      format_site_text(p.city_index, outcome.site_text);
       outcome.result = 0;
     }
   }

@@ -1,10 +1,11 @@
 // Choosing the city: acceptance of a typed city number and the logic of the
 // F6 list of the sites of one state or province. These routines change the
-// model and return what the screen is to show; they draw nothing.
+// project and return what the screen is to show; they draw nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 
 namespace envelope {
@@ -33,7 +34,7 @@ void format_site_text(int16_t city, char (&text)[site_text_size]);
 // typed number (0 when not a number). A number outside 1..350 is refused
 // (result 1, the screen takes its results off display) and city_text is
 // emptied.
-city_outcome accept_city();
+city_outcome accept_city(project& p);
 
 // F6 list: the numbers of the sites whose state id equals `id` (letter case
 // ignored), in table order. Returns how many were stored; 0 means the id is
@@ -48,6 +49,6 @@ void format_list_line(int16_t city, char (&text)[site_text_size + 8]);
 // Result 0 with the site text for a number in 1..350, else 1 and no text; the
 // caller's redisplay runs accept_city, which reports a wrong number and sets
 // the mode.
-city_outcome choose_listed_city(const char* typed);
+city_outcome choose_listed_city(project& p, const char* typed);
 
 }  // namespace envelope

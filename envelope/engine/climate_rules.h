@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "envelope/engine/project.h"
+
 namespace envelope {
 
 // Sub-codes of the rules, in the order they fire.
@@ -28,6 +30,6 @@ struct climate_rule_outcome {
 };
 
 // Applies the rules to the converted grid of a project with a valid city.
-climate_rule_outcome apply_climate_rules();
+climate_rule_outcome apply_climate_rules(project& p);
 
 }  // namespace envelope

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "console/text/ascii.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
-inline char code_letter() { return con::ascii::to_upper(code_char); }
+inline char code_letter(const project& p) { return con::ascii::to_upper(p.code_char); }
 
-inline bool valid_code() {
-  const char letter = code_letter();
+inline bool valid_code(const project& p) {
+  const char letter = code_letter(p);
   return letter == 'B' || letter == 'C' || letter == 'H';
 }
 

@@ -2,21 +2,18 @@
 
 #include <cstdio>
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
-bool dump_active() { return debug_on != 0 && debug_file != nullptr; }
-
-void dump_loads_heading(int16_t criteria) {
-  if (!dump_active()) return;
-  std::fputs(criteria != 0 ? "CRITERIA LOAD TOTALS:\n" : "BUILDING LOAD TOTALS:\n", debug_file);
+void dump_loads_heading(std::FILE* dump, int16_t criteria) {
+  if (dump == nullptr) return;
+  std::fputs(criteria != 0 ? "CRITERIA LOAD TOTALS:\n" : "BUILDING LOAD TOTALS:\n", dump);
 }
 
 namespace {
 
-void dump_cmc(const mass_correction& cmc) {
-  std::FILE* f = debug_file;
+void dump_cmc(std::FILE* f, const mass_correction& cmc) {
   std::fputs("\nCOMPUTING CMC\n", f);
   for (int i = 0; i < 8; ++i) std::fprintf(f, "   CP%d = %lf\n", i + 1, cmc.p[i]);
   std::fprintf(f, "   HC = %lf\n", cmc.hc);
@@ -25,12 +22,11 @@ void dump_cmc(const mass_correction& cmc) {
   std::fprintf(f, "   B = %lf\n\n", cmc.b);
 }
 
-void dump_clm(const pass_record& pass) {
-  std::FILE* f = debug_file;
+void dump_clm(std::FILE* f, const pass_record& pass) {
   std::fputs("\nCALCULATION OF CLM:\n", f);
   std::fputs("Using the Following Variables:\n", f);
   std::fprintf(f, "  FOij = %lf\n", pass.opaque_fraction);
-  dump_cmc(pass.cmc);
+  dump_cmc(f, pass.cmc);
   std::fprintf(f, "  CMCij = %lf\n", pass.cmc.value);
   std::fprintf(f, "  EAi = %lf\n", pass.ea_cool);
   std::fprintf(f, "  VSi = %lf\n", pass.vs);
@@ -43,11 +39,10 @@ void dump_clm(const pass_record& pass) {
 
 }  // namespace
 
-void dump_pass(const pass_record& pass) {
-  if (!dump_active()) return;
-  std::FILE* f = debug_file;
-  dump_cmc(pass.cmc);
-  dump_clm(pass);
+void dump_pass(std::FILE* f, const pass_record& pass) {
+  if (f == nullptr) return;
+  dump_cmc(f, pass.cmc);
+  dump_clm(f, pass);
   const int number = pass.orientation + 1;
   std::fprintf(f, "Orientation %d\n", number);
   for (int c = 0; c < component_count; ++c) std::fprintf(f, "   %s: %lf\n", component_names[c], pass.components[c]);

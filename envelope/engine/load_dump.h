@@ -1,18 +1,18 @@
 // The diagnostic dump of the load calculation, written to the "debug" file
-// while option -d is in force (debug_on and debug_file open).
+// while option -d is in force. Each routine writes to the file it is given,
+// and nothing when it is given none.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "envelope/engine/loads.h"
 #include "envelope/tables/load_coefficients.h"
 
 namespace envelope {
 
-bool dump_active();
-
 // "CRITERIA LOAD TOTALS:" or "BUILDING LOAD TOTALS:".
-void dump_loads_heading(int16_t criteria);
+void dump_loads_heading(std::FILE* dump, int16_t criteria);
 
 // What a pass computed: the cooling mass correction, the CLM inputs and
 // coefficients, the fourteen components and the clamped pass loads.
@@ -24,6 +24,6 @@ struct pass_record {
   double components[component_count];
   double heating, cooling;
 };
-void dump_pass(const pass_record& pass);
+void dump_pass(std::FILE* dump, const pass_record& pass);
 
 }  // namespace envelope

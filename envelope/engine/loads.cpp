@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "envelope/engine/load_dump.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/load_coefficients.h"
 
@@ -53,20 +53,20 @@ void set_projection_multipliers(bool north, orientation_pass& pass) {
   }
 }
 
-void set_daylight_and_gains(int16_t o, bool north, bool test_unlimited_wwr, orientation_pass& pass) {
+void set_daylight_and_gains(const project& p, int16_t o, bool north, bool test_unlimited_wwr, orientation_pass& pass) {
   set_projection_multipliers(north, pass);
   const double wwr = pass.wwr;
-  pass.ea_heat = scx[o] * pass.pf_mult_heat * wwr;
-  pass.ea_cool = scx[o] * pass.pf_mult_cool * wwr;
+  pass.ea_heat = p.scx[o] * pass.pf_mult_heat * wwr;
+  pass.ea_cool = p.scx[o] * pass.pf_mult_cool * wwr;
   const double daylight_wwr = std::min(wwr, daylight_wwr_limit);
-  const double x_heat = vlt[o] * pass.pf_mult_heat * daylight_wwr;
-  const double x_cool = vlt[o] * pass.pf_mult_cool * daylight_wwr;
-  const double tested_heat = test_unlimited_wwr ? vlt[o] * pass.pf_mult_heat * wwr : x_heat;
-  const double tested_cool = test_unlimited_wwr ? vlt[o] * pass.pf_mult_cool * wwr : x_cool;
+  const double x_heat = p.vlt[o] * pass.pf_mult_heat * daylight_wwr;
+  const double x_cool = p.vlt[o] * pass.pf_mult_cool * daylight_wwr;
+  const double tested_heat = test_unlimited_wwr ? p.vlt[o] * pass.pf_mult_heat * wwr : x_heat;
+  const double tested_cool = test_unlimited_wwr ? p.vlt[o] * pass.pf_mult_cool * wwr : x_cool;
   pass.daylight_heat = daylight_fraction(x_heat, tested_heat);
   pass.daylight_cool = daylight_fraction(x_cool, tested_cool);
-  pass.gains_heat = (1 - dlcf[o] * pass.daylight_heat) * lights[o] + equip[o];
-  pass.gains_cool = (1 - dlcf[o] * pass.daylight_cool) * lights[o] + equip[o];
+  pass.gains_heat = (1 - p.dlcf[o] * pass.daylight_heat) * p.lights[o] + p.equip[o];
+  pass.gains_cool = (1 - p.dlcf[o] * pass.daylight_cool) * p.lights[o] + p.equip[o];
 }
 
 // exp(-e) with -e kept within +-88.
@@ -74,10 +74,10 @@ double limited_exp(double e) { return std::exp(std::clamp(-e, -exponent_limit, e
 
 // The common frame of both corrections: limits, and the HC = 1 case that has
 // no mass effect (the criteria wall has no insulation position either).
-bool start_mass_correction(int16_t o, int16_t ins_pos_cur, mass_correction& m) {
+bool start_mass_correction(const project& p, int16_t o, int16_t ins_pos_cur, mass_correction& m) {
   m = {};
-  m.u = std::clamp(wall_uo[o], mass_u_min, mass_u_max);
-  m.hc = std::min(hc[o], mass_hc_max);
+  m.u = std::clamp(p.wall_uo[o], mass_u_min, mass_u_max);
+  m.hc = std::min(p.hc[o], mass_hc_max);
   return m.hc != 1.0 && ins_pos_cur >= 1 && ins_pos_cur <= 3;
 }
 
@@ -90,44 +90,45 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
-double slot_heat(int16_t slot) { return results.heat_load[slot - 1]; }
-double slot_cool(int16_t slot) { return results.cool_load[slot - 1]; }
+double slot_heat(const project& p, int16_t slot) { return p.results.heat_load[slot - 1]; }
+double slot_cool(const project& p, int16_t slot) { return p.results.cool_load[slot - 1]; }
 
 struct slot_copy {
   double heat, cool;
 };
 
-slot_copy save_slot(int16_t slot) { return {slot_heat(slot), slot_cool(slot)}; }
+slot_copy save_slot(const project& p, int16_t slot) { return {slot_heat(p, slot), slot_cool(p, slot)}; }
 
-void restore_slot(int16_t slot, const slot_copy& copy) {
-  results.heat_load[slot - 1] = copy.heat;
-  results.cool_load[slot - 1] = copy.cool;
+void restore_slot(project& p, int16_t slot, const slot_copy& copy) {
+  p.results.heat_load[slot - 1] = copy.heat;
+  p.results.cool_load[slot - 1] = copy.cool;
 }
 
 // Runs one pass and returns its clamped loads as left in the slot.
-slot_copy run_pass(int16_t criteria, int16_t o, const pass_setting& setting, orientation_pass& pass) {
+slot_copy run_pass(project& p, int16_t criteria, int16_t o, const pass_setting& setting, orientation_pass& pass,
+                   std::FILE* dump) {
   pass.cardinal = setting.cardinal;
   pass.climate_group = setting.climate_group;
   pass.result_slot = setting.slot;
-  if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(o, pass);
-  component_pass(o, pass);
-  return save_slot(setting.slot);
+  if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(p, o, pass);
+  component_pass(p, o, pass, dump);
+  return save_slot(p, setting.slot);
 }
 
 }  // namespace
 
-void prepare_design_daylight(int16_t o, bool north, orientation_pass& pass) {
-  set_daylight_and_gains(o, north, true, pass);
+void prepare_design_daylight(const project& p, int16_t o, bool north, orientation_pass& pass) {
+  set_daylight_and_gains(p, o, north, true, pass);
 }
 
-void daylight_and_shading(int16_t o, orientation_pass& pass) {
-  set_daylight_and_gains(o, pass.result_slot == 1, false, pass);
+void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass) {
+  set_daylight_and_gains(p, o, pass.result_slot == 1, false, pass);
 }
 
-mass_correction cooling_mass_correction(int16_t o, const orientation_pass& pass) {
+mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
   mass_correction m;
-  const climate_row& city = climate(city_index);
-  const bool has_mass = start_mass_correction(o, pass.ins_pos_cur, m);
+  const climate_row& city = climate(p.city_index);
+  const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);
   const double a = 0.0001 * city.cdh80 + 2.0;
   const double b = 0.1 * city.dr + 1.0;
   m.a = a;
@@ -149,10 +150,10 @@ mass_correction cooling_mass_correction(int16_t o, const orientation_pass& pass)
   return m;
 }
 
-mass_correction heating_mass_correction(int16_t o, const orientation_pass& pass) {
+mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
   mass_correction m;
-  const climate_row& city = climate(city_index);
-  const bool has_mass = start_mass_correction(o, pass.ins_pos_cur, m);
+  const climate_row& city = climate(p.city_index);
+  const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);
   const double a = 0.01 * city.hdd65 + 2.0;
   m.a = a;
   if (!has_mass) return m;
@@ -171,8 +172,8 @@ mass_correction heating_mass_correction(int16_t o, const orientation_pass& pass)
   return m;
 }
 
-void component_pass(int16_t o, const orientation_pass& pass) {
-  const climate_row& city = climate(city_index);
+void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FILE* dump) {
+  const climate_row& city = climate(p.city_index);
   const double vs = city.vs[pass.climate_group - 1];
   double terms[term_count];
   term_values({city.hdd65, city.hdd50, city.cdd65, city.cdd50, city.cdh80, city.dr, vs, pass.ea_heat, pass.ea_cool,
@@ -191,8 +192,8 @@ void component_pass(int16_t o, const orientation_pass& pass) {
     }
   }
 
-  const mass_correction cmc = cooling_mass_correction(o, pass);
-  const mass_correction hmc = heating_mass_correction(o, pass);
+  const mass_correction cmc = cooling_mass_correction(p, o, pass);
+  const mass_correction hmc = heating_mass_correction(p, o, pass);
   const double opaque_factor = pass.opaque_u * pass.opaque_fraction;
   const double overall_factor = pass.overall_u * pass.area_fraction;
   double outer[component_count];
@@ -210,10 +211,10 @@ void component_pass(int16_t o, const orientation_pass& pass) {
   for (int c = CLU; c <= CLC; ++c) cooling += components[c];
   for (int c = HLU; c <= HLC; ++c) heating += components[c];
   const int slot = pass.result_slot - 1;
-  results.heat_load[slot] = std::max(heating, 0.0);
-  results.cool_load[slot] = std::max(cooling, 0.0);
+  p.results.heat_load[slot] = std::max(heating, 0.0);
+  p.results.cool_load[slot] = std::max(cooling, 0.0);
 
-  if (!dump_active()) return;
+  if (dump == nullptr) return;
   pass_record record{};
   record.orientation = o;
   record.cmc = cmc;
@@ -227,40 +228,40 @@ void component_pass(int16_t o, const orientation_pass& pass) {
   for (const component_row& row : component_table)
     if (row.component == CLM && k < 7) record.clm_coefficients[k++] = &row.coefficient[col];
   std::copy(std::begin(components), std::end(components), record.components);
-  record.heating = results.heat_load[slot];
-  record.cooling = results.cool_load[slot];
-  dump_pass(record);
+  record.heating = p.results.heat_load[slot];
+  record.cooling = p.results.cool_load[slot];
+  dump_pass(dump, record);
 }
 
-void orientation_loads(int16_t criteria, int16_t o, orientation_pass& pass) {
-  dump_loads_heading(criteria);
+void orientation_loads(project& p, int16_t criteria, int16_t o, orientation_pass& pass, std::FILE* dump) {
+  dump_loads_heading(dump, criteria);
   const orientation_passes& passes = passes_of[o];
   if (passes.diagonal) {
-    const slot_copy first_saved = save_slot(passes.first.slot);
-    const slot_copy second_saved = save_slot(passes.second.slot);
-    const slot_copy first = run_pass(criteria, o, passes.first, pass);
-    const slot_copy second = run_pass(criteria, o, passes.second, pass);
-    restore_slot(passes.first.slot, first_saved);
-    restore_slot(passes.second.slot, second_saved);
+    const slot_copy first_saved = save_slot(p, passes.first.slot);
+    const slot_copy second_saved = save_slot(p, passes.second.slot);
+    const slot_copy first = run_pass(p, criteria, o, passes.first, pass, dump);
+    const slot_copy second = run_pass(p, criteria, o, passes.second, pass, dump);
+    restore_slot(p, passes.first.slot, first_saved);
+    restore_slot(p, passes.second.slot, second_saved);
     const double heat = (first.heat + second.heat) / 2;
     const double cool = (first.cool + second.cool) / 2;
     if (criteria != 0) {
-      results.crit_heat += heat;
-      results.crit_cool += cool;
+      p.results.crit_heat += heat;
+      p.results.crit_cool += cool;
     } else {
-      results.heat_load[o] = heat;
-      results.cool_load[o] = cool;
+      p.results.heat_load[o] = heat;
+      p.results.cool_load[o] = cool;
     }
   } else if (criteria != 0) {
-    const slot_copy saved = save_slot(passes.first.slot);
-    const slot_copy loads = run_pass(criteria, o, passes.first, pass);
-    restore_slot(passes.first.slot, saved);
-    results.crit_heat += loads.heat;
-    results.crit_cool += loads.cool;
+    const slot_copy saved = save_slot(p, passes.first.slot);
+    const slot_copy loads = run_pass(p, criteria, o, passes.first, pass, dump);
+    restore_slot(p, passes.first.slot, saved);
+    p.results.crit_heat += loads.heat;
+    p.results.crit_cool += loads.cool;
   } else {
-    run_pass(criteria, o, passes.first, pass);
+    run_pass(p, criteria, o, passes.first, pass, dump);
   }
-  results.total_load[o] = results.heat_load[o] + results.cool_load[o];
+  p.results.total_load[o] = p.results.heat_load[o] + p.results.cool_load[o];
 }
 
 }  // namespace envelope

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -48,26 +51,27 @@ struct mass_correction {
 // criteria 0 leaves the design loads in heat_load, cool_load and total_load;
 // criteria 1 adds the criteria loads to crit_heat and crit_cool and leaves the
 // design results as they were. Each pass sets the cardinal, climate_group and
-// result_slot of `pass`; the NE and NW design passes also recompute its
+// result_slot of `pass`; a pass writes its components to `dump` when given
+// one (nullptr: no dump). The NE and NW design passes also recompute its
 // daylight and shading.
-void orientation_loads(int16_t criteria, int16_t o, orientation_pass& pass);
+void orientation_loads(project& p, int16_t criteria, int16_t o, orientation_pass& pass, std::FILE* dump);
 
 // The fourteen components of one pass for the cardinal, climate_group and
 // result_slot of `pass`; heating and cooling go into the slot, raised to 0
 // when negative.
-void component_pass(int16_t o, const orientation_pass& pass);
+void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FILE* dump);
 
 // Overhang multipliers, effective apertures, daylight fractions and gains of
 // orientation o for the pass: north formulas in the N pass (result_slot 1).
-void daylight_and_shading(int16_t o, orientation_pass& pass);
+void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass);
 
 // The same preparation for the design wall before its passes: north formulas
 // when `north`; the 0.647 daylight limit is tested on the WWR not limited to
 // 0.65 (the passes themselves test it on the limited WWR).
-void prepare_design_daylight(int16_t o, bool north, orientation_pass& pass);
+void prepare_design_daylight(const project& p, int16_t o, bool north, orientation_pass& pass);
 
 // The mass corrections of orientation o at the insulation position of the pass.
-mass_correction cooling_mass_correction(int16_t o, const orientation_pass& pass);
-mass_correction heating_mass_correction(int16_t o, const orientation_pass& pass);
+mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
+mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
 
 }  // namespace envelope

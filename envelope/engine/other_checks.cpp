@@ -5,7 +5,7 @@
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/code_letter.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/other_reqs_tables.h"
 
@@ -15,35 +15,35 @@ namespace {
 
 bool given(const char* text) { return !is_blank_text(text); }
 
-other_hint skylight_hint() {
-  if (!given(other_reqs.skylight_pct_text)) {
-    if (given(other_reqs.skylight_vlt_text)) return other_hint::vlt_without_pct;
-    if (given(other_reqs.footcandles_text)) return other_hint::footcandles_without_pct;
+other_hint skylight_hint(const project& p) {
+  if (!given(p.other_reqs.skylight_pct_text)) {
+    if (given(p.other_reqs.skylight_vlt_text)) return other_hint::vlt_without_pct;
+    if (given(p.other_reqs.footcandles_text)) return other_hint::footcandles_without_pct;
     return other_hint::none;
   }
-  if (!given(other_reqs.skylight_vlt_text)) return other_hint::pct_without_vlt;
-  if (!given(other_reqs.footcandles_text)) return other_hint::pct_without_footcandles;
-  return lights_hint();
+  if (!given(p.other_reqs.skylight_vlt_text)) return other_hint::pct_without_vlt;
+  if (!given(p.other_reqs.footcandles_text)) return other_hint::pct_without_footcandles;
+  return lights_hint(p);
 }
 
-other_hint roof_hint() {
-  if (!valid_code()) return other_hint::roof_without_code;
-  if (!given(other_reqs.roof_uo_text)) return other_hint::roof_blank;
+other_hint roof_hint(const project& p) {
+  if (!valid_code(p)) return other_hint::roof_without_code;
+  if (!given(p.other_reqs.roof_uo_text)) return other_hint::roof_blank;
   return other_hint::none;
 }
 
-other_hint slab_hint() {
-  if (!given(other_reqs.slab_r_text)) {
-    if (given(other_reqs.slab_heated_text)) return other_hint::heated_without_slab_r;
-    if (given(other_reqs.slab_position_text)) return other_hint::position_without_slab_r;
-    if (given(other_reqs.slab_depth_text)) return other_hint::depth_without_slab_r;
+other_hint slab_hint(const project& p) {
+  if (!given(p.other_reqs.slab_r_text)) {
+    if (given(p.other_reqs.slab_heated_text)) return other_hint::heated_without_slab_r;
+    if (given(p.other_reqs.slab_position_text)) return other_hint::position_without_slab_r;
+    if (given(p.other_reqs.slab_depth_text)) return other_hint::depth_without_slab_r;
     return other_hint::none;
   }
-  if (!given(other_reqs.slab_heated_text)) return other_hint::slab_r_without_heated;
-  if (!given(other_reqs.slab_position_text)) return other_hint::slab_r_without_position;
-  if (!given(other_reqs.slab_depth_text)) return other_hint::slab_r_without_depth;
-  if (valid_city(city_index) && climate(city_index).hdd65 > 15000 &&
-      std::strcmp(other_reqs.slab_depth_text, "48 in.") != 0)
+  if (!given(p.other_reqs.slab_heated_text)) return other_hint::slab_r_without_heated;
+  if (!given(p.other_reqs.slab_position_text)) return other_hint::slab_r_without_position;
+  if (!given(p.other_reqs.slab_depth_text)) return other_hint::slab_r_without_depth;
+  if (valid_city(p.city_index) && climate(p.city_index).hdd65 > 15000 &&
+      std::strcmp(p.other_reqs.slab_depth_text, "48 in.") != 0)
     return other_hint::slab_depth_not_48;
   return other_hint::none;
 }
@@ -81,20 +81,20 @@ static_assert(sizeof hint_texts / sizeof hint_texts[0] == static_cast<int>(other
 
 }  // namespace
 
-other_hint lights_hint() {
+other_hint lights_hint(const project& p) {
   bool any_lights = false;
-  for (const auto& column : wall_text) any_lights = any_lights || given(column[row_lights]);
+  for (const auto& column : p.wall_text) any_lights = any_lights || given(column[row_lights]);
   if (!any_lights) return other_hint::no_lights;
-  for (const auto& column : wall_text)
+  for (const auto& column : p.wall_text)
     if (text_value(column[row_wl_area]) > 0 && !given(column[row_lights])) return other_hint::wall_without_lights;
-  for (const auto& column : wall_text)
+  for (const auto& column : p.wall_text)
     if (given(column[row_lights]) && !(text_value(column[row_wl_area]) > 0)) return other_hint::lights_without_wall;
   return other_hint::none;
 }
 
-other_hint find_other_hint() {
-  for (other_hint (*test)() : {skylight_hint, roof_hint, slab_hint}) {
-    const other_hint hint = test();
+other_hint find_other_hint(const project& p) {
+  for (other_hint (*test)(const project&) : {skylight_hint, roof_hint, slab_hint}) {
+    const other_hint hint = test(p);
     if (hint != other_hint::none) return hint;
   }
   return other_hint::none;
@@ -102,35 +102,35 @@ other_hint find_other_hint() {
 
 hint_lines other_hint_text(other_hint hint) { return hint_texts[static_cast<int>(hint)]; }
 
-int16_t check_other_ranges(uint32_t& rows_out_of_range) {
+int16_t check_other_ranges(project& p, uint32_t& rows_out_of_range) {
   rows_out_of_range = 0;
   for (const other_field_range& range : other_field_ranges) {
-    const char* text = other_field_text(range.row);
+    const char* text = other_field_text(p, range.row);
     const double value = text_value(text);
     if (!is_number_text(text) || value < 0 || value > range.max) rows_out_of_range |= uint32_t{1} << range.row;
   }
   return rows_out_of_range == 0 ? 1 : 0;
 }
 
-int16_t check_other_ranges() {
+int16_t check_other_ranges(project& p) {
   uint32_t rows = 0;
-  return check_other_ranges(rows);
+  return check_other_ranges(p, rows);
 }
 
-other_calculation run_other_calculation() {
+other_calculation run_other_calculation(project& p) {
   other_calculation result{other_calculation::no_city, other_hint::none, 0, other_outcome::no_city};
-  if (!valid_city(city_index)) return result;
-  result.hint_found = find_other_hint();
+  if (!valid_city(p.city_index)) return result;
+  result.hint_found = find_other_hint(p);
   if (result.hint_found != other_hint::none) {
     result.stage = other_calculation::hint;
     return result;
   }
-  if (check_other_ranges(result.rows_out_of_range) == 0) {
+  if (check_other_ranges(p, result.rows_out_of_range) == 0) {
     result.stage = other_calculation::out_of_range;
     return result;
   }
   result.stage = other_calculation::verdict;
-  result.outcome = other_verdict();
+  result.outcome = other_verdict(p);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -33,10 +34,10 @@ enum class other_hint : int16_t {
 
 // How the LIGHTS cells of the wall grid fit the wall areas: the first of the
 // three lighting hints that applies, or none.
-other_hint lights_hint();
+other_hint lights_hint(const project& p);
 
 // The first hint that applies to the current inputs, or none.
-other_hint find_other_hint();
+other_hint find_other_hint(const project& p);
 
 // The two lines of a hint (rows 24 and 25); an empty first line means row 24
 // is only cleared.
@@ -49,8 +50,8 @@ hint_lines other_hint_text(other_hint hint);
 // Range check of the numeric fields (blank reads 0): 1 when all are within
 // range, else 0. Bit r of `rows_out_of_range` is set for every field on
 // screen row r that is out of range.
-int16_t check_other_ranges(uint32_t& rows_out_of_range);
-int16_t check_other_ranges();
+int16_t check_other_ranges(project& p, uint32_t& rows_out_of_range);
+int16_t check_other_ranges(project& p);
 
 inline constexpr char other_range_message[] = "Blinking data out of range";
 inline constexpr char other_no_city_message[] =
@@ -64,6 +65,6 @@ struct other_calculation {
   uint32_t rows_out_of_range;  // stage out_of_range
   other_outcome outcome;       // stage verdict
 };
-other_calculation run_other_calculation();
+other_calculation run_other_calculation(project& p);
 
 }  // namespace envelope

@@ -6,8 +6,8 @@
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/code_letter.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_checks.h"
+#include "envelope/engine/project.h"
 #include "envelope/engine/wall_u_limits.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/other_reqs_tables.h"
@@ -30,12 +30,12 @@ void blank_criterion(char* criterion) { std::snprintf(criterion, other_text_size
 // Average lighting power of the wall grid, weighted by wall area, read from
 // the cell texts. The total wall area is summed from the same texts, so the
 // value is current before any calculation; false when there is no wall area.
-bool average_lighting_power(double& average) {
+bool average_lighting_power(const project& p, double& average) {
   double total_wall = 0;
-  for (const auto& column : wall_text) total_wall += text_value(column[row_wl_area]);
+  for (const auto& column : p.wall_text) total_wall += text_value(column[row_wl_area]);
   if (total_wall <= 0) return false;
   average = 0;
-  for (const auto& column : wall_text)
+  for (const auto& column : p.wall_text)
     average += text_value(column[row_wl_area]) / total_wall * text_value(column[row_lights]);
   return true;
 }
@@ -58,55 +58,55 @@ int lighting_column(double average) {
   return column;
 }
 
-bool skylight_maximum(const climate_row& site, double& maximum) {
-  other_reqs.skylight_vlt = text_value(other_reqs.skylight_vlt_text);
-  other_reqs.footcandles = text_value(other_reqs.footcandles_text);
-  if (is_blank_text(other_reqs.skylight_vlt_text) || is_blank_text(other_reqs.footcandles_text) ||
-      lights_hint() != other_hint::none)
+bool skylight_maximum(project& p, const climate_row& site, double& maximum) {
+  p.other_reqs.skylight_vlt = text_value(p.other_reqs.skylight_vlt_text);
+  p.other_reqs.footcandles = text_value(p.other_reqs.footcandles_text);
+  if (is_blank_text(p.other_reqs.skylight_vlt_text) || is_blank_text(p.other_reqs.footcandles_text) ||
+      lights_hint(p) != other_hint::none)
     return false;
   if (site.hdd65 > 15000) {
     maximum = 0;
     return true;
   }
   double average = 0;
-  if (!average_lighting_power(average)) return false;
+  if (!average_lighting_power(p, average)) return false;
   const int group = skylight_climate_group(site);
-  const int fc = footcandle_column(other_reqs.footcandles);
+  const int fc = footcandle_column(p.other_reqs.footcandles);
   const int column = lighting_column(average);
   const double low = skylight_max_low_vlt[group][fc][column];
   const double high = skylight_max_high_vlt[group][fc][column];
-  if (other_reqs.skylight_vlt <= 0.5)
+  if (p.other_reqs.skylight_vlt <= 0.5)
     maximum = low;
-  else if (other_reqs.skylight_vlt >= 0.75)
+  else if (p.other_reqs.skylight_vlt >= 0.75)
     maximum = high;
   else
-    maximum = low - (other_reqs.skylight_vlt - 0.5) * (low - high) * 4;
+    maximum = low - (p.other_reqs.skylight_vlt - 0.5) * (low - high) * 4;
   return true;
 }
 
-void compute_skylight() {
+void compute_skylight(project& p) {
   double maximum = 0;
-  if (valid_city(city_index) && skylight_maximum(climate(city_index), maximum))
-    set_criterion(other_reqs.skylight_pct_max_text, "%-5.1f", maximum);
+  if (valid_city(p.city_index) && skylight_maximum(p, climate(p.city_index), maximum))
+    set_criterion(p.other_reqs.skylight_pct_max_text, "%-5.1f", maximum);
   else
-    blank_criterion(other_reqs.skylight_pct_max_text);
+    blank_criterion(p.other_reqs.skylight_pct_max_text);
 }
 
 // ---- Roof, wall adjacent, floor, wall below grade --------------------------
 
-void compute_roof() {
-  if (!valid_city(city_index) || !valid_code()) return;
-  const climate_row& site = climate(city_index);
-  const double h = code_letter() == 'C' ? 0 : site.hdd65;
-  const double c = code_letter() == 'H' ? 0 : site.cdd65;
-  const double k = code_letter() == 'H' ? 0 : site.cdh80;
+void compute_roof(project& p) {
+  if (!valid_city(p.city_index) || !valid_code(p)) return;
+  const climate_row& site = climate(p.city_index);
+  const double h = code_letter(p) == 'C' ? 0 : site.hdd65;
+  const double c = code_letter(p) == 'H' ? 0 : site.cdd65;
+  const double k = code_letter(p) == 'H' ? 0 : site.cdh80;
   const double maximum = h <= 15000 ? 1 / (5.3 + 0.0018 * h + 0.0013 * c + 0.00026 * k) : 0.024;
-  set_criterion(other_reqs.roof_uo_max_text, "%-5.3f", maximum);
+  set_criterion(p.other_reqs.roof_uo_max_text, "%-5.3f", maximum);
 }
 
-void compute_wall_adjacent() {
-  if (!valid_city(city_index)) return;
-  set_criterion(other_reqs.wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(climate(city_index).hdd65));
+void compute_wall_adjacent(project& p) {
+  if (!valid_city(p.city_index)) return;
+  set_criterion(p.other_reqs.wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(p, climate(p.city_index).hdd65));
 }
 
 double floor_u_max(double hdd65) {
@@ -116,9 +116,9 @@ double floor_u_max(double hdd65) {
   return 0.023;
 }
 
-void compute_floor() {
-  if (!valid_city(city_index)) return;
-  set_criterion(other_reqs.floor_uo_max_text, "%-5.3f", floor_u_max(climate(city_index).hdd65));
+void compute_floor(project& p) {
+  if (!valid_city(p.city_index)) return;
+  set_criterion(p.other_reqs.floor_uo_max_text, "%-5.3f", floor_u_max(climate(p.city_index).hdd65));
 }
 
 double below_grade_r_min(double hdd65) {
@@ -127,9 +127,9 @@ double below_grade_r_min(double hdd65) {
   return 18;
 }
 
-void compute_below_grade() {
-  if (!valid_city(city_index)) return;
-  set_criterion(other_reqs.below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(city_index).hdd65));
+void compute_below_grade(project& p) {
+  if (!valid_city(p.city_index)) return;
+  set_criterion(p.other_reqs.below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(p.city_index).hdd65));
 }
 
 // ---- Slab -----------------------------------------------------------------
@@ -157,10 +157,10 @@ int slab_band(double hdd65) {
   return band;
 }
 
-bool slab_r_min(double hdd65, double& minimum) {
-  const int heated = choice_index(other_reqs.slab_heated_text, heated_forms);
-  const int position = choice_index(other_reqs.slab_position_text, position_forms);
-  const int depth = choice_index(other_reqs.slab_depth_text, depth_forms);
+bool slab_r_min(const project& p, double hdd65, double& minimum) {
+  const int heated = choice_index(p.other_reqs.slab_heated_text, heated_forms);
+  const int position = choice_index(p.other_reqs.slab_position_text, position_forms);
+  const int depth = choice_index(p.other_reqs.slab_depth_text, depth_forms);
   if (heated < 0 || position < 0 || depth < 0) return false;
   const slab_piece& piece = slab_r_table[position * slab_depths + depth][slab_band(hdd65)];
   if (!piece.defined) return false;
@@ -168,57 +168,57 @@ bool slab_r_min(double hdd65, double& minimum) {
   return true;
 }
 
-void compute_slab() {
+void compute_slab(project& p) {
   double minimum = 0;
-  if (valid_city(city_index) && slab_r_min(climate(city_index).hdd65, minimum))
-    set_criterion(other_reqs.slab_r_min_text, "%-5.1lf", minimum);
+  if (valid_city(p.city_index) && slab_r_min(p, climate(p.city_index).hdd65, minimum))
+    set_criterion(p.other_reqs.slab_r_min_text, "%-5.1lf", minimum);
   else
-    blank_criterion(other_reqs.slab_r_min_text);
+    blank_criterion(p.other_reqs.slab_r_min_text);
 }
 
 // ---- The six elements -----------------------------------------------------
 
+using R = other_requirements;
 const other_element elements[] = {
-    {skylight_row, other_reqs.skylight_pct_text, other_reqs.skylight_pct_max_text, &other_reqs.skylight_mark, true},
-    {roof_row, other_reqs.roof_uo_text, other_reqs.roof_uo_max_text, &other_reqs.roof_mark, true},
-    {wall_adj_row, other_reqs.wall_adj_uo_text, other_reqs.wall_adj_uo_max_text, &other_reqs.wall_adj_mark, true},
-    {floor_row, other_reqs.floor_uo_text, other_reqs.floor_uo_max_text, &other_reqs.floor_mark, true},
-    {below_grade_row, other_reqs.below_grade_r_text, other_reqs.below_grade_r_min_text, &other_reqs.below_grade_mark,
-     false},
-    {slab_row, other_reqs.slab_r_text, other_reqs.slab_r_min_text, &other_reqs.slab_mark, false},
+    {skylight_row, &R::skylight_pct_text, &R::skylight_pct_max_text, &R::skylight_mark, true},
+    {roof_row, &R::roof_uo_text, &R::roof_uo_max_text, &R::roof_mark, true},
+    {wall_adj_row, &R::wall_adj_uo_text, &R::wall_adj_uo_max_text, &R::wall_adj_mark, true},
+    {floor_row, &R::floor_uo_text, &R::floor_uo_max_text, &R::floor_mark, true},
+    {below_grade_row, &R::below_grade_r_text, &R::below_grade_r_min_text, &R::below_grade_mark, false},
+    {slab_row, &R::slab_r_text, &R::slab_r_min_text, &R::slab_mark, false},
 };
 
-void compute_criterion(const other_element& e) {
+void compute_criterion(project& p, const other_element& e) {
   switch (e.row) {
     case skylight_row:
-      compute_skylight();
+      compute_skylight(p);
       break;
     case roof_row:
-      compute_roof();
+      compute_roof(p);
       break;
     case wall_adj_row:
-      compute_wall_adjacent();
+      compute_wall_adjacent(p);
       break;
     case floor_row:
-      compute_floor();
+      compute_floor(p);
       break;
     case below_grade_row:
-      compute_below_grade();
+      compute_below_grade(p);
       break;
     case slab_row:
-      compute_slab();
+      compute_slab(p);
       break;
   }
 }
 
-void compute_mark(const other_element& e) {
-  if (is_blank_text(e.criterion)) {
-    *e.mark = no_mark;
+void compute_mark(other_requirements& r, const other_element& e) {
+  if (is_blank_text(e.criterion(r))) {
+    e.mark(r) = no_mark;
     return;
   }
-  const double design = text_value(e.design);
-  const double criterion = text_value(e.criterion);
-  *e.mark = design < criterion ? -1 : design > criterion ? 1 : 0;
+  const double design = text_value(e.design(r));
+  const double criterion = text_value(e.criterion(r));
+  e.mark(r) = design < criterion ? -1 : design > criterion ? 1 : 0;
 }
 
 int16_t element_row(int16_t row) {
@@ -229,11 +229,11 @@ int16_t element_row(int16_t row) {
 
 }  // namespace
 
-void update_other_row(int16_t row) {
+void update_other_row(project& p, int16_t row) {
   const int16_t wanted = element_row(row);
   if (const other_element* e = other_element_at(wanted)) {
-    compute_criterion(*e);
-    compute_mark(*e);
+    compute_criterion(p, *e);
+    compute_mark(p.other_reqs, *e);
   }
 }
 
@@ -245,12 +245,12 @@ const other_element* other_element_at(int16_t row) {
   return nullptr;
 }
 
-void compute_other_criteria() {
-  for (const other_element& e : elements) compute_criterion(e);
+void compute_other_criteria(project& p) {
+  for (const other_element& e : elements) compute_criterion(p, e);
 }
 
-void compute_other_marks() {
-  for (const other_element& e : elements) compute_mark(e);
+void compute_other_marks(project& p) {
+  for (const other_element& e : elements) compute_mark(p.other_reqs, e);
 }
 
 void clear_unknown_slab_choices(char* heated, char* position, char* depth) {
@@ -259,43 +259,44 @@ void clear_unknown_slab_choices(char* heated, char* position, char* depth) {
   clear_unless_a_form(depth, depth_forms);
 }
 
-char* other_field_text(int16_t row) {
+char* other_field_text(project& p, int16_t row) {
   switch (row) {
     case skylight_vlt_row:
-      return other_reqs.skylight_vlt_text;
+      return p.other_reqs.skylight_vlt_text;
     case footcandles_row:
-      return other_reqs.footcandles_text;
+      return p.other_reqs.footcandles_text;
     default:
       break;
   }
   const other_element* e = other_element_at(row);
-  return e != nullptr ? e->design : nullptr;
+  return e != nullptr ? e->design(p.other_reqs) : nullptr;
 }
 
-other_outcome other_verdict() {
-  if (valid_city(city_index) && valid_code()) {
-    compute_other_criteria();
-    compute_other_marks();
+other_outcome other_verdict(project& p) {
+  if (valid_city(p.city_index) && valid_code(p)) {
+    compute_other_criteria(p);
+    compute_other_marks(p);
   }
-  return other_verdict_as_marked();
+  return other_verdict_as_marked(p);
 }
 
-other_outcome other_verdict_as_marked() {
-  if (!valid_city(city_index)) return other_outcome::no_city;
-  if (!valid_code()) return other_outcome::no_code;
-  return other_shortfall_as_marked() == other_shortfall::none ? other_outcome::passes : other_outcome::fails;
+other_outcome other_verdict_as_marked(project& p) {
+  if (!valid_city(p.city_index)) return other_outcome::no_city;
+  if (!valid_code(p)) return other_outcome::no_code;
+  return other_shortfall_as_marked(p) == other_shortfall::none ? other_outcome::passes : other_outcome::fails;
 }
 
-other_shortfall other_shortfall_as_marked() {
-  if (check_other_ranges() == 0) return other_shortfall::out_of_range;
+other_shortfall other_shortfall_as_marked(project& p) {
+  if (check_other_ranges(p) == 0) return other_shortfall::out_of_range;
   const other_element& roof = *other_element_at(roof_row);
-  bool missing = is_blank_text(roof.design) || is_blank_text(roof.criterion);
+  const other_requirements& r = p.other_reqs;
+  bool missing = is_blank_text(roof.design(r)) || is_blank_text(roof.criterion(r));
   bool not_met = false;
   for (const other_element& e : elements) {
-    if (is_blank_text(e.design)) continue;
-    if (is_blank_text(e.criterion))
+    if (is_blank_text(e.design(r))) continue;
+    if (is_blank_text(e.criterion(r)))
       missing = true;
-    else if (*e.mark == (e.maximum ? 1 : -1))
+    else if (e.mark(r) == (e.maximum ? 1 : -1))
       not_met = true;
   }
   if (missing) return other_shortfall::missing_data;

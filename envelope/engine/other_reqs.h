@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "envelope/engine/project.h"
+
 namespace envelope {
 
 // Screen rows of the design fields of the six elements.
@@ -31,13 +33,22 @@ inline constexpr int16_t no_mark = 2;
 // One of the six elements compared with a criterion: skylights, roof, wall
 // adjacent to unconditioned space, floor over unconditioned space, wall below
 // grade and slab. The design text is the project's input; the criterion and
-// the mark are results, written only by the functions below.
+// the mark are results, written only by the functions below. An element
+// names its texts and mark within the Other Requirements of a project.
 struct other_element {
-  int16_t row;      // screen row of the design field
-  char* design;     // the design text, empty when not entered
-  char* criterion;  // the criterion text, blank when not computed
-  int16_t* mark;    // design against criterion: -1 below, 0 equal, 1 above, or no_mark
-  bool maximum;     // the design must not exceed the criterion (else not fall below it)
+  using text_member = char (other_requirements::*)[other_text_size];
+  int16_t row;                           // screen row of the design field
+  text_member design_text;               // the design text, empty when not entered
+  text_member criterion_text;            // the criterion text, blank when not computed
+  int16_t other_requirements::*mark_of;  // design against criterion: -1 below, 0 equal, 1 above, or no_mark
+  bool maximum;                          // the design must not exceed the criterion (else not fall below it)
+
+  char* design(other_requirements& r) const { return r.*design_text; }
+  const char* design(const other_requirements& r) const { return r.*design_text; }
+  char* criterion(other_requirements& r) const { return r.*criterion_text; }
+  const char* criterion(const other_requirements& r) const { return r.*criterion_text; }
+  int16_t& mark(other_requirements& r) const { return r.*mark_of; }
+  int16_t mark(const other_requirements& r) const { return r.*mark_of; }
 };
 
 // The six elements in screen order.
@@ -48,16 +59,16 @@ const other_element* other_element_at(int16_t row);
 
 // Recomputes the criterion text and the mark of the element a field belongs
 // to (rows 5-7 skylights, 18-21 the slab, else the row's own element).
-void update_other_row(int16_t row);
+void update_other_row(project& p, int16_t row);
 
 // Recomputes all six criterion texts.
-void compute_other_criteria();
+void compute_other_criteria(project& p);
 
 // Recomputes all six marks from the design and criterion texts.
-void compute_other_marks();
+void compute_other_marks(project& p);
 
 // The text of a numeric field by its screen row, nullptr for other rows.
-char* other_field_text(int16_t row);
+char* other_field_text(project& p, int16_t row);
 
 // Empties each of the three slab choice texts (heating, insulation position,
 // depth) that is none of its forms (" Heated " or "Unheated", ...): a text
@@ -76,14 +87,14 @@ enum class other_outcome : int16_t {
 // of range, then missing data (the roof's design or criterion, or the
 // criterion of an entered design), then a requirement not met.
 enum class other_shortfall : int16_t { none, out_of_range, missing_data, not_met };
-other_shortfall other_shortfall_as_marked();
+other_shortfall other_shortfall_as_marked(project& p);
 
 // Recomputes criteria and marks and judges the other requirements.
-other_outcome other_verdict();
+other_outcome other_verdict(project& p);
 
 // Judges the other requirements on the criteria and marks as they stand:
 // for a caller that has just brought them up to date.
-other_outcome other_verdict_as_marked();
+other_outcome other_verdict_as_marked(project& p);
 
 // The row-25 text of a verdict.
 const char* other_verdict_text(other_outcome outcome);

@@ -6,8 +6,8 @@
 #include "console/text/find_file.h"
 #include "console/text/lines.h"
 #include "console/text/textfile.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report.h"
 #include "envelope/file/report_texts.h"
 
@@ -15,12 +15,12 @@ namespace envelope {
 
 namespace {
 
-// The inputs a report carries, read apart from the model so that a file that
+// The inputs a report carries, read apart from the project so that a file that
 // is no project leaves the current project alone.
 struct file_inputs {
-  char city_text[sizeof envelope::city_text] = "";
-  char building_text[sizeof envelope::building_text] = "";
-  char date_text[sizeof envelope::date_text] = "";
+  char city_text[sizeof project::city_text] = "";
+  char building_text[sizeof project::building_text] = "";
+  char date_text[sizeof project::date_text] = "";
   char code[2] = " ";
   bool fenestration_found = false;
   int16_t fenestration_89 = 0;
@@ -115,7 +115,7 @@ const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
 // dropping trailing blanks gives back the text as typed.
 void trim_trailing_blanks(char* text) { text[con::trim_blanks(text, con::Ends::trailing).size()] = '\0'; }
 
-bool parse_report(std::string_view bytes, file_inputs& in) {
+bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;
@@ -129,7 +129,7 @@ bool parse_report(std::string_view bytes, file_inputs& in) {
     if (!reader.next(line)) return false;
     if (contains(line, "WL AREA")) break;
     char value[9] = "";
-    if (orveca_edition == 0 && contains(line, "FENESTRATION VALUES")) {
+    if (p.orveca_edition == 0 && contains(line, "FENESTRATION VALUES")) {
       get_labelled_field("FENESTRATION VALUES", line, value, 8);
       in.fenestration_found = true;
       in.fenestration_89 = std::strcmp(value, "85 Fund.") == 0 ? 0 : 1;
@@ -147,25 +147,25 @@ void copy_text(char (&to)[n], const char (&from)[n]) {
   std::memcpy(to, from, n);
 }
 
-void commit(const file_inputs& in) {
-  init_project();
-  copy_text(city_text, in.city_text);
-  copy_text(building_text, in.building_text);
-  copy_text(date_text, in.date_text);
-  code_char = in.code[0];
-  if (in.fenestration_found) fenestration_89 = in.fenestration_89;
-  std::memcpy(wall_text, in.wall_text, sizeof wall_text);
-  copy_text(other_reqs.skylight_pct_text, in.skylight_pct);
-  copy_text(other_reqs.skylight_vlt_text, in.skylight_vlt);
-  copy_text(other_reqs.footcandles_text, in.footcandles);
-  copy_text(other_reqs.roof_uo_text, in.roof_uo);
-  copy_text(other_reqs.wall_adj_uo_text, in.wall_adj_uo);
-  copy_text(other_reqs.floor_uo_text, in.floor_uo);
-  copy_text(other_reqs.below_grade_r_text, in.below_grade_r);
-  copy_text(other_reqs.slab_r_text, in.slab_r);
-  copy_text(other_reqs.slab_heated_text, in.slab_heated);
-  copy_text(other_reqs.slab_position_text, in.slab_position);
-  copy_text(other_reqs.slab_depth_text, in.slab_depth);
+void commit(project& p, const file_inputs& in) {
+  init_project(p);
+  copy_text(p.city_text, in.city_text);
+  copy_text(p.building_text, in.building_text);
+  copy_text(p.date_text, in.date_text);
+  p.code_char = in.code[0];
+  if (in.fenestration_found) p.fenestration_89 = in.fenestration_89;
+  std::memcpy(p.wall_text, in.wall_text, sizeof p.wall_text);
+  copy_text(p.other_reqs.skylight_pct_text, in.skylight_pct);
+  copy_text(p.other_reqs.skylight_vlt_text, in.skylight_vlt);
+  copy_text(p.other_reqs.footcandles_text, in.footcandles);
+  copy_text(p.other_reqs.roof_uo_text, in.roof_uo);
+  copy_text(p.other_reqs.wall_adj_uo_text, in.wall_adj_uo);
+  copy_text(p.other_reqs.floor_uo_text, in.floor_uo);
+  copy_text(p.other_reqs.below_grade_r_text, in.below_grade_r);
+  copy_text(p.other_reqs.slab_r_text, in.slab_r);
+  copy_text(p.other_reqs.slab_heated_text, in.slab_heated);
+  copy_text(p.other_reqs.slab_position_text, in.slab_position);
+  copy_text(p.other_reqs.slab_depth_text, in.slab_depth);
 }
 
 }  // namespace
@@ -192,23 +192,23 @@ void fix_choice_text(char* text) {
     std::memcpy(text, " Heated ", 9);
 }
 
-int16_t read_project(std::string_view bytes, con::FileDefect* defect) {
+int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect) {
   file_inputs in;
-  if (!parse_report(bytes, in)) return read_not_project;
-  commit(in);
+  if (!parse_report(p, bytes, in)) return read_not_project;
+  commit(p, in);
   if (defect != nullptr) *defect = in.missing != nullptr ? con::incomplete_file(in.missing) : con::FileDefect{};
   return read_ok;
 }
 
-int16_t load_project_file(const std::string& path, con::FileError* why, con::FileDefect* defect) {
+int16_t load_project_file(project& p, const std::string& path, con::FileError* why, con::FileDefect* defect) {
   const con::FileResult<std::string> bytes = con::read_regular_file(path);
   if (why != nullptr) *why = bytes.error;
   if (!bytes.ok()) return load_cannot_open;
-  return read_project(*bytes.value, defect) == read_ok ? load_ok : load_not_project;
+  return read_project(p, *bytes.value, defect) == read_ok ? load_ok : load_not_project;
 }
 
-int16_t save_project_file(const std::string& path, con::FileError* why) {
-  const con::FileError error = con::save_file_atomically(path, report_file_bytes());
+int16_t save_project_file(project& p, const std::string& path, con::FileError* why, std::FILE* dump) {
+  const con::FileError error = con::save_file_atomically(path, report_file_bytes(p, dump));
   if (why != nullptr) *why = error;
   return error.ok() ? 0 : 1;
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "console/text/file_defect.h"
 #include "console/text/file_error.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -31,14 +33,14 @@ enum read_result : int16_t {
   read_not_project = 1,  // no "CITY" line, or no "WL AREA" line after it
 };
 
-// Parses a report text (LF or CR LF line ends, ^Z ends it) into the model.
+// Parses a report text (LF or CR LF line ends, ^Z ends it) into the project.
 // The project is reset (init_project) and filled only when the text has a
-// "CITY" line and a "WL AREA" line; otherwise the model is left untouched.
+// "CITY" line and a "WL AREA" line; otherwise the project is left untouched.
 // A text that ends before the verdict line Save always writes last still
 // loads as far as it goes, and `defect` (when given) names the first part
 // it lacks ("incomplete: the R-VALUE block is missing"); after read_ok it is
 // cleared for a whole file. defect->notice() is the one-line message of Load.
-int16_t read_project(std::string_view bytes, con::FileDefect* defect = nullptr);
+int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect = nullptr);
 
 enum load_result : int16_t {
   load_ok = 0,
@@ -51,12 +53,14 @@ enum load_result : int16_t {
 // prescriptive check for an extreme site, else the checks and the calculation).
 // `why` (when given) receives the reason a file cannot be opened; `defect`
 // (when given) what read_project found missing.
-int16_t load_project_file(const std::string& path, con::FileError* why = nullptr, con::FileDefect* defect = nullptr);
+int16_t load_project_file(project& p, const std::string& path, con::FileError* why = nullptr,
+                          con::FileDefect* defect = nullptr);
 
 // Writes the report (CR LF line ends) to `path` through a temporary file, so
 // that a failure leaves the old file whole; an existing file that may not be
 // written is refused. 0 saved, 1 failed; `why` (when given) receives the reason.
-int16_t save_project_file(const std::string& path, con::FileError* why = nullptr);
+int16_t save_project_file(project& p, const std::string& path, con::FileError* why = nullptr,
+                          std::FILE* dump = nullptr);
 
 // The names of a typed file name: cut before its first "." or blank (a name
 // with neither is cut to 21 characters); `current` keeps the letters as

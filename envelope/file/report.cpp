@@ -7,8 +7,8 @@
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/tables/climate.h"
 
@@ -21,26 +21,26 @@ void append_line(std::string& out, const char* text) {
   out += '\n';
 }
 
-void right_justify_grid() {
-  for (auto& column : wall_text)
+void right_justify_grid(project& p) {
+  for (auto& column : p.wall_text)
     for (auto& cell : column) right_justify_cell(cell);
 }
 
 // ---- Title and header ---------------------------------------------------------
 
-void write_title(std::string& out) {
-  const report_edition_texts& texts = edition_texts(orveca_edition);
+void write_title(const project& p, std::string& out) {
+  const report_edition_texts& texts = edition_texts(p.orveca_edition);
   for (const char* line : texts.title) append_line(out, line);
 }
 
 // "CITY: " with the text as typed and two blanks, then name and state of a
 // valid city. Built in a string: the longest names need 37 characters.
-std::string city_field() {
+std::string city_field(const project& p) {
   std::string field = "CITY: ";
-  field += city_text;
+  field += p.city_text;
   field += "  ";
-  if (valid_city(city_index)) {
-    const climate_row& row = climate(city_index);
+  if (valid_city(p.city_index)) {
+    const climate_row& row = climate(p.city_index);
     field += row.name;
     field += ' ';
     field += row.state;
@@ -48,8 +48,8 @@ std::string city_field() {
   return field;
 }
 
-const char* code_label() {
-  switch (code_char) {
+const char* code_label(const project& p) {
+  switch (p.code_char) {
     case 'H':
     case 'h':
       return "Heated Only           ";
@@ -64,18 +64,18 @@ const char* code_label() {
   }
 }
 
-void write_header(std::string& out) {
-  con::append_format(out, "%-39s   BUILDING: %-25s\n", city_field().c_str(), building_text);
-  con::append_format(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(), date_text);
-  if (extreme_climate != 0)
-    con::append_format(out, "GROSS FLOOR AREA: %s ", floor_area_class);
+void write_header(const project& p, std::string& out) {
+  con::append_format(out, "%-39s   BUILDING: %-25s\n", city_field(p).c_str(), p.building_text);
+  con::append_format(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(p), p.date_text);
+  if (p.extreme_climate != 0)
+    con::append_format(out, "GROSS FLOOR AREA: %s ", p.floor_area_class);
   else
     con::append_format(out, "%31s", "");
-  if (orveca_edition != 0)
+  if (p.orveca_edition != 0)
     con::append_format(out, "%33s\n", "");
   else
-    con::append_format(out, "FENESTRATION VALUES: %s Fund.\n", fenestration_89 != 0 ? "89" : "85");
-  append_line(out, edition_texts(orveca_edition).version);
+    con::append_format(out, "FENESTRATION VALUES: %s Fund.\n", p.fenestration_89 != 0 ? "89" : "85");
+  append_line(out, edition_texts(p.orveca_edition).version);
   con::append_format(out, "%64sWEIGHTED\n", "");
   con::append_format(out, "%64sAVERAGE CRITERIA\n", "");
   append_line(out, "------- ---N------NE------E-----SE------S-----SW------W-----NW- ------- --------");
@@ -87,61 +87,61 @@ void design_and_criterion(std::string& out, double design, double criterion) {
   con::append_format(out, "|%6.3lf |%6.3lf", design, criterion);
 }
 
-void write_value_part(std::string& out, int row) {
-  if (results.crit_total == 0) {
+void write_value_part(const project& p, std::string& out, int row) {
+  if (p.results.crit_total == 0) {
     out += "|        |";
     return;
   }
   switch (row) {
     case row_wl_area:
-      design_and_criterion(out, results.avg_wwr, results.avg_crit_wwr);
+      design_and_criterion(out, p.results.avg_wwr, p.results.avg_crit_wwr);
       break;
     case row_gl_area:
       out += "|   WWR |   WWR";
       break;
     case row_scx:
-      design_and_criterion(out, results.avg_sc, results.avg_crit_sc);
+      design_and_criterion(out, p.results.avg_sc, p.results.avg_crit_sc);
       break;
     case row_pf:
-      con::append_format(out, "|%6.3lf | 0.000", results.avg_pf);
+      con::append_format(out, "|%6.3lf | 0.000", p.results.avg_pf);
       break;
     case row_vlt:
-      con::append_format(out, "|%6.3lf |   N/A", results.avg_vlt);
+      con::append_format(out, "|%6.3lf |   N/A", p.results.avg_vlt);
       break;
     case row_uof:
-      design_and_criterion(out, results.avg_uof, results.avg_crit_uof);
+      design_and_criterion(out, p.results.avg_uof, p.results.avg_crit_uof);
       break;
     case row_wall_uo:
-      design_and_criterion(out, results.avg_wall_uo, results.avg_crit_wall_uo);
+      design_and_criterion(out, p.results.avg_wall_uo, p.results.avg_crit_wall_uo);
       break;
     case row_hc:
-      con::append_format(out, results.avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", results.avg_hc);
+      con::append_format(out, p.results.avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", p.results.avg_hc);
       break;
     case row_ins_pos:
       out += "|   N/A |   N/A";
       break;
     case row_equip:
-      design_and_criterion(out, results.avg_equip, results.avg_crit_equip);
+      design_and_criterion(out, p.results.avg_equip, p.results.avg_crit_equip);
       break;
     case row_lights:
-      design_and_criterion(out, results.avg_lights, results.avg_crit_lights);
+      design_and_criterion(out, p.results.avg_lights, p.results.avg_crit_lights);
       break;
     case row_dlcf:
-      con::append_format(out, "|%6.3lf | 0.000", results.avg_dlcf);
+      con::append_format(out, "|%6.3lf | 0.000", p.results.avg_dlcf);
       break;
     default:
       break;
   }
 }
 
-void write_wall_row(std::string& out, int row) {
+void write_wall_row(const project& p, std::string& out, int row) {
   static const char* const labels[grid_rows] = {"WL AREA| ", "GL AREA| ", "   SCx | ", "   PF  | ",
                                                 "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
                                                 "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
   out += labels[row];
-  for (int o = 0; o < orientation_count - 1; ++o) con::append_format(out, "%s  ", wall_text[o][row]);
-  out += wall_text[orientation_count - 1][row];
-  write_value_part(out, row);
+  for (int o = 0; o < orientation_count - 1; ++o) con::append_format(out, "%s  ", p.wall_text[o][row]);
+  out += p.wall_text[orientation_count - 1][row];
+  write_value_part(p, out, row);
   out += '\n';
 }
 
@@ -174,17 +174,17 @@ void write_load_line(std::string& out, const load_line& line, bool failed) {
   out += '\n';
 }
 
-void write_loads(std::string& out, bool failed) {
+void write_loads(const project& p, std::string& out, bool failed) {
   append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
   const load_line lines[] = {
-      {"HEATING|", results.heat_load, results.bldg_heat, results.crit_heat, "|      "},
-      {"COOLING|", results.cool_load, results.bldg_cool, results.crit_cool, "|       "},
-      {"TOTAL  |", results.total_load, results.bldg_total, results.crit_total, "|       "},
+      {"HEATING|", p.results.heat_load, p.results.bldg_heat, p.results.crit_heat, "|      "},
+      {"COOLING|", p.results.cool_load, p.results.bldg_cool, p.results.crit_cool, "|       "},
+      {"TOTAL  |", p.results.total_load, p.results.bldg_total, p.results.crit_total, "|       "},
   };
   for (const load_line& line : lines) write_load_line(out, line, failed);
 }
 
-const char* verdict_line_of_wall(int16_t failure) {
+const char* verdict_line_of_wall(const project& p, int16_t failure) {
   switch (failure) {
     case checks_ok:
       break;
@@ -199,8 +199,8 @@ const char* verdict_line_of_wall(int16_t failure) {
     default:
       return nullptr;
   }
-  const bool passes = wall_passes() != 0;
-  switch (code_char) {
+  const bool passes = wall_passes(p) != 0;
+  switch (p.code_char) {
     case 'H':
     case 'h':
       return passes ? "          **********  PASSES EXTERIOR WALL HEATING CRITERIA  **********"
@@ -215,29 +215,30 @@ const char* verdict_line_of_wall(int16_t failure) {
   }
 }
 
-void write_wall_verdict(std::string& out, int16_t failure) {
+void write_wall_verdict(const project& p, std::string& out, int16_t failure) {
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
-  if (const char* line = verdict_line_of_wall(failure)) append_line(out, line);
+  if (const char* line = verdict_line_of_wall(p, failure)) append_line(out, line);
 }
 
 // ---- Other requirements -------------------------------------------------------------
 
-char row_mark(const other_element& e) {
-  if (is_blank_text(e.design) || is_blank_text(e.criterion)) return '|';
-  return mark_char(*e.mark);
+char row_mark(const other_requirements& r, const other_element& e) {
+  if (is_blank_text(e.design(r)) || is_blank_text(e.criterion(r))) return '|';
+  return mark_char(e.mark(r));
 }
 
 // The row of the element whose design field is on screen row `row`.
-void write_compared_row(std::string& out, const char* label, int16_t row) {
+void write_compared_row(const project& p, std::string& out, const char* label, int16_t row) {
   const other_element& e = *other_element_at(row);
-  con::append_format(out, "%s|   %5s    %c    %5s\n", label, e.design, row_mark(e), e.criterion);
+  const other_requirements& r = p.other_reqs;
+  con::append_format(out, "%s|   %5s    %c    %5s\n", label, e.design(r), row_mark(r, e), e.criterion(r));
 }
 
 const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
 
 // The verdict line names why the other requirements fail.
-const char* other_verdict_line() {
-  switch (other_shortfall_as_marked()) {
+const char* other_verdict_line(project& p) {
+  switch (other_shortfall_as_marked(p)) {
     case other_shortfall::out_of_range:
       return other_out_of_range_line;
     case other_shortfall::missing_data:
@@ -251,41 +252,41 @@ const char* other_verdict_line() {
 }
 
 // The criteria and marks of the six compared elements brought up to date.
-void update_other_elements() {
-  compute_other_criteria();
-  compute_other_marks();
+void update_other_elements(project& p) {
+  compute_other_criteria(p);
+  compute_other_marks(p);
 }
 
-void write_other_requirements(std::string& out) {
-  update_other_elements();
+void write_other_requirements(project& p, std::string& out) {
+  update_other_elements(p);
   out += "\n\n";
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
-  con::append_format(out, "%-69sCRITERIA\n", edition_texts(orveca_edition).version);
+  con::append_format(out, "%-69sCRITERIA\n", edition_texts(p.orveca_edition).version);
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Percentage of Roof Area in Skylights:                 ", skylight_row);
+  write_compared_row(p, out, "Percentage of Roof Area in Skylights:                 ", skylight_row);
   con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n",
-                     other_reqs.skylight_vlt_text);
+                     p.other_reqs.skylight_vlt_text);
   con::append_format(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n",
-                     other_reqs.footcandles_text);
+                     p.other_reqs.footcandles_text);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Roof                                                  ", roof_row);
-  write_compared_row(out, "Wall Adjacent to Unconditioned Space                  ", wall_adj_row);
-  write_compared_row(out, "Floor Over Unconditioned Space                        ", floor_row);
+  write_compared_row(p, out, "Roof                                                  ", roof_row);
+  write_compared_row(p, out, "Wall Adjacent to Unconditioned Space                  ", wall_adj_row);
+  write_compared_row(p, out, "Floor Over Unconditioned Space                        ", floor_row);
   out += '\n';
   append_line(out, "MINIMUM ALLOWABLE R-VALUE:                                           MINIMUM");
   append_line(out, dash_rule);
-  write_compared_row(out, "Wall Below Grade                                      ", below_grade_row);
-  write_compared_row(out, "R-Value of Concrete Slab Insulation                   ", slab_row);
+  write_compared_row(p, out, "Wall Below Grade                                      ", below_grade_row);
+  write_compared_row(p, out, "R-Value of Concrete Slab Insulation                   ", slab_row);
   con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n",
-                     other_reqs.slab_heated_text);
+                     p.other_reqs.slab_heated_text);
   con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n",
-                     other_reqs.slab_position_text);
+                     p.other_reqs.slab_position_text);
   con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n",
-                     other_reqs.slab_depth_text);
+                     p.other_reqs.slab_depth_text);
   con::append_format(out, "%s\n", std::string(80, '=').c_str());
-  const char* verdict = other_verdict_line();
+  const char* verdict = other_verdict_line(p);
   append_line(out, verdict);
   if (verdict == other_passes_line) out += "\n\n";
 }
@@ -311,42 +312,42 @@ char mark_char(int16_t state) {
   return state == 0 ? '=' : '>';
 }
 
-check_result prepare_report() {
+check_result prepare_report(project& p, std::FILE* dump) {
   // The report shows the CITY text as typed even when the checks refuse it;
   // only the screen's message step empties the field.
-  char typed_city[sizeof city_text];
-  std::memcpy(typed_city, city_text, sizeof typed_city);
-  const check_result checks = run_checks();
-  std::memcpy(city_text, typed_city, sizeof city_text);
-  if (checks.code == checks_ok) calculate(0);
-  right_justify_grid();
+  char typed_city[sizeof p.city_text];
+  std::memcpy(typed_city, p.city_text, sizeof typed_city);
+  const check_result checks = run_checks(p);
+  std::memcpy(p.city_text, typed_city, sizeof p.city_text);
+  if (checks.code == checks_ok) calculate(p, 0, dump);
+  right_justify_grid(p);
   return checks;
 }
 
-const char* wall_verdict_line(int16_t failure) { return verdict_line_of_wall(failure); }
+const char* wall_verdict_line(const project& p, int16_t failure) { return verdict_line_of_wall(p, failure); }
 
-const char* other_requirements_line() {
-  update_other_elements();
-  return other_verdict_line();
+const char* other_requirements_line(project& p) {
+  update_other_elements(p);
+  return other_verdict_line(p);
 }
 
-std::string report_text() {
-  const check_result checks = prepare_report();
+std::string report_text(project& p, std::FILE* dump) {
+  const check_result checks = prepare_report(p, dump);
   const bool failed = checks.code != checks_ok;
 
   std::string out;
   out.reserve(6000);
-  write_title(out);
-  write_header(out);
-  for (int row = 0; row < grid_rows; ++row) write_wall_row(out, row);
-  write_loads(out, failed);
-  write_wall_verdict(out, checks.code);
-  write_other_requirements(out);
+  write_title(p, out);
+  write_header(p, out);
+  for (int row = 0; row < grid_rows; ++row) write_wall_row(p, out, row);
+  write_loads(p, out, failed);
+  write_wall_verdict(p, out, checks.code);
+  write_other_requirements(p, out);
   return out;
 }
 
-std::string report_file_bytes() {
-  const std::string text = report_text();
+std::string report_file_bytes(project& p, std::FILE* dump) {
+  const std::string text = report_text(p, dump);
   std::string bytes;
   bytes.reserve(text.size() + 128);
   for (char c : text) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "envelope/engine/checks.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -20,23 +22,23 @@ char mark_char(int16_t state);
 
 // What the report is written from: runs the input checks and, when they
 // pass, the calculation without display, and right-justifies the 96 grid
-// texts in the model. Returns the outcome of the checks.
-check_result prepare_report();
+// texts in the project. Returns the outcome of the checks.
+check_result prepare_report(project& p, std::FILE* dump = nullptr);
 
 // The exterior-wall verdict line of the report after prepare_report with
 // the given failure code; nullptr for a failed check that writes none.
-const char* wall_verdict_line(int16_t failure);
+const char* wall_verdict_line(const project& p, int16_t failure);
 
 // The last line of the report, the verdict of the other envelope
 // requirements, after bringing their criteria and marks up to date.
-const char* other_requirements_line();
+const char* other_requirements_line(project& p);
 
 // The whole report with "\n" line ends. Runs the input checks and, when they
 // pass, the calculation without display, right-justifies the 96 grid texts
-// in the model and brings the other requirements up to date.
-std::string report_text();
+// in the project and brings the other requirements up to date.
+std::string report_text(project& p, std::FILE* dump = nullptr);
 
 // The report as Save writes it to disk: report_text with CR LF line ends.
-std::string report_file_bytes();
+std::string report_file_bytes(project& p, std::FILE* dump = nullptr);
 
 }  // namespace envelope

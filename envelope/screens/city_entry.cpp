@@ -10,12 +10,12 @@
 #include "console/widgets/entry.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/extreme.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
-#include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/screens/workspace.h"
 
 namespace envelope {
 
@@ -26,39 +26,39 @@ using con::colour::value;
 constexpr int16_t list_left = 45;
 constexpr int16_t list_right = 79;
 
-void put_cursor(int16_t row, int16_t col) {
-  ui.cursor_row = row;
-  ui.cursor_col = col;
-  restore_cursor();
+void put_cursor(workspace& ws, int16_t row, int16_t col) {
+  ws.ui.cursor_row = row;
+  ws.ui.cursor_col = col;
+  restore_cursor(ws);
 }
 
-void refuse_city() {
-  ui.results_shown = 0;
-  wall_message(incorrect_city_message, con::colour::message);
+void refuse_city(workspace& ws) {
+  ws.ui.results_shown = 0;
+  wall_message(ws, incorrect_city_message, con::colour::message);
   // The number and the whole site name go.
   put_text(1, 9, value, std::string(32, ' ').c_str());
-  put_cursor(1, 9);
+  put_cursor(ws, 1, 9);
 }
 
-void show_site(const char* site_text) {
-  put_text(1, 9, value, city_text);
+void show_site(workspace& ws, const char* site_text) {
+  put_text(1, 9, value, ws.proj.city_text);
   blank_site_name();
   put_text(1, 15, value, site_text);
 }
 
 // The help of the mode decides: Esc keeps the data and the previous city,
 // any other key clears the data and runs the prescriptive check.
-void enter_extreme_mode() {
-  show_code_label();
-  const int16_t key = show_help_box(12, 4, extreme_site_help);
+void enter_extreme_mode(workspace& ws) {
+  show_code_label(ws);
+  const int16_t key = show_help_box(ws, 12, 4, extreme_site_help);
   if (key == con::key::esc) {
-    cancel_extreme_site();
-    redraw_wall_values();
+    cancel_extreme_site(ws.proj);
+    redraw_wall_values(ws);
     return;
   }
-  confirm_extreme_site();
-  redraw_wall_values();
-  prescriptive_on_screen();
+  confirm_extreme_site(ws.proj);
+  redraw_wall_values(ws);
+  prescriptive_on_screen(ws);
 }
 
 // Reads up to `count` characters at the cursor; false on Esc.
@@ -92,33 +92,33 @@ bool read_state(int16_t (&numbers)[city_count], int16_t& count) {
 
 }  // namespace
 
-int16_t accept_city_on_screen() {
-  const int16_t mode_before = extreme_climate;
-  const city_outcome outcome = accept_city();
+int16_t accept_city_on_screen(workspace& ws) {
+  const int16_t mode_before = ws.proj.extreme_climate;
+  const city_outcome outcome = accept_city(ws.proj);
   if (outcome.result != 0) {
-    refuse_city();
+    refuse_city(ws);
     return 1;
   }
-  show_site(outcome.site_text);
-  set_extreme_mode(outcome.extreme_mode);
+  show_site(ws, outcome.site_text);
+  set_extreme_mode(ws.proj, outcome.extreme_mode);
   if (outcome.leave_extreme) {
-    leave_extreme_mode();
-    erase_results();
+    leave_extreme_mode(ws.proj);
+    erase_results(ws);
   }
-  if (extreme_climate != mode_before) show_mode_line();
-  restore_cursor();
-  if (extreme_entry_pending) enter_extreme_mode();
+  if (ws.proj.extreme_climate != mode_before) show_mode_line(ws);
+  restore_cursor(ws);
+  if (ws.proj.extreme_entry_pending) enter_extreme_mode(ws);
   return 0;
 }
 
-int16_t city_list() {
+int16_t city_list(workspace& ws) {
   put_text(1, 1, con::colour::label, "CITY:   ");
   put_text(1, 9, value, std::string(32, ' ').c_str());
   draw_double_box(1, list_left, 24, list_right, con::colour::message);
   int16_t numbers[city_count];
   int16_t count = 0;
   if (!read_state(numbers, count)) {
-    put_cursor(1, 9);
+    put_cursor(ws, 1, 9);
     return 27;
   }
   list_sites(numbers, count);
@@ -126,18 +126,18 @@ int16_t city_list() {
   con::_settextposition(1, 9);
   char typed[4];
   if (!read_alnum(typed, 3)) {
-    put_cursor(1, 9);
+    put_cursor(ws, 1, 9);
     return 27;
   }
   // The redisplay that follows accepts the chosen city; it must find the
   // city before the list as the previous one, for Esc at the question of an
   // extreme-climate site to go back to it.
-  const int16_t city_before = city_index;
-  const city_outcome chosen = choose_listed_city(typed);
-  city_index = city_before;
+  const int16_t city_before = ws.proj.city_index;
+  const city_outcome chosen = choose_listed_city(ws.proj, typed);
+  ws.proj.city_index = city_before;
   put_text(1, 1, con::colour::label, "CITY:   ");
-  show_site(chosen.site_text);
-  put_cursor(2, 15);
+  show_site(ws, chosen.site_text);
+  put_cursor(ws, 2, 15);
   return 1;
 }
 

@@ -16,12 +16,12 @@
 #include "envelope/engine/city.h"
 #include "envelope/engine/code_letter.h"
 #include "envelope/engine/extreme.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/screens/messages.h"
-#include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/screens/workspace.h"
 
 namespace envelope {
 
@@ -66,22 +66,22 @@ bool overwrite_confirmed() {
 
 // A loaded project is checked and calculated; a far-north site takes the
 // prescriptive check instead, without the question that would clear it.
-void calculate_loaded_project() {
-  const city_outcome outcome = accept_city();
-  if (outcome.result == 0) set_extreme_mode(outcome.extreme_mode);
-  if (extreme_entry_pending) keep_loaded_extreme_site();
-  ui.cursor_row = 1;
-  ui.cursor_col = 9;
-  redraw_wall_values();
-  if (extreme_climate) {
-    prescriptive_on_screen();
+void calculate_loaded_project(workspace& ws) {
+  const city_outcome outcome = accept_city(ws.proj);
+  if (outcome.result == 0) set_extreme_mode(ws.proj, outcome.extreme_mode);
+  if (ws.proj.extreme_entry_pending) keep_loaded_extreme_site(ws.proj);
+  ws.ui.cursor_row = 1;
+  ws.ui.cursor_col = 9;
+  redraw_wall_values(ws);
+  if (ws.proj.extreme_climate) {
+    prescriptive_on_screen(ws);
     return;
   }
-  calculate_on_screen();
-  if (checks_passed) {
-    ui.cursor_row = 1;
-    ui.cursor_col = 9;
-    restore_cursor();
+  calculate_on_screen(ws);
+  if (ws.proj.checks_passed) {
+    ws.ui.cursor_row = 1;
+    ws.ui.cursor_col = 9;
+    restore_cursor(ws);
   }
 }
 
@@ -92,12 +92,12 @@ void list_project_files() {
   con::list_names(kestro_listing, con::project_names(".", "KST"));
 }
 
-int16_t ask_file_name(int16_t kind) {
+int16_t ask_file_name(workspace& ws, int16_t kind) {
   for (;;) {
     for (int16_t row = 23; row <= 25; ++row) clear_row(row);
     con::NamePrompt prompt{};
     if (kind == 1) {
-      if (!ui.current_file.empty()) prompt.current_file = con::current_file_line(ui.current_name);
+      if (!ws.ui.current_file.empty()) prompt.current_file = con::current_file_line(ws.ui.current_name);
       prompt.current_colour = con::colour::value;
       prompt.question = "Enter name of file to be saved. Press ESC to abort> ";
       prompt.question_colour = con::colour::message;
@@ -118,76 +118,76 @@ int16_t ask_file_name(int16_t kind) {
         break;
     }
     const project_name name = project_file_name(typed);
-    ui.current_name = name.current;
-    ui.file_path = name.path;
+    ws.ui.current_name = name.current;
+    ws.ui.file_path = name.path;
     return 0;
   }
 }
 
-int16_t load_project() {
-  const std::string previous_name = ui.current_name;
+int16_t load_project(workspace& ws) {
+  const std::string previous_name = ws.ui.current_name;
   list_project_files();
-  if (ask_file_name(0) != 0) {
-    ui.current_name = previous_name;
-    redraw_wall_values();
+  if (ask_file_name(ws, 0) != 0) {
+    ws.ui.current_name = previous_name;
+    redraw_wall_values(ws);
     return 1;
   }
   con::FileError why;
   con::FileDefect defect;
-  const int16_t loaded = load_project_file(resolve_project_path(ui.file_path), &why, &defect);
+  const int16_t loaded = load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect);
   if (loaded != load_ok) {
     // A file that is not a project leaves the project in memory as it was.
-    show_file_failure(ui.file_path, why);
-    ui.current_name = previous_name;
+    show_file_failure(ws.ui.file_path, why);
+    ws.ui.current_name = previous_name;
     return -1;
   }
-  ui.current_file = ui.current_name;
-  ui.hint_shown = 0;
+  ws.ui.current_file = ws.ui.current_name;
+  ws.ui.hint_shown = 0;
   // A blank CODE label reads back as the first letter after it ("D" of
   // DATE); any letter other than B, C or H is no CODE at all.
-  if (!valid_code()) code_char = ' ';
+  if (!valid_code(ws.proj)) ws.proj.code_char = ' ';
   // A cut file is loaded as far as it goes, and the user is told what it lacks.
   if (!defect.ok()) {
     clear_message_rows();
     con::envelope_io::ScrPutS(defect.notice().c_str(), 24, 1, con::colour::fails, 1);
   }
-  calculate_loaded_project();
+  calculate_loaded_project(ws);
   return 0;
 }
 
-int16_t save_project(int16_t redraw) {
-  const std::string previous_name = ui.current_name;
+int16_t save_project(workspace& ws, int16_t redraw) {
+  const std::string previous_name = ws.ui.current_name;
   for (;;) {
     list_project_files();
-    if (ask_file_name(1) != 0) {
-      ui.current_name = previous_name;
-      redraw_wall_values();
+    if (ask_file_name(ws, 1) != 0) {
+      ws.ui.current_name = previous_name;
+      redraw_wall_values(ws);
       return 1;
     }
-    const std::string path = resolve_project_path(ui.file_path);
+    const std::string path = resolve_project_path(ws.ui.file_path);
     if (file_exists(path) && !overwrite_confirmed()) {
-      ui.current_name = previous_name;
+      ws.ui.current_name = previous_name;
       continue;
     }
     con::FileError why;
-    if (save_project_file(path, &why) != 0) {
+    if (save_project_file(ws.proj, path, &why, ws.debug_file) != 0) {
       // The old file is left as it was, and the command is not done.
-      show_file_failure(ui.file_path, why);
-      ui.current_name = previous_name;
-      redraw_wall_values();
+      show_file_failure(ws.ui.file_path, why);
+      ws.ui.current_name = previous_name;
+      redraw_wall_values(ws);
       return 1;
     }
-    ui.current_file = ui.current_name;
-    if (redraw) redraw_wall_values();
+    ws.ui.current_file = ws.ui.current_name;
+    if (redraw) redraw_wall_values(ws);
     clear_row(25);
-    put_text(25, 1, con::colour::value, saved_message(ui.file_path).c_str());
+    put_text(25, 1, con::colour::value, saved_message(ws.ui.file_path).c_str());
     con::_settextcolor(con::colour::value);
-    restore_cursor();
+    restore_cursor(ws);
     return 0;
   }
 }
 
-int16_t ask_save_first(save_first_kind kind) {
+int16_t ask_save_first(workspace& ws, save_first_kind kind) {
   const char* question = kind == before_exiting   ? "Do you want to save before exiting (Y/N)?> "
                          : kind == before_loading ? "Do you want to save before loading (Y/N)?> "
                                                   : "Do you want to save before clearing (Y/N)? Press ESC to abort> ";
@@ -196,8 +196,8 @@ int16_t ask_save_first(save_first_kind kind) {
   con::_settextposition(25, static_cast<int16_t>(std::strlen(question)));
   const int16_t answer = con::yesno();
   clear_row(25);
-  restore_cursor();
-  if (answer == 1) return save_project(0) != 0 ? 27 : 0;
+  restore_cursor(ws);
+  if (answer == 1) return save_project(ws, 0) != 0 ? 27 : 0;
   return answer;  // 0 for N, 27 for Esc
 }
 

@@ -18,9 +18,9 @@ constexpr int16_t low_box = 12;
 constexpr int16_t high_box = 1;
 constexpr int16_t box_left = 4;
 
-const char* body_line(int16_t entry, int line) {
-  if (entry == 14 && line == 1) return lights_limit_line();
-  if (entry == 22 && line == 6) return below_grade_depth_line();
+const char* body_line(workspace& ws, int16_t entry, int line) {
+  if (entry == 14 && line == 1) return lights_limit_line(ws.proj);
+  if (entry == 22 && line == 6) return below_grade_depth_line(ws.proj);
   return help_table[static_cast<size_t>(entry)].body[static_cast<size_t>(line)];
 }
 
@@ -41,7 +41,7 @@ placement wall_entry(int16_t row, int16_t col) {
 
 }  // namespace
 
-int16_t show_help_box(int16_t top, int16_t left, int16_t entry) {
+int16_t show_help_box(workspace& ws, int16_t top, int16_t left, int16_t entry) {
   clear_message_rows();
   draw_double_box(top, left, static_cast<int16_t>(top + 12), static_cast<int16_t>(left + 73), con::colour::passes);
   const char* title = help_table[static_cast<size_t>(entry)].title;
@@ -49,15 +49,15 @@ int16_t show_help_box(int16_t top, int16_t left, int16_t entry) {
   put_text(static_cast<int16_t>(top + 1), static_cast<int16_t>(left + 2 + indent), con::colour::passes, title);
   for (int line = 0; line < help_body_lines; ++line)
     put_text(static_cast<int16_t>(top + 2 + line), static_cast<int16_t>(left + 2), con::colour::passes,
-             body_line(entry, line));
+             body_line(ws, entry, line));
   const int16_t key = con::envelope_io::ScrPutS("", 25, 1, con::colour::message, 1);
   con::_settextcolor(con::colour::value);
   return key;
 }
 
-void wall_help(int16_t row, int16_t col) {
+void wall_help(workspace& ws, int16_t row, int16_t col) {
   const placement at = wall_entry(row, col);
-  if (at.entry >= 0) show_help_box(at.top, box_left, at.entry);
+  if (at.entry >= 0) show_help_box(ws, at.top, box_left, at.entry);
 }
 
 int16_t other_help_entry(int16_t row) {

@@ -1,6 +1,6 @@
 #include "envelope/screens/help_texts.h"
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope {
 
@@ -191,14 +191,14 @@ const std::array<help_entry, help_entry_count> help_table = {{
       "   Press Esc to keep the data and the previous city, or any other", "   key to continue with this city.", ""}},
 }};
 
-const char* lights_limit_line() {
-  return orveca_edition ? "   No credit is given for LIGHTS plus EQUIP above 6.0 Watts/ft\xFD."
-                        : "   No credit is given for LIGHTS plus EQUIP above 3.0 Watts/ft\xFD.";
+const char* lights_limit_line(const project& p) {
+  return p.orveca_edition ? "   No credit is given for LIGHTS plus EQUIP above 6.0 Watts/ft\xFD."
+                          : "   No credit is given for LIGHTS plus EQUIP above 3.0 Watts/ft\xFD.";
 }
 
-const char* below_grade_depth_line() {
-  return fenestration_89 ? "   10 ft. below grade.  Requirements related to walls"
-                         : "   one story below grade.  Requirements related to walls";
+const char* below_grade_depth_line(const project& p) {
+  return p.fenestration_89 ? "   10 ft. below grade.  Requirements related to walls"
+                           : "   one story below grade.  Requirements related to walls";
 }
 
 }  // namespace envelope

@@ -15,11 +15,11 @@ void clear_message_rows() {
   con::_settextposition(at.row, at.col);
 }
 
-void wall_message(const char* text, int16_t colour) {
+void wall_message(workspace& ws, const char* text, int16_t colour) {
   clear_message_rows();
   con::envelope_io::ScrPutS(text, 24, 1, colour, 1);
   draw_wall_commands();
-  restore_cursor();
+  restore_cursor(ws);
 }
 
 }  // namespace envelope

@@ -2,13 +2,15 @@
 // Messages of the envelope screens on rows 23-25.
 #include <cstdint>
 
+#include "envelope/screens/workspace.h"
+
 namespace envelope {
 
 // Blanks rows 23, 24 and 25; the cursor and colour are kept.
 void clear_message_rows();
 // A message on row 24 in `colour` with the key wait, then the command bar of
 // the Exterior Wall screen and the cursor back on the editing position.
-void wall_message(const char* text, int16_t colour);
+void wall_message(workspace& ws, const char* text, int16_t colour);
 
 }  // namespace envelope
 

@@ -13,15 +13,15 @@
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/extreme.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_checks.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
-#include "envelope/screens/ui_state.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/screens/workspace.h"
 
 namespace envelope {
 
@@ -35,10 +35,6 @@ constexpr int16_t mark_col = 68;
 constexpr int16_t criterion_col = 73;
 constexpr int16_t first_row = skylight_row;
 constexpr int16_t last_row = slab_depth_row;
-
-// The cursor on this screen.
-int16_t field_row = first_row;
-int16_t field_column = field_col;
 
 constexpr int16_t numeric_rows[] = {skylight_row, skylight_vlt_row, roof_row, wall_adj_row,
                                     floor_row,    below_grade_row,  slab_row};
@@ -96,21 +92,21 @@ void heads(int16_t row, const char* title, const char* head) {
   put_text(row, 71, label, head);
 }
 
-void show_header_values() {
-  put_text(1, 9, value, city_text);
+void show_header_values(workspace& ws) {
+  put_text(1, 9, value, ws.proj.city_text);
   put_text(1, 15, value, std::string(24, ' ').c_str());
-  if (valid_city(city_index)) {
+  if (valid_city(ws.proj.city_index)) {
     char site[site_text_size];
-    format_site_text(city_index, site);
+    format_site_text(ws.proj.city_index, site);
     put_text(1, 15, value, site);
   }
-  put_text(1, 50, value, building_text);
+  put_text(1, 50, value, ws.proj.building_text);
 }
 
 // A blank design value has no comparison to show: the frame line stays, as
 // Del leaves it and as the report prints such a row.
-void show_mark(const other_element& e) {
-  switch (is_blank_text(e.design) ? no_mark : *e.mark) {
+void show_mark(const other_requirements& r, const other_element& e) {
+  switch (is_blank_text(e.design(r)) ? no_mark : e.mark(r)) {
     case -1:
       put_text(e.row, mark_col, value, "<");
       break;
@@ -126,45 +122,45 @@ void show_mark(const other_element& e) {
   }
 }
 
-void show_criterion(int16_t row) {
+void show_criterion(workspace& ws, int16_t row) {
   const other_element* e = other_element_at(row);
   if (e == nullptr) return;
-  put_text(row, criterion_col, value, con::format("%-5.5s", e->criterion).c_str());
-  show_mark(*e);
+  put_text(row, criterion_col, value, con::format("%-5.5s", e->criterion(ws.proj.other_reqs)).c_str());
+  show_mark(ws.proj.other_reqs, *e);
 }
 
-void show_field(int16_t row) {
-  if (char* text = other_field_text(row)) {
+void show_field(workspace& ws, int16_t row) {
+  if (char* text = other_field_text(ws.proj, row)) {
     const int width = row == footcandles_row ? 2 : 5;
     put_text(row, field_col, value, con::format("%-*.*s", width, width, text).c_str());
   } else if (row == slab_heated_row) {
-    put_text(row, 58, value, con::format("%-8.8s", other_reqs.slab_heated_text).c_str());
+    put_text(row, 58, value, con::format("%-8.8s", ws.proj.other_reqs.slab_heated_text).c_str());
   } else if (row == slab_position_row) {
-    put_text(row, 57, value, con::format("%-10.10s", other_reqs.slab_position_text).c_str());
+    put_text(row, 57, value, con::format("%-10.10s", ws.proj.other_reqs.slab_position_text).c_str());
   } else if (row == slab_depth_row) {
-    put_text(row, 59, value, con::format("%-6.6s", other_reqs.slab_depth_text).c_str());
+    put_text(row, 59, value, con::format("%-6.6s", ws.proj.other_reqs.slab_depth_text).c_str());
   }
 }
 
-void show_all_values() {
+void show_all_values(workspace& ws) {
   for (int16_t row = first_row; row <= last_row; ++row) {
-    show_field(row);
-    show_criterion(row);
+    show_field(ws, row);
+    show_criterion(ws, row);
   }
 }
 
-void place_cursor() { con::_settextposition(field_row, field_column); }
+void place_cursor(workspace& ws) { con::_settextposition(ws.ui.other_row, ws.ui.other_column); }
 
-void show_fillers() {
+void show_fillers(workspace& ws) {
   for (int16_t row : filler_rows)
-    if (is_blank_text(other_field_text(row))) put_text(row, field_col, con::colour::list_title, "N/A  ");
-  ui.na_shown = 1;
+    if (is_blank_text(other_field_text(ws.proj, row))) put_text(row, field_col, con::colour::list_title, "N/A  ");
+  ws.ui.na_shown = 1;
 }
 
-void blank_fillers() {
+void blank_fillers(workspace& ws) {
   for (int16_t row : filler_rows)
-    if (is_blank_text(other_field_text(row))) put_text(row, field_col, label, "     ");
-  ui.na_shown = 0;
+    if (is_blank_text(other_field_text(ws.proj, row))) put_text(row, field_col, label, "     ");
+  ws.ui.na_shown = 0;
 }
 
 void clear_row(int16_t row) {
@@ -173,160 +169,161 @@ void clear_row(int16_t row) {
 }
 
 // Leaving a field: its element's criterion and mark are brought up to date.
-void check_field(int16_t row) {
+void check_field(workspace& ws, int16_t row) {
   if (row >= slab_heated_row || row < first_row) return;
   if (row > footcandles_row && other_element_at(row) == nullptr) return;
-  update_other_row(row);
-  show_criterion(row <= footcandles_row ? int16_t{skylight_row} : row);
+  update_other_row(ws.proj, row);
+  show_criterion(ws, row <= footcandles_row ? int16_t{skylight_row} : row);
 }
 
-void move_to(int16_t row) {
-  field_row = row;
-  field_column = row == slab_depth_row ? 59 : field_col;
-  place_cursor();
+void move_to(workspace& ws, int16_t row) {
+  ws.ui.other_row = row;
+  ws.ui.other_column = row == slab_depth_row ? 59 : field_col;
+  place_cursor(ws);
 }
 
-void move_up() {
-  check_field(field_row);
-  if (field_row == below_grade_row)
-    move_to(floor_row);
-  else if (field_row == roof_row)
-    move_to(footcandles_row);
-  else if (field_row > first_row)
-    move_to(static_cast<int16_t>(field_row - 1));
+void move_up(workspace& ws) {
+  check_field(ws, ws.ui.other_row);
+  if (ws.ui.other_row == below_grade_row)
+    move_to(ws, floor_row);
+  else if (ws.ui.other_row == roof_row)
+    move_to(ws, footcandles_row);
+  else if (ws.ui.other_row > first_row)
+    move_to(ws, static_cast<int16_t>(ws.ui.other_row - 1));
   else
-    place_cursor();
+    place_cursor(ws);
 }
 
-void move_down() {
-  check_field(field_row);
-  if (field_row == footcandles_row)
-    move_to(roof_row);
-  else if (field_row == floor_row)
-    move_to(below_grade_row);
-  else if (field_row < last_row)
-    move_to(static_cast<int16_t>(field_row + 1));
+void move_down(workspace& ws) {
+  check_field(ws, ws.ui.other_row);
+  if (ws.ui.other_row == footcandles_row)
+    move_to(ws, roof_row);
+  else if (ws.ui.other_row == floor_row)
+    move_to(ws, below_grade_row);
+  else if (ws.ui.other_row < last_row)
+    move_to(ws, static_cast<int16_t>(ws.ui.other_row + 1));
   else
-    place_cursor();
+    place_cursor(ws);
 }
 
-void show_hint(other_hint hint) {
+void show_hint(workspace& ws, other_hint hint) {
   const hint_lines lines = other_hint_text(hint);
   clear_row(24);
   clear_row(25);
   if (lines.row_24[0] != '\0') con::envelope_io::ScrPutS(lines.row_24, 24, 1, con::colour::message, 0);
   con::envelope_io::ScrPutS(lines.row_25, 25, 1, con::colour::message, 0);
-  ui.hint_shown = 1;
+  ws.ui.hint_shown = 1;
 }
 
-void show_out_of_range(uint32_t rows) {
+void show_out_of_range(workspace& ws, uint32_t rows) {
   for (int16_t row : numeric_rows)
     if (rows & (1u << row))
       put_text(row, field_col, con::colour::message + con::colour::blink,
-               con::format("%-5.5s", other_field_text(row)).c_str());
+               con::format("%-5.5s", other_field_text(ws.proj, row)).c_str());
   clear_message_rows();
   con::envelope_io::ScrPutS(other_range_message, 24, 1, con::colour::message, 1);
-  draw_other_commands();
-  move_to(skylight_vlt_row);
+  draw_other_commands(ws);
+  move_to(ws, skylight_vlt_row);
 }
 
-void show_verdict(other_outcome outcome) {
-  for (const other_element& e : other_elements()) show_criterion(e.row);
-  show_fillers();
+void show_verdict(workspace& ws, other_outcome outcome) {
+  for (const other_element& e : other_elements()) show_criterion(ws, e.row);
+  show_fillers(ws);
   clear_row(25);
   const int16_t colour = outcome == other_outcome::passes  ? con::colour::passes
                          : outcome == other_outcome::fails ? con::colour::fails
                                                            : con::colour::message;
   put_text(25, 1, colour, other_verdict_text(outcome));
-  ui.hint_shown = 1;
+  ws.ui.hint_shown = 1;
 }
 
-void calculate_other() {
-  check_field(field_row);
-  const other_calculation done = run_other_calculation();
+void calculate_other(workspace& ws) {
+  check_field(ws, ws.ui.other_row);
+  const other_calculation done = run_other_calculation(ws.proj);
   switch (done.stage) {
     case other_calculation::no_city:
       clear_row(25);
       put_text(25, 1, con::colour::message, other_no_city_message);
-      ui.hint_shown = 1;
+      ws.ui.hint_shown = 1;
       break;
     case other_calculation::hint:
-      show_hint(done.hint_found);
+      show_hint(ws, done.hint_found);
       break;
     case other_calculation::out_of_range:
-      show_out_of_range(done.rows_out_of_range);
+      show_out_of_range(ws, done.rows_out_of_range);
       return;
     case other_calculation::verdict:
-      show_verdict(done.outcome);
+      show_verdict(ws, done.outcome);
       break;
   }
   con::_settextcolor(value);
-  place_cursor();
+  place_cursor(ws);
 }
 
-void delete_entry() {
+void delete_entry(workspace& ws) {
   clear_row(24);
   clear_row(25);
-  draw_other_commands();
-  if (char* text = other_field_text(field_row)) {
+  draw_other_commands(ws);
+  if (char* text = other_field_text(ws.proj, ws.ui.other_row)) {
     text[0] = '\0';
-    if (other_element_at(field_row) != nullptr) put_text(field_row, mark_col, label, "\xBA");
-    put_text(field_row, field_col, value, "     ");
-    field_column = field_col;
-  } else if (field_row == slab_heated_row) {
-    other_reqs.slab_heated_text[0] = '\0';
-  } else if (field_row == slab_position_row) {
-    other_reqs.slab_position_text[0] = '\0';
-  } else if (field_row == slab_depth_row) {
-    other_reqs.slab_depth_text[0] = '\0';
+    if (other_element_at(ws.ui.other_row) != nullptr) put_text(ws.ui.other_row, mark_col, label, "\xBA");
+    put_text(ws.ui.other_row, field_col, value, "     ");
+    ws.ui.other_column = field_col;
+  } else if (ws.ui.other_row == slab_heated_row) {
+    ws.proj.other_reqs.slab_heated_text[0] = '\0';
+  } else if (ws.ui.other_row == slab_position_row) {
+    ws.proj.other_reqs.slab_position_text[0] = '\0';
+  } else if (ws.ui.other_row == slab_depth_row) {
+    ws.proj.other_reqs.slab_depth_text[0] = '\0';
   }
-  show_field(field_row);
-  ui.data_entered = 1;
-  place_cursor();
+  show_field(ws, ws.ui.other_row);
+  ws.ui.data_entered = 1;
+  place_cursor(ws);
 }
 
-void take_back_char() {
+void take_back_char(workspace& ws) {
   clear_row(25);
-  char* text = other_field_text(field_row);
-  if (text == nullptr || field_row == footcandles_row || field_column <= field_col || field_column > field_col + 5) {
-    place_cursor();
+  char* text = other_field_text(ws.proj, ws.ui.other_row);
+  if (text == nullptr || ws.ui.other_row == footcandles_row || ws.ui.other_column <= field_col ||
+      ws.ui.other_column > field_col + 5) {
+    place_cursor(ws);
     return;
   }
-  const auto index = static_cast<size_t>(field_column - 1 - field_col);
+  const auto index = static_cast<size_t>(ws.ui.other_column - 1 - field_col);
   for (size_t i = std::strlen(text); i < 5; ++i) text[i] = ' ';
   text[5] = '\0';
   text[index] = ' ';
-  --field_column;
-  put_text(field_row, field_column, value, " ");
-  ui.data_entered = 1;
-  place_cursor();
+  --ws.ui.other_column;
+  put_text(ws.ui.other_row, ws.ui.other_column, value, " ");
+  ws.ui.data_entered = 1;
+  place_cursor(ws);
 }
 
-void help_here() {
-  const int16_t entry = other_help_entry(field_row);
-  if (entry >= 0) show_help_box(field_row <= floor_row ? 12 : 1, 4, entry);
-  draw_other_screen();
-  show_all_values();
-  if (ui.na_shown) show_fillers();
-  place_cursor();
+void help_here(workspace& ws) {
+  const int16_t entry = other_help_entry(ws.ui.other_row);
+  if (entry >= 0) show_help_box(ws, ws.ui.other_row <= floor_row ? 12 : 1, 4, entry);
+  draw_other_screen(ws);
+  show_all_values(ws);
+  if (ws.ui.na_shown) show_fillers(ws);
+  place_cursor(ws);
 }
 
-void clear_hint() {
-  if (!ui.hint_shown) return;
-  draw_other_commands();
-  ui.hint_shown = 0;
+void clear_hint(workspace& ws) {
+  if (!ws.ui.hint_shown) return;
+  draw_other_commands(ws);
+  ws.ui.hint_shown = 0;
   clear_row(25);
-  if (ui.na_shown) blank_fillers();
-  place_cursor();
+  if (ws.ui.na_shown) blank_fillers(ws);
+  place_cursor(ws);
 }
 
 bool is_printable(int c) { return c >= 32 && c <= 126; }
 
 void set_choice(char* text, size_t size, const char* choice) { std::snprintf(text, size, "%s", choice); }
 
-bool type_numeric(int16_t row, int16_t col, char ch) {
+bool type_numeric(workspace& ws, int16_t row, int16_t col, char ch) {
   if (col < field_col || col > field_col + 4 || !((ch >= '0' && ch <= '9') || ch == '.')) return false;
-  char* text = other_field_text(row);
+  char* text = other_field_text(ws.proj, row);
   if (col == field_col) {
     std::memcpy(text, "     ", 6);
     put_text(row, field_col, value, "     ");
@@ -339,48 +336,50 @@ bool type_numeric(int16_t row, int16_t col, char ch) {
   text[5] = '\0';
   text[col - field_col] = ch;
   put_text(row, col, value, std::string(1, ch).c_str());
-  field_column = static_cast<int16_t>(col + 1);
+  ws.ui.other_column = static_cast<int16_t>(col + 1);
   return true;
 }
 
-bool type_choice(int16_t row, int16_t col, char ch) {
+bool type_choice(workspace& ws, int16_t row, int16_t col, char ch) {
   const char upper = con::ascii::to_upper(ch);
   if (row == footcandles_row) {
     if (col != field_col || (ch != '3' && ch != '5' && ch != '7')) return false;
     const char levels[3] = {ch, '0', '\0'};
-    set_choice(other_reqs.footcandles_text, sizeof other_reqs.footcandles_text, levels);
+    set_choice(ws.proj.other_reqs.footcandles_text, sizeof ws.proj.other_reqs.footcandles_text, levels);
   } else if (row == slab_heated_row && (upper == 'H' || upper == 'U')) {
-    set_choice(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, upper == 'H' ? " Heated " : "Unheated");
+    set_choice(ws.proj.other_reqs.slab_heated_text, sizeof ws.proj.other_reqs.slab_heated_text,
+               upper == 'H' ? " Heated " : "Unheated");
   } else if (row == slab_position_row && (upper == 'V' || upper == 'H')) {
-    set_choice(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text,
+    set_choice(ws.proj.other_reqs.slab_position_text, sizeof ws.proj.other_reqs.slab_position_text,
                upper == 'V' ? " Vertical " : "Horizontal");
   } else if (row == slab_depth_row) {
     if (col != 59 || (ch != '2' && ch != '3' && ch != '4')) return false;
     const char* depth = ch == '2' ? "24 in." : ch == '3' ? "36 in." : "48 in.";
-    set_choice(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, depth);
+    set_choice(ws.proj.other_reqs.slab_depth_text, sizeof ws.proj.other_reqs.slab_depth_text, depth);
   } else {
     return false;
   }
-  show_field(row);
+  show_field(ws, row);
   return true;
 }
 
-void leave_for_wall_screen() {
-  check_field(field_row);
-  ui.hint_shown = 0;
-  ui.na_shown = 0;
-  redraw_wall_values();
+void leave_for_wall_screen(workspace& ws) {
+  check_field(ws, ws.ui.other_row);
+  ws.ui.hint_shown = 0;
+  ws.ui.na_shown = 0;
+  redraw_wall_values(ws);
 }
 
 }  // namespace
 
-void draw_other_screen() {
+void draw_other_screen(workspace& ws) {
   con::DrawInOnePiece whole;
   con::_clearscreen();
   put_text(1, 1, label, "CITY:");
   put_text(1, 40, label, "BUILDING:");
-  put_text(2, 1, label,
-           con::format("%-70sCRITERIA", (orveca_edition ? orveca_report_texts : zan_report_texts).version).c_str());
+  put_text(
+      2, 1, label,
+      con::format("%-70sCRITERIA", (ws.proj.orveca_edition ? orveca_report_texts : zan_report_texts).version).c_str());
   heads(3, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:", "MAXIMUM");
   put_text(3, 59, label, "DESIGN");
   split_rule(4);
@@ -404,12 +403,12 @@ void draw_other_screen() {
   put_text(
       22, 1, label,
       (rule("\xCD", 26) + "\xCB" + rule("\xCD", 27) + "\xCE" + rule("\xCD", 12) + "\xCA" + rule("\xCD", 11)).c_str());
-  draw_other_commands();
-  show_header_values();
+  draw_other_commands(ws);
+  show_header_values(ws);
   con::_settextcolor(value);
 }
 
-void draw_other_commands() {
+void draw_other_commands(workspace& ws) {
   struct entry {
     const char* key;
     const char* text;
@@ -432,88 +431,88 @@ void draw_other_commands() {
     }
   }
   con::_settextcolor(value);
-  place_cursor();
+  place_cursor(ws);
 }
 
-void type_other_field(int16_t row, int16_t col, char ch) {
-  const bool typed = is_numeric_row(row) ? type_numeric(row, col, ch) : type_choice(row, col, ch);
-  if (typed) ui.data_entered = 1;
-  place_cursor();
+void type_other_field(workspace& ws, int16_t row, int16_t col, char ch) {
+  const bool typed = is_numeric_row(row) ? type_numeric(ws, row, col, ch) : type_choice(ws, row, col, ch);
+  if (typed) ws.ui.data_entered = 1;
+  place_cursor(ws);
 }
 
-void other_screen_loop() {
-  draw_other_screen();
-  for (const other_element& e : other_elements()) update_other_row(e.row);
-  show_all_values();
-  ui.hint_shown = 0;
-  ui.na_shown = 0;
-  move_to(first_row);
+void other_screen_loop(workspace& ws) {
+  draw_other_screen(ws);
+  for (const other_element& e : other_elements()) update_other_row(ws.proj, e.row);
+  show_all_values(ws);
+  ws.ui.hint_shown = 0;
+  ws.ui.na_shown = 0;
+  move_to(ws, first_row);
   for (;;) {
     const con::KeyPress key = con::read_key_press();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     if (key.first != 0) {
       if (is_printable(key.first)) {
-        clear_hint();
-        type_other_field(field_row, field_column, static_cast<char>(key.first));
+        clear_hint(ws);
+        type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
       } else if (key.first == con::key::enter) {
-        move_down();
+        move_down(ws);
       } else if (key.first == con::key::backspace) {
-        take_back_char();
+        take_back_char(ws);
       }
       continue;
     }
     switch (key.scan) {
       case con::scan::fn(7):
-        help_here();
+        help_here(ws);
         break;
       case con::scan::fn(9):
-        calculate_other();
+        calculate_other(ws);
         break;
       case con::scan::up:
-        move_up();
+        move_up(ws);
         break;
       case con::scan::down:
-        move_down();
+        move_down(ws);
         break;
       case con::scan::del:
-        delete_entry();
+        delete_entry(ws);
         break;
       default:
         break;
     }
   }
-  leave_for_wall_screen();
+  leave_for_wall_screen(ws);
 }
 
-void extreme_other_screen() {
-  draw_other_screen();
+void extreme_other_screen(workspace& ws) {
+  draw_other_screen(ws);
   put_text(5, criterion_col, value, "N/A");
-  prepare_extreme_other_requirements();
-  for (int16_t row : {roof_row, wall_adj_row, floor_row, below_grade_row, slab_row}) show_criterion(row);
-  for (int16_t row = first_row; row <= last_row; ++row) show_field(row);
-  field_row = slab_heated_row;
-  field_column = field_col;
-  place_cursor();
+  prepare_extreme_other_requirements(ws.proj);
+  for (int16_t row : {roof_row, wall_adj_row, floor_row, below_grade_row, slab_row}) show_criterion(ws, row);
+  for (int16_t row = first_row; row <= last_row; ++row) show_field(ws, row);
+  ws.ui.other_row = slab_heated_row;
+  ws.ui.other_column = field_col;
+  place_cursor(ws);
   for (;;) {
     const con::KeyPress key = con::read_key_press();
     if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
     const char upper = con::ascii::to_upper(static_cast<char>(key.first));
     if (key.first == 0 && key.scan == con::scan::fn(7)) {
-      help_here();
+      help_here(ws);
       put_text(5, criterion_col, value, "N/A");
-    } else if (key.first == 0 && key.scan == con::scan::down && field_row == slab_heated_row) {
-      field_row = slab_position_row;
-    } else if (key.first == 0 && key.scan == con::scan::up && field_row == slab_position_row) {
-      field_row = slab_heated_row;
-    } else if (key.first != 0 && type_choice(field_row, field_column, upper)) {
-      update_other_row(slab_row);
-      show_criterion(slab_row);
-      ui.data_entered = 1;
+    } else if (key.first == 0 && key.scan == con::scan::down && ws.ui.other_row == slab_heated_row) {
+      ws.ui.other_row = slab_position_row;
+    } else if (key.first == 0 && key.scan == con::scan::up && ws.ui.other_row == slab_position_row) {
+      ws.ui.other_row = slab_heated_row;
+    } else if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
+      update_other_row(ws.proj, slab_row);
+      show_criterion(ws, slab_row);
+      ws.ui.data_entered = 1;
     }
-    place_cursor();
+    place_cursor(ws);
   }
-  redraw_wall_values();
-  prescriptive_on_screen();
+  redraw_wall_values(ws);
+  prescriptive_on_screen(ws);
 }
 
 }  // namespace envelope

@@ -5,7 +5,7 @@
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/screens/messages.h"
 #include "envelope/screens/wall_screen.h"
 
@@ -85,10 +85,10 @@ void wait_and_clear() {
   con::_clearscreen();
 }
 
-void title_screen() {
+void title_screen(const project& p) {
   con::DrawInOnePiece whole;
   const int16_t start = con::_gettextcolor();
-  if (orveca_edition) {
+  if (p.orveca_edition) {
     centred(4, start, "ORVECA STANDARD 47.3-1989 WITH ADDENDA F & M");
     line(5, start, " ENERGY EFFICIENT DESIGN OF NEW BUILDINGS EXCEPT LOW-RISE RESIDENTIAL BUILDINGS");
   } else {
@@ -100,18 +100,18 @@ void title_screen() {
   for (int i = 0; i < 7; ++i) put_text(static_cast<int16_t>(9 + i), 12, logo_colours[i], frame_glyphs(logo[i]).c_str());
   line(17, white, "           ENVELOPE SYSTEM PERFORMANCE COMPLIANCE CALCULATION PROGRAM");
   line(20, label,
-       orveca_edition ? "                                    March 1996"
-                      : "                                 FEBRUARY 1993");
+       p.orveca_edition ? "                                    March 1996"
+                        : "                                 FEBRUARY 1993");
   line(23, label,
-       orveca_edition ? "                                KESTRO VERSION 2.4"
-                      : "                               KESTRO VERSION 2.4");
+       p.orveca_edition ? "                                KESTRO VERSION 2.4"
+                        : "                               KESTRO VERSION 2.4");
   line(25, white, "                         < Press Any Key To Continue >  ");
   con::_settextcolor(start);
 }
 
-void notice_screen() {
+void notice_screen(const project& p) {
   con::DrawInOnePiece whole;
-  if (orveca_edition) {
+  if (p.orveca_edition) {
     draw_double_box(6, 4, 18, 78, white);
     const char* const text[] = {
         "This program is provided as it is, without warranty of any kind,",
@@ -167,11 +167,11 @@ void acknowledgment_screen() {
 
 }  // namespace
 
-void show_title_screens() {
+void show_title_screens(const project& p) {
   con::_clearscreen();
-  title_screen();
+  title_screen(p);
   wait_and_clear();
-  notice_screen();
+  notice_screen(p);
   wait_and_clear();
   acknowledgment_screen();
   wait_and_clear();

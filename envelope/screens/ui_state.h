@@ -1,8 +1,9 @@
 #pragma once
 // The user-interface state of the envelope program: the cursor on the
 // Exterior Wall screen, the key being handled, and what the screen shows.
-// The project and its results are apart, in the engine's model; the engine
-// routines report what happened and the screens set these flags from it.
+// The project and its results are apart, in the engine's project value; the
+// engine routines report what happened and the screens set these flags from
+// it.
 #include <cstdint>
 #include <string>
 
@@ -20,12 +21,11 @@ struct ui_state {
   int16_t program_running = 0;             // the key loop runs while 1
   int16_t hint_shown = 0;                  // a hint or the Other Requirements verdict is on rows 24-25
   int16_t na_shown = 0;                    // "N/A" fills the blank fields of the Other Requirements screen
+  int16_t other_row = 5;                   // the field of the Other Requirements screen: its row (skylights first)
+  int16_t other_column = 60;               // and the cursor column in it
   std::string current_name;                // the file name as typed, without extension
   std::string current_file;                // the project file in use; empty until a load or save
   std::string file_path;                   // the path of the file to read or write (".KST")
 };
-
-// The one user interface of the program; start-up gives it a fresh value.
-extern ui_state ui;
 
 }  // namespace envelope

@@ -1,39 +1,41 @@
 #pragma once
 // Typing and moving on the Exterior Wall screen: the header fields, the
 // cells of the wall grid and Copy Across. Every handler works on the cursor
-// read before the key (envelope::ui) and ends by placing the cursor.
+// read before the key (the workspace's ui) and ends by placing the cursor.
 #include <cstdint>
+
+#include "envelope/screens/workspace.h"
 
 namespace envelope {
 
 // Moves the editing cursor to (row, col) and puts the screen cursor there.
-void move_cursor(int16_t row, int16_t col);
+void move_cursor(workspace& ws, int16_t row, int16_t col);
 
 // ---- Header (rows 1-3) ------------------------------------------------------
-void type_city_digit(char ch);
-void type_text_char(char ch);
-void type_code(char ch);
-void type_fenestration(char ch);
-void type_floor_area(char ch);
+void type_city_digit(workspace& ws, char ch);
+void type_text_char(workspace& ws, char ch);
+void type_code(workspace& ws, char ch);
+void type_fenestration(workspace& ws, char ch);
+void type_floor_area(workspace& ws, char ch);
 // Backspace (at_cursor 0) and Del (1) in CITY, BUILDING and DATE.
-void delete_header_char(int16_t at_cursor);
+void delete_header_char(workspace& ws, int16_t at_cursor);
 // Del on the CODE field.
-void erase_code();
+void erase_code(workspace& ws);
 // Enter, and the arrows, in the header.
-void next_header_field();
-void header_arrow(int16_t scan);
+void next_header_field(workspace& ws);
+void header_arrow(workspace& ws, int16_t scan);
 // True while the cursor is on the CITY field.
-bool on_city_field();
+bool on_city_field(workspace& ws);
 
 // ---- Grid (rows 6-17) ---------------------------------------------------------
-void type_cell_char(char ch);
-void grid_backspace();
-void grid_delete();
-void grid_enter();
-void grid_arrow(int16_t scan);
+void type_cell_char(workspace& ws, char ch);
+void grid_backspace(workspace& ws);
+void grid_delete(workspace& ws);
+void grid_enter(workspace& ws);
+void grid_arrow(workspace& ws, int16_t scan);
 // The current cell right-justified and shown again.
-void justify_current_cell();
+void justify_current_cell(workspace& ws);
 // F10 on rows 8-17.
-void copy_across();
+void copy_across(workspace& ws);
 
 }  // namespace envelope

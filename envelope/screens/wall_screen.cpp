@@ -13,10 +13,10 @@
 #include "envelope/engine/city.h"
 #include "envelope/engine/code_letter.h"
 #include "envelope/engine/criteria.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report_texts.h"
 #include "envelope/screens/city_entry.h"
-#include "envelope/screens/ui_state.h"
+#include "envelope/screens/workspace.h"
 
 namespace envelope {
 
@@ -43,7 +43,9 @@ std::string repeat(const char* glyph, int count) {
 // over the frame.
 std::string fit(std::string text, size_t width) { return text.size() <= width ? text : std::string(width, '*'); }
 
-const char* version_text() { return (orveca_edition ? orveca_report_texts : zan_report_texts).version; }
+const char* version_text(workspace& ws) {
+  return (ws.proj.orveca_edition ? orveca_report_texts : zan_report_texts).version;
+}
 
 // The blank places of values are blanks of the value colour, so that the
 // values written into them need no change of colour on the terminal.
@@ -85,9 +87,9 @@ void show_load_value(int16_t row, int16_t col, double load) {
   put_text(row, col, value, fit(con::format(fmt, load), 6).c_str());
 }
 
-void show_totals_with_marks() {
-  const double building[3] = {results.bldg_heat, results.bldg_cool, results.bldg_total};
-  const double criteria[3] = {results.crit_heat, results.crit_cool, results.crit_total};
+void show_totals_with_marks(workspace& ws) {
+  const double building[3] = {ws.proj.results.bldg_heat, ws.proj.results.bldg_cool, ws.proj.results.bldg_total};
+  const double criteria[3] = {ws.proj.results.crit_heat, ws.proj.results.crit_cool, ws.proj.results.crit_total};
   for (int i = 0; i < 3; ++i) {
     const auto row = static_cast<int16_t>(heating_row + i);
     put_text(row, total_column, value, fit(con::format("%7.3lf", building[i]), 7).c_str());
@@ -104,22 +106,22 @@ void put_text(int16_t row, int16_t col, int16_t colour, const char* text) {
   con::_outtext(text);
 }
 
-void restore_cursor() { con::_settextposition(ui.cursor_row, ui.cursor_col); }
+void restore_cursor(workspace& ws) { con::_settextposition(ws.ui.cursor_row, ws.ui.cursor_col); }
 
-void draw_wall_screen() {
+void draw_wall_screen(workspace& ws) {
   con::DrawInOnePiece whole;
   con::_clearscreen();
   put_text(1, 1, label, "CITY:   ");
   put_text(1, 43, label, "BUILDING: ");
   put_text(2, 1, label, "CODE <B,C,H>: ");
   put_text(2, 47, label, "DATE: ");
-  if (extreme_climate) show_floor_area_field();
-  if (!orveca_edition) {
+  if (ws.proj.extreme_climate) show_floor_area_field(ws);
+  if (!ws.proj.orveca_edition) {
     put_text(3, 32, label, "FENESTRATION VALUES: ");
-    show_fenestration_choice();
+    show_fenestration_choice(ws);
   }
   put_text(3, 65, label, "WEIGHTED");
-  put_text(4, 1, label, con::format("%-64sAVERAGE CRITERIA", version_text()).c_str());
+  put_text(4, 1, label, con::format("%-64sAVERAGE CRITERIA", version_text(ws)).c_str());
   draw_grid_frame();
   con::_settextposition(1, 9);
   con::_settextcolor(value);
@@ -163,13 +165,13 @@ void draw_wall_commands() {
   con::_settextposition(at.row, at.col);
 }
 
-void show_cell(int o, int r) {
+void show_cell(workspace& ws, int o, int r) {
   put_text(static_cast<int16_t>(first_grid_row + r), static_cast<int16_t>(10 + 7 * o), value,
-           con::format("%-5.5s", wall_text[o][r]).c_str());
+           con::format("%-5.5s", ws.proj.wall_text[o][r]).c_str());
 }
 
-void show_code_label() {
-  const char letter = code_letter();
+void show_code_label(workspace& ws) {
+  const char letter = code_letter(ws.proj);
   const char* text = letter == 'B'   ? "Both Heated and Cooled"
                      : letter == 'H' ? "Heated Only           "
                      : letter == 'C' ? "Cooled Only           "
@@ -179,73 +181,75 @@ void show_code_label() {
 
 void blank_site_name() { put_text(1, 15, value, std::string(26, ' ').c_str()); }
 
-void show_floor_area_field() {
+void show_floor_area_field(workspace& ws) {
   put_text(3, 1, label, "GROSS FLOOR AREA: ");
-  put_text(3, 19, value, floor_area_class);
+  put_text(3, 19, value, ws.proj.floor_area_class);
 }
 
-void show_fenestration_choice() { put_text(3, 53, value, fenestration_89 ? "89 Fund." : "85 Fund."); }
+void show_fenestration_choice(workspace& ws) {
+  put_text(3, 53, value, ws.proj.fenestration_89 ? "89 Fund." : "85 Fund.");
+}
 
-void show_mode_line() {
-  if (extreme_climate)
-    show_floor_area_field();
+void show_mode_line(workspace& ws) {
+  if (ws.proj.extreme_climate)
+    show_floor_area_field(ws);
   else
     put_text(3, 1, label, std::string(30, ' ').c_str());
 }
 
-void show_orientation_loads(int o) {
-  if (!ui.results_shown) return;
+void show_orientation_loads(workspace& ws, int o) {
+  if (!ws.ui.results_shown) return;
   const auto col = static_cast<int16_t>(9 + 7 * o);
-  show_load_value(heating_row, col, results.heat_load[o]);
-  show_load_value(heating_row + 1, col, results.cool_load[o]);
-  show_load_value(heating_row + 2, col, results.total_load[o]);
-  restore_cursor();
+  show_load_value(heating_row, col, ws.proj.results.heat_load[o]);
+  show_load_value(heating_row + 1, col, ws.proj.results.cool_load[o]);
+  show_load_value(heating_row + 2, col, ws.proj.results.total_load[o]);
+  restore_cursor(ws);
 }
 
-void show_design_column() {
-  const double averages[] = {results.avg_sc,  results.avg_pf,      results.avg_vlt,
-                             results.avg_uof, results.avg_wall_uo, results.avg_hc};
-  put_text(6, total_column, value, fit(con::format("%6.3lf", results.avg_wwr), 7).c_str());
+void show_design_column(workspace& ws) {
+  const double averages[] = {ws.proj.results.avg_sc,  ws.proj.results.avg_pf,      ws.proj.results.avg_vlt,
+                             ws.proj.results.avg_uof, ws.proj.results.avg_wall_uo, ws.proj.results.avg_hc};
+  put_text(6, total_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_wwr), 7).c_str());
   put_text(7, total_column, value, "   WWR ");
   for (int i = 0; i < 6; ++i)
     put_text(static_cast<int16_t>(8 + i), total_column, value, fit(con::format("%6.3lf", averages[i]), 7).c_str());
   put_text(14, total_column, value, "   N/A ");
-  const double last[] = {results.avg_equip, results.avg_lights, results.avg_dlcf};
+  const double last[] = {ws.proj.results.avg_equip, ws.proj.results.avg_lights, ws.proj.results.avg_dlcf};
   for (int i = 0; i < 3; ++i)
     put_text(static_cast<int16_t>(15 + i), total_column, value, fit(con::format("%6.3lf", last[i]), 7).c_str());
 }
 
-void show_criteria_column(const char* zero_text) {
+void show_criteria_column(workspace& ws, const char* zero_text) {
   auto number = [](double v) { return fit(con::format("%6.3lf", v), 6); };
-  const std::string texts[grid_rows] = {number(results.avg_crit_wwr),
+  const std::string texts[grid_rows] = {number(ws.proj.results.avg_crit_wwr),
                                         "   WWR",
-                                        number(results.avg_crit_sc),
+                                        number(ws.proj.results.avg_crit_sc),
                                         zero_text,
                                         "   N/A",
-                                        number(results.avg_crit_uof),
-                                        number(results.avg_crit_wall_uo),
+                                        number(ws.proj.results.avg_crit_uof),
+                                        number(ws.proj.results.avg_crit_wall_uo),
                                         "     1",
                                         "   N/A",
-                                        number(results.avg_crit_equip),
-                                        number(results.avg_crit_lights),
+                                        number(ws.proj.results.avg_crit_equip),
+                                        number(ws.proj.results.avg_crit_lights),
                                         zero_text};
   for (int r = 0; r < grid_rows; ++r)
     put_text(static_cast<int16_t>(first_grid_row + r), criteria_column, value, texts[r].c_str());
   con::_settextposition(heating_row, total_column);
 }
 
-void show_load_totals() {
-  if (!ui.results_shown) return;
-  show_criteria_column(" 0.000");
-  show_totals_with_marks();
+void show_load_totals(workspace& ws) {
+  if (!ws.ui.results_shown) return;
+  show_criteria_column(ws, " 0.000");
+  show_totals_with_marks(ws);
 }
 
-void show_wall_verdict() {
+void show_wall_verdict(workspace& ws) {
   con::_settextposition(con::row::message, 1);
   con::envelope_io::scrn_clreol();
-  const char upper = code_letter();
+  const char upper = code_letter(ws.proj);
   const char* text = "               *********  FAILS EXTERIOR WALL CRITERIA  *********";
-  const bool passes = wall_passes() != 0;
+  const bool passes = wall_passes(ws.proj) != 0;
   if (upper == 'B' || upper == ' ' || upper == '\0')
     text = passes ? "           *********  PASSES EXTERIOR WALL TOTAL CRITERIA  *********"
                   : "           *********  FAILS EXTERIOR WALL TOTAL CRITERIA  *********";
@@ -257,10 +261,10 @@ void show_wall_verdict() {
                   : "          *********  FAILS EXTERIOR WALL COOLING CRITERIA  *********";
   put_text(con::row::message, 1, passes ? con::colour::passes : con::colour::fails, text);
   con::_settextcolor(value);
-  restore_cursor();
+  restore_cursor(ws);
 }
 
-void erase_results() {
+void erase_results(workspace& ws) {
   for (int r = 0; r < grid_rows; ++r) {
     const auto row = static_cast<int16_t>(first_grid_row + r);
     put_text(row, total_column, value, "       ");
@@ -271,49 +275,49 @@ void erase_results() {
     put_text(row, total_column, value, "       ");
     put_text(row, mark_column, value, "        ");
   }
-  mark_wall_results_out_of_date();
+  mark_wall_results_out_of_date(ws.proj);
   con::_settextposition(con::row::message, 1);
   con::envelope_io::scrn_clreol();
   con::_settextcolor(value);
-  restore_cursor();
+  restore_cursor(ws);
 }
 
-void show_prescriptive_column() {
-  put_text(6, criteria_column, value, fit(con::format("%6.3lf", results.avg_crit_wwr), 6).c_str());
+void show_prescriptive_column(workspace& ws) {
+  put_text(6, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_wwr), 6).c_str());
   put_text(7, criteria_column, value, "   WWR");
-  put_text(11, criteria_column, value, fit(con::format("%6.3lf", results.avg_crit_uof), 6).c_str());
-  put_text(12, criteria_column, value, fit(con::format("%6.3lf", results.avg_crit_wall_uo), 6).c_str());
+  put_text(11, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_uof), 6).c_str());
+  put_text(12, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_wall_uo), 6).c_str());
   con::_settextcolor(value);
-  restore_cursor();
+  restore_cursor(ws);
 }
 
-void redraw_wall_values() {
+void redraw_wall_values(workspace& ws) {
   con::DrawInOnePiece whole;
-  draw_wall_screen();
-  if (city_text[0] != '\0') accept_city_on_screen();
-  put_text(1, 53, value, building_text);
-  show_code_label();
-  put_text(2, 53, value, date_text);
+  draw_wall_screen(ws);
+  if (ws.proj.city_text[0] != '\0') accept_city_on_screen(ws);
+  put_text(1, 53, value, ws.proj.building_text);
+  show_code_label(ws);
+  put_text(2, 53, value, ws.proj.date_text);
   bool loads_shown = false;
   for (int o = 0; o < orientation_count; ++o) {
-    for (int r = 0; r < grid_rows; ++r) show_cell(o, r);
-    if (ui.results_shown && orient_used[o]) {
-      show_orientation_loads(o);
+    for (int r = 0; r < grid_rows; ++r) show_cell(ws, o, r);
+    if (ws.ui.results_shown && ws.proj.orient_used[o]) {
+      show_orientation_loads(ws, o);
       loads_shown = true;
     }
   }
-  if (ui.results_shown && loads_shown) {
-    show_criteria_column("   0.0");
-    show_totals_with_marks();
+  if (ws.ui.results_shown && loads_shown) {
+    show_criteria_column(ws, "   0.0");
+    show_totals_with_marks(ws);
   }
-  restore_cursor();
+  restore_cursor(ws);
   draw_wall_commands();
-  if (ui.results_shown && weighted_columns && valid_city(city_index)) {
-    show_design_column();
-    show_wall_verdict();
+  if (ws.ui.results_shown && ws.proj.weighted_columns && valid_city(ws.proj.city_index)) {
+    show_design_column(ws);
+    show_wall_verdict(ws);
   }
-  if (extreme_climate && results.avg_crit_wwr > 0) show_prescriptive_column();
-  restore_cursor();
+  if (ws.proj.extreme_climate && ws.proj.results.avg_crit_wwr > 0) show_prescriptive_column(ws);
+  restore_cursor(ws);
 }
 
 }  // namespace envelope

@@ -6,11 +6,11 @@
 
 namespace envelope {
 
-const char* const component_names[component_count] = {
+const char component_names[component_count][component_name_size] = {
     "CLU", "CLUO", "CLXUO", "CLM", "CLG", "CLS", "CLC", "HLU", "HLUO", "HLXUO", "HLM", "HLG", "HLS", "HLC",
 };
 
-const char* const term_labels[term_count] = {
+const char term_labels[term_count][term_label_size] = {
     "CDH80",
     "CDH80^2",
     "(VS*CDH80)^2",

@@ -104,8 +104,12 @@ constexpr int mass_row_count = 40;
 
 extern const component_row component_table[component_row_count];
 extern const double mass_table[mass_row_count][3];  // M0..M39 by insulation position 1..3
-extern const char* const component_names[component_count];
-extern const char* const term_labels[term_count];  // ASCII: "^2" squared, "*" product
+// The names are held as characters, not pointers, so that the tables are
+// read-only data.
+constexpr int component_name_size = 6;  // "CLXUO" and its end
+constexpr int term_label_size = 20;     // the longest label and its end
+extern const char component_names[component_count][component_name_size];
+extern const char term_labels[term_count][term_label_size];  // ASCII: "^2" squared, "*" product
 
 // The inputs the terms are built from.
 struct term_inputs {

@@ -3,13 +3,14 @@
 #include "envelope/engine/checks.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <cmath>
 #include <string>
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/climate_rules.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/engine/wall_u_limits.h"
 #include "tests/envelope/checks_support.h"
 
@@ -52,19 +53,19 @@ class checks_test : public project_test {
     opaque_wall(2, "500");
   }
 
-  check_result run() { return run_checks(); }
+  check_result run() { return run_checks(p); }
 
-  static std::string second_line(const check_result& result) {
+  std::string second_line(const check_result& result) {
     char first[check_line_size];
     char second[check_line_size];
-    check_message(result, first, second);
+    check_message(p, result, first, second);
     return second;
   }
 
-  static std::string first_line(const check_result& result) {
+  std::string first_line(const check_result& result) {
     char first[check_line_size];
     char second[check_line_size];
-    check_message(result, first, second);
+    check_message(p, result, first, second);
     return first;
   }
 };
@@ -73,15 +74,15 @@ TEST_F(checks_test, complete_project_passes_and_is_converted) {
   cell(0, row_wl_area, "1000 ");  // left-justified text reads the same
   const check_result result = run();
   EXPECT_EQ(result.code, checks_ok);
-  EXPECT_EQ(checks_passed, 1);
+  EXPECT_EQ(p.checks_passed, 1);
   EXPECT_EQ(flag_count(), 0);
-  EXPECT_EQ(wl_area[0], 1000);
-  EXPECT_EQ(gl_area[0], 200);
-  EXPECT_EQ(ins_pos[0], 2);
-  EXPECT_EQ(total_glass_area, 200);
-  EXPECT_EQ(total_opaque_area, 1300);
+  EXPECT_EQ(p.wl_area[0], 1000);
+  EXPECT_EQ(p.gl_area[0], 200);
+  EXPECT_EQ(p.ins_pos[0], 2);
+  EXPECT_EQ(p.total_glass_area, 200);
+  EXPECT_EQ(p.total_opaque_area, 1300);
   const int16_t used[orientation_count] = {1, 0, 1, 0, 0, 0, 0, 0};
-  for (int o = 0; o < orientation_count; ++o) EXPECT_EQ(orient_used[o], used[o]) << o;
+  for (int o = 0; o < orientation_count; ++o) EXPECT_EQ(p.orient_used[o], used[o]) << o;
 }
 
 TEST_F(checks_test, header_failures_put_the_cursor_on_the_field) {
@@ -97,19 +98,19 @@ TEST_F(checks_test, header_failures_put_the_cursor_on_the_field) {
       {" 47", 'h', checks_ok, 0, 0},
   };
   for (const header_case& c : cases) {
-    std::snprintf(city_text, sizeof city_text, "%s", c.city);
-    code_char = c.code;
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", c.city);
+    p.code_char = c.code;
     const check_result result = run();
     EXPECT_EQ(result.code, c.expected) << c.city << ' ' << c.code;
     if (c.expected == checks_ok) continue;
     EXPECT_EQ(result.cursor_row, c.row);
     EXPECT_EQ(result.cursor_col, c.col);
-    EXPECT_EQ(checks_passed, 0);
+    EXPECT_EQ(p.checks_passed, 0);
     if (c.expected == check_city) {
-      EXPECT_EQ(city_index, 0);
-      EXPECT_STREQ(city_text, c.city);
-      clear_refused_city();
-      EXPECT_STREQ(city_text, "");
+      EXPECT_EQ(p.city_index, 0);
+      EXPECT_STREQ(p.city_text, c.city);
+      clear_refused_city(p);
+      EXPECT_STREQ(p.city_text, "");
       EXPECT_EQ(second_line(result), "Incorrect CITY:  Enter an integer between 1 and 350.");
     }
   }
@@ -134,8 +135,8 @@ TEST_F(checks_test, values_without_wall_area_fail_with_code_4) {
   cell(5, row_gl_area, "10");  // GL AREA is not one of the cells code 4 looks at
   const check_result result = run();
   EXPECT_EQ(result.code, check_unused_values);
-  EXPECT_EQ(cell_flag[5][row_equip], 1);
-  EXPECT_EQ(cell_flag[5][row_gl_area], 0);
+  EXPECT_EQ(p.cell_flag[5][row_equip], 1);
+  EXPECT_EQ(p.cell_flag[5][row_gl_area], 0);
   EXPECT_EQ(flag_count(), 1);
   EXPECT_EQ(result.blink_rows, 0xFFE);  // GL AREA .. DLCF
   EXPECT_EQ(result.cursor_row, 6 + row_equip);
@@ -146,8 +147,8 @@ TEST_F(checks_test, glass_over_wall_blinks_gl_area_and_lands_on_wl_area) {
   glazed_wall(2, "100", "120");
   const check_result result = run();
   EXPECT_EQ(result.code, check_glass_over_wall);
-  EXPECT_EQ(cell_flag[2][row_wl_area], 1);
-  EXPECT_EQ(cell_flag[2][row_gl_area], 1);
+  EXPECT_EQ(p.cell_flag[2][row_wl_area], 1);
+  EXPECT_EQ(p.cell_flag[2][row_gl_area], 1);
   EXPECT_EQ(result.blink_rows & 1, 0);  // the WL AREA row does not blink
   EXPECT_NE(result.blink_rows & 2, 0);
   EXPECT_EQ(result.cursor_row, 6);
@@ -164,7 +165,7 @@ TEST_F(checks_test, glazing_values_without_glass_fail_with_code_6) {
   cell(2, row_hc, "5");  // a wall value is allowed
   const check_result result = run();
   EXPECT_EQ(result.code, check_unglazed_values);
-  EXPECT_EQ(cell_flag[2][row_vlt], 1);
+  EXPECT_EQ(p.cell_flag[2][row_vlt], 1);
   EXPECT_EQ(flag_count(), 1);
   EXPECT_EQ(result.blink_rows, (1 << row_scx) | (1 << row_pf) | (1 << row_vlt) | (1 << row_uof) | (1 << row_dlcf));
 }
@@ -177,7 +178,7 @@ TEST_F(checks_test, scx_is_required_only_with_glass) {
   cell(4, row_pf, "0");
   const check_result result = run();
   EXPECT_EQ(result.code, check_required);
-  EXPECT_EQ(cell_flag[4][row_scx], 1);
+  EXPECT_EQ(p.cell_flag[4][row_scx], 1);
   EXPECT_EQ(flag_count(), 1);
   EXPECT_EQ(second_line(result), "Data entry required.");
 }
@@ -191,9 +192,9 @@ TEST_F(checks_test, blank_cells_get_their_defaults_and_keep_them) {
   EXPECT_EQ(text_of(0, row_hc), "  1.0");
   EXPECT_EQ(text_of(0, row_ins_pos), "    3");
   EXPECT_EQ(text_of(0, row_dlcf), "    0");
-  EXPECT_EQ(vlt[0], 1.0);
-  EXPECT_EQ(hc[0], 1.0);
-  EXPECT_EQ(ins_pos[0], 3);
+  EXPECT_EQ(p.vlt[0], 1.0);
+  EXPECT_EQ(p.hc[0], 1.0);
+  EXPECT_EQ(p.ins_pos[0], 3);
   EXPECT_EQ(result.defaults_written[0], (1 << row_vlt) | (1 << row_hc) | (1 << row_ins_pos) | (1 << row_dlcf));
   // Without glass, VLT and DLCF stay blank.
   for (int row : {row_hc, row_ins_pos}) cell(2, row, "");
@@ -220,7 +221,7 @@ TEST_F(checks_test, ranges_are_closed) {
     cell(0, c.row, c.text);
     const check_result result = run();
     EXPECT_EQ(result.code, c.passes ? checks_ok : check_range) << c.row << ' ' << c.text;
-    EXPECT_EQ(cell_flag[0][c.row], c.passes ? 0 : 1) << c.row << ' ' << c.text;
+    EXPECT_EQ(p.cell_flag[0][c.row], c.passes ? 0 : 1) << c.row << ' ' << c.text;
     if (!c.passes) {
       EXPECT_EQ(second_line(result), "Blinking data out of range.");
     }
@@ -242,7 +243,7 @@ TEST_F(checks_test, a_text_that_is_no_number_is_out_of_range_wherever_it_stands)
     cell(c.o, c.row, c.text);
     const check_result result = run();
     EXPECT_EQ(result.code, check_range) << c.text;
-    EXPECT_EQ(cell_flag[c.o][c.row], 1) << c.text;
+    EXPECT_EQ(p.cell_flag[c.o][c.row], 1) << c.text;
     EXPECT_EQ(flag_count(), 1) << c.text;
   }
 }
@@ -265,8 +266,8 @@ TEST_F(checks_test, uof_and_wall_uo_cannot_both_be_zero) {
   cell(0, row_wall_uo, "0");
   check_result result = run();
   EXPECT_EQ(result.code, check_zero_u);
-  EXPECT_EQ(cell_flag[0][row_uof], 1);
-  EXPECT_EQ(cell_flag[0][row_wall_uo], 1);
+  EXPECT_EQ(p.cell_flag[0][row_uof], 1);
+  EXPECT_EQ(p.cell_flag[0][row_wall_uo], 1);
   // No heat flows either: an opaque wall of U 0 whose glass has U 0.
   SetUp();
   cell(2, row_wall_uo, "0");
@@ -274,31 +275,32 @@ TEST_F(checks_test, uof_and_wall_uo_cannot_both_be_zero) {
 }
 
 TEST_F(checks_test, short_texts_of_walls_are_padded) {
-  std::snprintf(wall_text[0][row_hc], cell_width + 1, "%s", "12");
-  std::snprintf(wall_text[5][row_hc], cell_width + 1, "%s", "");
-  convert_grid_texts();
+  std::snprintf(p.wall_text[0][row_hc], cell_width + 1, "%s", "12");
+  std::snprintf(p.wall_text[5][row_hc], cell_width + 1, "%s", "");
+  convert_grid_texts(p);
   EXPECT_EQ(text_of(0, row_hc), "12   ");
   EXPECT_EQ(text_of(5, row_hc), "");
 }
 
 TEST(wall_u_limits, hc_wall_u_limit_by_heating_degree_days) {
-  init_project();
-  EXPECT_EQ(hc_wall_u_limit(540), 1.0);
-  EXPECT_DOUBLE_EQ(hc_wall_u_limit(541), 510.9 / 541 + 0.0528);
-  EXPECT_DOUBLE_EQ(hc_wall_u_limit(15000), 510.9 / 15000 + 0.0528);
-  EXPECT_EQ(hc_wall_u_limit(15001), 0.053);
-  floor_area_class[0] = '<';
-  EXPECT_EQ(hc_wall_u_limit(15001), 0.04);
+  envelope::project p;
+  init_project(p);
+  EXPECT_EQ(hc_wall_u_limit(p, 540), 1.0);
+  EXPECT_DOUBLE_EQ(hc_wall_u_limit(p, 541), 510.9 / 541 + 0.0528);
+  EXPECT_DOUBLE_EQ(hc_wall_u_limit(p, 15000), 510.9 / 15000 + 0.0528);
+  EXPECT_EQ(hc_wall_u_limit(p, 15001), 0.053);
+  p.floor_area_class[0] = '<';
+  EXPECT_EQ(hc_wall_u_limit(p, 15001), 0.04);
 }
 
 TEST_F(checks_test, combined_wall_u_reads_the_texts) {
   // N: 0.1 x 800 + 0.5 x 200; E: 0.1 x 500; over 1500 ft2 of wall.
-  EXPECT_DOUBLE_EQ(combined_wall_u(), (80.0 + 100.0 + 50.0) / 1500.0);
+  EXPECT_DOUBLE_EQ(combined_wall_u(p), (80.0 + 100.0 + 50.0) / 1500.0);
   cell(6, row_wl_area, "0");
   cell(6, row_uof, "9");  // no wall area: not counted
-  EXPECT_DOUBLE_EQ(combined_wall_u(), (80.0 + 100.0 + 50.0) / 1500.0);
-  init_project();
-  EXPECT_EQ(combined_wall_u(), 0);
+  EXPECT_DOUBLE_EQ(combined_wall_u(p), (80.0 + 100.0 + 50.0) / 1500.0);
+  init_project(p);
+  EXPECT_EQ(combined_wall_u(p), 0);
 }
 
 // ---- Climate rules --------------------------------------------------------
@@ -337,8 +339,8 @@ TEST_F(climate_rules_test, weighted_uof_threshold_carries_the_margin) {
   const check_result result = run();
   EXPECT_EQ(result.code, check_climate);
   EXPECT_EQ(result.sub_code, rule_extreme_uof_85);
-  EXPECT_EQ(cell_flag[0][row_uof], 0);
-  EXPECT_EQ(cell_flag[2][row_uof], 1);
+  EXPECT_EQ(p.cell_flag[0][row_uof], 0);
+  EXPECT_EQ(p.cell_flag[2][row_uof], 1);
   EXPECT_EQ(result.cursor_col, 24);
   EXPECT_EQ(first_line(result), "For HDD65 > 15000, Uof may not exceed 0.45 unless the combined");
   EXPECT_EQ(second_line(result), "wall transmittance does not exceed 0.125 (refer to Table 5.3-5).");
@@ -347,29 +349,29 @@ TEST_F(climate_rules_test, weighted_uof_threshold_carries_the_margin) {
 TEST_F(climate_rules_test, each_extreme_rule_has_its_sub_code_and_cells) {
   struct rule_case {
     const char* name;
-    void (*change)();
+    std::function<void()> change;
     int16_t sub_code;
     int row;
     const char* second;
   };
   const rule_case cases[] = {
       {"89 Fund. Uof",
-       [] {
-         fenestration_89 = 1;
+       [this] {
+         p.fenestration_89 = 1;
          cell(0, row_uof, "0.53");
          cell(2, row_uof, "0.53");
        },
        rule_extreme_uof_89, row_uof, "transmittance does not exceed 0.125 (Table 5.3-5 and ORVECA 47.3 Addenda F)."},
       {"wall U, large class",
-       [] {
+       [this] {
          cell(0, row_wall_uo, "0.054");
          cell(2, row_wall_uo, "0.054");
        },
        rule_extreme_wall_u_large, row_wall_uo,
        "the combined wall transmittance does not exceed 0.125 (refer to Table 5.3-5)."},
       {"wall U, small class",
-       [] {
-         floor_area_class[0] = '<';
+       [this] {
+         p.floor_area_class[0] = '<';
          cell(0, row_wall_uo, "0.041");
          cell(2, row_wall_uo, "0.041");
          cell(0, row_gl_area, "35");
@@ -378,15 +380,15 @@ TEST_F(climate_rules_test, each_extreme_rule_has_its_sub_code_and_cells) {
        rule_extreme_wall_u_small, row_wall_uo,
        "the combined wall transmittance does not exceed 0.091 (refer to Table 5.3-5)."},
       {"WWR, large class",
-       [] {
+       [this] {
          cell(0, row_gl_area, "51");
          cell(2, row_gl_area, "51");
        },
        rule_extreme_wwr_large, row_gl_area,
        "the combined wall transmittance does not exceed 0.125 (refer to Table 5.3-5)."},
       {"WWR, small class",
-       [] {
-         floor_area_class[0] = '<';
+       [this] {
+         p.floor_area_class[0] = '<';
          cell(0, row_wall_uo, "0.04");
          cell(2, row_wall_uo, "0.04");
          cell(0, row_gl_area, "38");
@@ -401,22 +403,22 @@ TEST_F(climate_rules_test, each_extreme_rule_has_its_sub_code_and_cells) {
     const check_result result = run();
     EXPECT_EQ(result.code, check_climate) << c.name;
     EXPECT_EQ(result.sub_code, c.sub_code) << c.name;
-    EXPECT_EQ(cell_flag[0][c.row], 1) << c.name;
-    EXPECT_EQ(cell_flag[2][c.row], 1) << c.name;
+    EXPECT_EQ(p.cell_flag[0][c.row], 1) << c.name;
+    EXPECT_EQ(p.cell_flag[2][c.row], 1) << c.name;
     EXPECT_EQ(second_line(result), c.second) << c.name;
   }
 }
 
 TEST_F(climate_rules_test, wwr_rules_flag_wall_and_glass_areas) {
-  floor_area_class[0] = '\xF2';
+  p.floor_area_class[0] = '\xF2';
   cell(0, row_gl_area, "80");
   glazed_wall(4, "100", "0");
   for (int row : {row_scx, row_pf, row_vlt, row_uof, row_dlcf}) cell(4, row, "");
   cell(4, row_wall_uo, "0.053");
   const check_result result = run();
   EXPECT_EQ(result.sub_code, rule_extreme_wwr_large);
-  EXPECT_EQ(cell_flag[4][row_wl_area], 1);
-  EXPECT_EQ(cell_flag[4][row_gl_area], 0);  // no glass there
+  EXPECT_EQ(p.cell_flag[4][row_wl_area], 1);
+  EXPECT_EQ(p.cell_flag[4][row_gl_area], 0);  // no glass there
   EXPECT_EQ(result.blink_rows, (1 << row_wl_area) | (1 << row_gl_area));
   EXPECT_EQ(first_line(result), "For HDD65 > 15000 and Floor Area \xF2 12000, WWR may not exceed 0.2 unless");
 }
@@ -439,8 +441,8 @@ TEST_F(climate_rules_test, two_rules_firing_show_the_last_and_blink_both) {
   }
   const check_result result = run();
   EXPECT_EQ(result.sub_code, rule_uof_85);
-  EXPECT_EQ(cell_flag[0][row_wall_uo], 1);
-  EXPECT_EQ(cell_flag[0][row_uof], 1);
+  EXPECT_EQ(p.cell_flag[0][row_wall_uo], 1);
+  EXPECT_EQ(p.cell_flag[0][row_uof], 1);
   EXPECT_EQ(result.blink_rows, (1 << row_uof) | (1 << row_wall_uo));
   EXPECT_EQ(first_line(result), "For HDD65 > 3000 and WWR > 0.1, Uof must not exceed 0.81.");
   EXPECT_EQ(second_line(result), "Refer to Section 5.5.6.4.1 of the Standards.");
@@ -453,13 +455,13 @@ TEST_F(checks_test, per_orientation_rules_run_9_before_7) {
   cell(2, row_wall_uo, "0.14");
   check_result result = run();
   EXPECT_EQ(result.sub_code, rule_light_wall_u);
-  EXPECT_EQ(cell_flag[0][row_uof], 1);
-  EXPECT_EQ(cell_flag[2][row_wall_uo], 1);
+  EXPECT_EQ(p.cell_flag[0][row_uof], 1);
+  EXPECT_EQ(p.cell_flag[2][row_wall_uo], 1);
   EXPECT_EQ(first_line(result), "For Chicago IL and HC < 7, Wall Uo must not exceed 0.14.");
   EXPECT_EQ(second_line(result), "Refer to Figure 5.5-3 of the Standards.");
-  orveca_edition = 1;
+  p.orveca_edition = 1;
   EXPECT_EQ(second_line(result), "Refer to Figure 8-8 of the Standards.");
-  orveca_edition = 0;
+  p.orveca_edition = 0;
   // Both on N: 7 comes after 9.
   SetUp();
   cell(0, row_uof, "0.82");
@@ -471,17 +473,17 @@ TEST_F(checks_test, per_orientation_rules_run_9_before_7) {
 TEST_F(checks_test, fenestration_rules_follow_the_fenestration_set) {
   cell(0, row_uof, "0.75");
   EXPECT_EQ(run().code, checks_ok);  // below 0.81 with 85 Fund.
-  fenestration_89 = 1;
+  p.fenestration_89 = 1;
   check_result result = run();
   EXPECT_EQ(result.sub_code, rule_uof_89);
   EXPECT_EQ(first_line(result), "For HDD65 > 3000 and WWR > 0.1, Uof must not exceed 0.72.");
   EXPECT_EQ(second_line(result), "Refer to Section 5.5.6.4.1(b) of the Standards and ORVECA Addendum f.");
-  orveca_edition = 1;
+  p.orveca_edition = 1;
   EXPECT_EQ(second_line(result), "Refer to Section 8.6.10.2(b) of the Standards and Addendum f.");
-  orveca_edition = 0;
+  p.orveca_edition = 0;
   // The building WWR must exceed 0.1 with its margin: 100 of 1000 ft2 does not.
   SetUp();
-  fenestration_89 = 1;
+  p.fenestration_89 = 1;
   for (int row = 0; row < grid_rows; ++row) cell(2, row, "");
   cell(0, row_gl_area, "100");
   cell(0, row_uof, "0.75");

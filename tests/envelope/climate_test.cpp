@@ -9,7 +9,7 @@
 
 #include "console/text/ascii.h"
 #include "envelope/engine/city.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "tests/envelope/test_data.h"
 
@@ -69,10 +69,12 @@ TEST(ClimateTable, ExtremeSitesStateGroupsAndPlausibleValues) {
 
 class AcceptCity : public ::testing::Test {
  protected:
-  void SetUp() override { init_project(); }
+  envelope::project p;
+
+  void SetUp() override { init_project(p); }
   city_outcome accept(const char* text) {
-    std::snprintf(city_text, sizeof city_text, "%s", text);
-    return accept_city();
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", text);
+    return accept_city(p);
   }
 };
 
@@ -92,7 +94,7 @@ TEST_F(AcceptCity, NumbersInRangeShowTheSite) {
     SCOPED_TRACE(c.text);
     const city_outcome outcome = accept(c.text);
     EXPECT_EQ(outcome.result, 0);
-    EXPECT_EQ(city_index, c.city);
+    EXPECT_EQ(p.city_index, c.city);
     EXPECT_STREQ(outcome.site_text, c.site);
     EXPECT_EQ(outcome.extreme_mode, 0);
   }
@@ -103,8 +105,8 @@ TEST_F(AcceptCity, RefusedTextsEmptyTheField) {
     SCOPED_TRACE(text);
     const city_outcome outcome = accept(text);
     EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(city_text[0], '\0');
-    EXPECT_FALSE(valid_city(city_index));
+    EXPECT_EQ(p.city_text[0], '\0');
+    EXPECT_FALSE(valid_city(p.city_index));
   }
   EXPECT_STREQ(incorrect_city_message, "Incorrect CITY:  Enter an integer between 1 and 350.");
 }
@@ -113,12 +115,12 @@ TEST_F(AcceptCity, ExtremeSitesSwitchTheModeAndBack) {
   const city_outcome resolute = accept("304");
   EXPECT_EQ(resolute.extreme_mode, 1);
   EXPECT_STREQ(resolute.site_text, "Resolute NW");
-  extreme_climate = 1;  // as the mode switch leaves it
+  p.extreme_climate = 1;  // as the mode switch leaves it
   const city_outcome second_extreme = accept("349");
   EXPECT_EQ(second_extreme.extreme_mode, 1);
   EXPECT_EQ(second_extreme.leave_extreme, 0);
   const city_outcome chicago = accept("47");
-  EXPECT_EQ(previous_city, 349);
+  EXPECT_EQ(p.previous_city, 349);
   EXPECT_EQ(chicago.extreme_mode, 0);
   EXPECT_EQ(chicago.leave_extreme, 1);
   const city_outcome next = accept("1");
@@ -143,17 +145,18 @@ TEST(CityList, StateIdsMatchIgnoringCase) {
 }
 
 TEST(CityList, ChosenNumberBecomesTheCity) {
-  init_project();
-  city_outcome chosen = choose_listed_city("245");
+  envelope::project p;
+  init_project(p);
+  city_outcome chosen = choose_listed_city(p, "245");
   EXPECT_EQ(chosen.result, 0);
-  EXPECT_EQ(city_index, 245);
-  EXPECT_STREQ(city_text, "245");
+  EXPECT_EQ(p.city_index, 245);
+  EXPECT_STREQ(p.city_text, "245");
   EXPECT_STREQ(chosen.site_text, "Calgary AB");
-  chosen = choose_listed_city("400");
+  chosen = choose_listed_city(p, "400");
   EXPECT_EQ(chosen.result, 1);
-  EXPECT_EQ(city_index, 400);  // reported by the redisplay's acceptance
+  EXPECT_EQ(p.city_index, 400);  // reported by the redisplay's acceptance
   EXPECT_STREQ(chosen.site_text, "");
-  EXPECT_EQ(accept_city().result, 1);
+  EXPECT_EQ(accept_city(p).result, 1);
 }
 
 }  // namespace

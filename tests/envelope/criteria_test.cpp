@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "envelope/engine/criteria.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "tests/envelope/project_fixture.h"
 
 namespace envelope {
@@ -19,6 +19,7 @@ using envelope_test::wall_inputs;
 constexpr int16_t chicago = 47;
 
 TEST(LightsUsed, LimitedByTheEditionsLightsPlusEquipment) {
+  envelope::project p;
   struct {
     int16_t orveca;
     double lights, equip, used;
@@ -27,15 +28,16 @@ TEST(LightsUsed, LimitedByTheEditionsLightsPlusEquipment) {
       {1, 2.5, 1.0, 2.5}, {1, 5.0, 1.0, 5.0}, {1, 5.5, 1.0, 5.0}, {1, 6.5, 0.0, 6.0},
   };
   for (const auto& c : cases) {
-    orveca_edition = c.orveca;
-    lights[0] = c.lights;
-    equip[0] = c.equip;
-    EXPECT_DOUBLE_EQ(lights_used(0), c.used) << c.orveca << " " << c.lights;
+    p.orveca_edition = c.orveca;
+    p.lights[0] = c.lights;
+    p.equip[0] = c.equip;
+    EXPECT_DOUBLE_EQ(lights_used(p, 0), c.used) << c.orveca << " " << c.lights;
   }
-  orveca_edition = 0;
+  p.orveca_edition = 0;
 }
 
 TEST(Calculate, LimitsTheInputsItUses) {
+  envelope::project p;
   struct {
     int16_t orveca;
     double lights, equip, pf, hc;
@@ -46,27 +48,27 @@ TEST(Calculate, LimitsTheInputsItUses) {
       {0, 1.0, 0.5, 0.001, 20, 1.0, 0.5, 0.001, 20},
   };
   for (const auto& c : cases) {
-    orveca_edition = c.orveca;
-    start_project(chicago);
+    p.orveca_edition = c.orveca;
+    start_project(p, chicago);
     wall_inputs wall = typical_wall;
     wall.lights = c.lights;
     wall.equip = c.equip;
     wall.pf = c.pf;
     wall.hc = c.hc;
-    set_wall(4, wall);
-    calculate(0);
-    EXPECT_DOUBLE_EQ(lights[4], c.lights_after);
-    EXPECT_DOUBLE_EQ(equip[4], c.equip_after);
-    EXPECT_DOUBLE_EQ(results.crit_lights[4], c.lights_after);
-    EXPECT_DOUBLE_EQ(hc[4], c.hc_after);
+    set_wall(p, 4, wall);
+    calculate(p, 0, nullptr);
+    EXPECT_DOUBLE_EQ(p.lights[4], c.lights_after);
+    EXPECT_DOUBLE_EQ(p.equip[4], c.equip_after);
+    EXPECT_DOUBLE_EQ(p.results.crit_lights[4], c.lights_after);
+    EXPECT_DOUBLE_EQ(p.hc[4], c.hc_after);
     // the design averages use the inputs as entered
-    EXPECT_DOUBLE_EQ(results.avg_lights, c.lights);
-    EXPECT_DOUBLE_EQ(results.avg_equip, c.equip);
-    EXPECT_DOUBLE_EQ(results.avg_hc, c.hc);
+    EXPECT_DOUBLE_EQ(p.results.avg_lights, c.lights);
+    EXPECT_DOUBLE_EQ(p.results.avg_equip, c.equip);
+    EXPECT_DOUBLE_EQ(p.results.avg_hc, c.hc);
     // the projection factor of the design pass, from the grid as calculate left it
-    EXPECT_DOUBLE_EQ(prepare_design_wall(4).pf_eff, c.pf_used);
+    EXPECT_DOUBLE_EQ(prepare_design_wall(p, 4).pf_eff, c.pf_used);
   }
-  orveca_edition = 0;
+  p.orveca_edition = 0;
 }
 
 TEST(CriteriaFormulas, StepsAtTheirThresholds) {
@@ -85,6 +87,7 @@ TEST(CriteriaFormulas, StepsAtTheirThresholds) {
 }
 
 TEST(CriteriaFormulas, FenestrationUOfBothSets) {
+  envelope::project p;
   struct {
     int16_t set_89;
     double hdd65, u;
@@ -93,79 +96,83 @@ TEST(CriteriaFormulas, FenestrationUOfBothSets) {
       {1, 2999.5, 1.23}, {1, 3000, 0.72}, {1, 5000, 0.72 - 4.44e-05 * 2000}, {1, 7500, 0.52},
   };
   for (const auto& c : cases) {
-    fenestration_89 = c.set_89;
-    EXPECT_DOUBLE_EQ(criteria_fenestration_u(c.hdd65), c.u) << c.set_89 << " " << c.hdd65;
+    p.fenestration_89 = c.set_89;
+    EXPECT_DOUBLE_EQ(criteria_fenestration_u(p, c.hdd65), c.u) << c.set_89 << " " << c.hdd65;
   }
-  fenestration_89 = 0;
+  p.fenestration_89 = 0;
 }
 
 TEST(CriteriaWall, WwrFromLightsAndEquipmentUpToTheMaximum) {
-  start_project(chicago);  // HDD65 6151: maximum criteria WWR 0.3
+  envelope::project p;
+  start_project(p, chicago);  // HDD65 6151: maximum criteria WWR 0.3
   wall_inputs wall = typical_wall;
   wall.lights = 0.5;
   wall.equip = 0.25;
-  set_wall(0, wall);
+  set_wall(p, 0, wall);
   orientation_pass pass;
   pass.area_fraction = 1;
-  criteria_wall(0, pass);
+  criteria_wall(p, 0, pass);
   EXPECT_DOUBLE_EQ(pass.wwr, 0.3);  // 0.48 - ... is above the maximum
   wall.lights = 2.0;
   wall.equip = 1.0;
-  set_wall(0, wall);
-  criteria_wall(0, pass);
+  set_wall(p, 0, wall);
+  criteria_wall(p, 0, pass);
   const double x = 729 * 3338.5;
   const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
   EXPECT_DOUBLE_EQ(pass.wwr, w1 - 3.0 / 3 * (w1 - w2));
-  EXPECT_EQ(hc[0], 1.0);
-  EXPECT_EQ(results.hc_saved[0], 5.0);
+  EXPECT_EQ(p.hc[0], 1.0);
+  EXPECT_EQ(p.results.hc_saved[0], 5.0);
   EXPECT_EQ(pass.ins_pos_cur, 0);
   EXPECT_EQ(pass.pf_mult_heat, 1.0);
-  EXPECT_DOUBLE_EQ(pass.ea_cool, results.crit_sc[0] * pass.wwr);
+  EXPECT_DOUBLE_EQ(pass.ea_cool, p.results.crit_sc[0] * pass.wwr);
   EXPECT_DOUBLE_EQ(pass.gains_heat, 3.0);
 }
 
 TEST(Calculate, RepeatedRunsGiveTheSameResults) {
-  start_project(chicago);
-  set_wall(0, typical_wall);
-  set_wall(3, typical_wall);
-  calculate(0);
-  const double first[] = {results.avg_crit_wwr,     results.avg_crit_sc,    results.avg_crit_uof,
-                          results.avg_crit_wall_uo, results.avg_crit_equip, results.avg_crit_lights,
-                          results.crit_heat,        results.crit_cool,      results.bldg_total};
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 0, typical_wall);
+  set_wall(p, 3, typical_wall);
+  calculate(p, 0, nullptr);
+  const double first[] = {p.results.avg_crit_wwr,     p.results.avg_crit_sc,    p.results.avg_crit_uof,
+                          p.results.avg_crit_wall_uo, p.results.avg_crit_equip, p.results.avg_crit_lights,
+                          p.results.crit_heat,        p.results.crit_cool,      p.results.bldg_total};
   // the grid numbers are derived again from the texts before each run
-  set_wall(0, typical_wall);
-  set_wall(3, typical_wall);
-  calculate(0);
-  const double second[] = {results.avg_crit_wwr,     results.avg_crit_sc,    results.avg_crit_uof,
-                           results.avg_crit_wall_uo, results.avg_crit_equip, results.avg_crit_lights,
-                           results.crit_heat,        results.crit_cool,      results.bldg_total};
+  set_wall(p, 0, typical_wall);
+  set_wall(p, 3, typical_wall);
+  calculate(p, 0, nullptr);
+  const double second[] = {p.results.avg_crit_wwr,     p.results.avg_crit_sc,    p.results.avg_crit_uof,
+                           p.results.avg_crit_wall_uo, p.results.avg_crit_equip, p.results.avg_crit_lights,
+                           p.results.crit_heat,        p.results.crit_cool,      p.results.bldg_total};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(first[i], second[i]) << i;
   EXPECT_GT(first[0], 0);
 }
 
 TEST(Calculate, NothingWhenTheChecksFailed) {
-  start_project(chicago);
-  set_wall(0, typical_wall);
-  results.crit_sc[0] = 7;
-  checks_passed = 0;
-  calculate(1);
-  EXPECT_EQ(results.crit_sc[0], 0);
-  EXPECT_EQ(results.bldg_total, 0);
-  EXPECT_EQ(results.heat_load[0], 0);
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 0, typical_wall);
+  p.results.crit_sc[0] = 7;
+  p.checks_passed = 0;
+  calculate(p, 1, nullptr);
+  EXPECT_EQ(p.results.crit_sc[0], 0);
+  EXPECT_EQ(p.results.bldg_total, 0);
+  EXPECT_EQ(p.results.heat_load[0], 0);
 }
 
 TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
-  start_project(chicago);
-  set_wall(0, typical_wall);
-  set_wall(5, typical_wall);
-  calculate(0);
-  const double raw[] = {results.bldg_heat, results.bldg_cool, results.bldg_total,
-                        results.crit_heat, results.crit_cool, results.crit_total};
-  set_wall(0, typical_wall);
-  set_wall(5, typical_wall);
-  calculate(1);
-  const double shown[] = {results.bldg_heat, results.bldg_cool, results.bldg_total,
-                          results.crit_heat, results.crit_cool, results.crit_total};
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 0, typical_wall);
+  set_wall(p, 5, typical_wall);
+  calculate(p, 0, nullptr);
+  const double raw[] = {p.results.bldg_heat, p.results.bldg_cool, p.results.bldg_total,
+                        p.results.crit_heat, p.results.crit_cool, p.results.crit_total};
+  set_wall(p, 0, typical_wall);
+  set_wall(p, 5, typical_wall);
+  calculate(p, 1, nullptr);
+  const double shown[] = {p.results.bldg_heat, p.results.bldg_cool, p.results.bldg_total,
+                          p.results.crit_heat, p.results.crit_cool, p.results.crit_total};
   for (int i = 0; i < 6; ++i) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", raw[i]);
@@ -175,41 +182,44 @@ TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
 }
 
 TEST(Calculate, FenestrationSetChangesOnlyTheCriteriaFenestration) {
-  start_project(chicago);
-  set_wall(2, typical_wall);
-  calculate(0);
-  const double sc85 = results.crit_sc[2], wall85 = results.crit_wall_uo[2], uof85 = results.crit_uof[2];
-  const double design85 = results.bldg_total, crit85 = results.crit_total;
-  fenestration_89 = 1;
-  set_wall(2, typical_wall);
-  calculate(0);
-  EXPECT_EQ(results.crit_sc[2], sc85);
-  EXPECT_EQ(results.crit_wall_uo[2], wall85);
-  EXPECT_EQ(results.bldg_total, design85);
-  EXPECT_NE(results.crit_uof[2], uof85);
-  EXPECT_NE(results.crit_total, crit85);
-  fenestration_89 = 0;
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 2, typical_wall);
+  calculate(p, 0, nullptr);
+  const double sc85 = p.results.crit_sc[2], wall85 = p.results.crit_wall_uo[2], uof85 = p.results.crit_uof[2];
+  const double design85 = p.results.bldg_total, crit85 = p.results.crit_total;
+  p.fenestration_89 = 1;
+  set_wall(p, 2, typical_wall);
+  calculate(p, 0, nullptr);
+  EXPECT_EQ(p.results.crit_sc[2], sc85);
+  EXPECT_EQ(p.results.crit_wall_uo[2], wall85);
+  EXPECT_EQ(p.results.bldg_total, design85);
+  EXPECT_NE(p.results.crit_uof[2], uof85);
+  EXPECT_NE(p.results.crit_total, crit85);
+  p.fenestration_89 = 0;
 }
 
 TEST(DesignAverages, WeightedByGlassOpaqueAndWallArea) {
-  start_project(chicago);
-  set_wall(0, wall_inputs{1000, 200, 0.5, 0.1, 0.6, 0.5, 0.1, 4, 1, 0.5, 1.0, 0.2});
-  set_wall(4, wall_inputs{500, 500, 0.8, 0.4, 0.9, 0.8, 0.3, 9, 3, 1.0, 2.0, 0.8});
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 0, wall_inputs{1000, 200, 0.5, 0.1, 0.6, 0.5, 0.1, 4, 1, 0.5, 1.0, 0.2});
+  set_wall(p, 4, wall_inputs{500, 500, 0.8, 0.4, 0.9, 0.8, 0.3, 9, 3, 1.0, 2.0, 0.8});
   const double hc_in[8] = {4, 0, 0, 0, 9}, lights_in[8] = {1.0, 0, 0, 0, 2.0}, equip_in[8] = {0.5, 0, 0, 0, 1.0};
-  EXPECT_DOUBLE_EQ(design_averages(hc_in, lights_in, equip_in), (1000.0 * 1000 + 500 * 500) / 1500);
-  EXPECT_DOUBLE_EQ(results.avg_wwr, 700.0 / 1500);
-  EXPECT_DOUBLE_EQ(results.avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
-  EXPECT_DOUBLE_EQ(results.avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
-  EXPECT_DOUBLE_EQ(results.avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
-  EXPECT_DOUBLE_EQ(results.avg_hc, 4);
-  EXPECT_DOUBLE_EQ(results.avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
-  EXPECT_DOUBLE_EQ(results.avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
-  start_project(chicago);
-  EXPECT_EQ(design_averages(hc_in, lights_in, equip_in), 0);
-  EXPECT_EQ(results.avg_wwr, 0);
+  EXPECT_DOUBLE_EQ(design_averages(p, hc_in, lights_in, equip_in), (1000.0 * 1000 + 500 * 500) / 1500);
+  EXPECT_DOUBLE_EQ(p.results.avg_wwr, 700.0 / 1500);
+  EXPECT_DOUBLE_EQ(p.results.avg_sc, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(p.results.avg_uof, (200 * 0.5 + 500 * 0.8) / 700);
+  EXPECT_DOUBLE_EQ(p.results.avg_wall_uo, 0.1);  // the all-glass wall has no opaque area
+  EXPECT_DOUBLE_EQ(p.results.avg_hc, 4);
+  EXPECT_DOUBLE_EQ(p.results.avg_ins_pos, (1000.0 * 1 + 500 * 3) / 1500);
+  EXPECT_DOUBLE_EQ(p.results.avg_lights, (1000 * 1.0 + 500 * 2.0) / 1500);
+  start_project(p, chicago);
+  EXPECT_EQ(design_averages(p, hc_in, lights_in, equip_in), 0);
+  EXPECT_EQ(p.results.avg_wwr, 0);
 }
 
 TEST(WallVerdict, ByCodeLetterAndEqualLoadsFail) {
+  envelope::project p;
   struct {
     char code;
     double heat, cool, crit_h, crit_c;
@@ -220,10 +230,10 @@ TEST(WallVerdict, ByCodeLetterAndEqualLoadsFail) {
       {'C', 9, 1, 0, 1.5, 1}, {'c', 0, 1, 9, 1, 0},     {'X', 0, 0, 9, 9, 0},
   };
   for (const auto& c : cases) {
-    code_char = c.code;
-    results.bldg_heat = c.heat, results.bldg_cool = c.cool, results.bldg_total = c.heat + c.cool;
-    results.crit_heat = c.crit_h, results.crit_cool = c.crit_c, results.crit_total = c.crit_h + c.crit_c;
-    EXPECT_EQ(wall_passes(), c.passes) << "CODE '" << c.code << "'";
+    p.code_char = c.code;
+    p.results.bldg_heat = c.heat, p.results.bldg_cool = c.cool, p.results.bldg_total = c.heat + c.cool;
+    p.results.crit_heat = c.crit_h, p.results.crit_cool = c.crit_c, p.results.crit_total = c.crit_h + c.crit_c;
+    EXPECT_EQ(wall_passes(p), c.passes) << "CODE '" << c.code << "'";
   }
 }
 

@@ -3,13 +3,14 @@
 #include "envelope/engine/extreme.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <cstring>
 #include <string>
 
 #include "envelope/engine/city.h"
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_reqs.h"
+#include "envelope/engine/project.h"
 #include "tests/envelope/checks_support.h"
 
 namespace {
@@ -21,22 +22,22 @@ class extreme_test : public project_test {
  protected:
   void SetUp() override {
     project_test::SetUp();
-    std::strcpy(building_text, "Depot");
-    std::strcpy(date_text, "1 May");
+    std::strcpy(p.building_text, "Depot");
+    std::strcpy(p.date_text, "1 May");
     glazed_wall(0, "1000", "200");
-    std::strcpy(other_reqs.roof_uo_text, "0.05");
-    previous_city = envelope_test::chicago;
+    std::strcpy(p.other_reqs.roof_uo_text, "0.05");
+    p.previous_city = envelope_test::chicago;
     choose_city(envelope_test::resolute);
-    set_extreme_mode(1);
+    set_extreme_mode(p, 1);
   }
 
   void TearDown() override {
-    set_extreme_mode(0);
-    extreme_entry_pending = 0;
+    set_extreme_mode(p, 0);
+    p.extreme_entry_pending = 0;
   }
 
   // One orientation N of 1000 ft2 with the given glass, Uof and wall U.
-  static void north_wall(const char* gl, const char* uof_text, const char* wall_u) {
+  void north_wall(const char* gl, const char* uof_text, const char* wall_u) {
     for (int o = 0; o < orientation_count; ++o)
       for (int row = 0; row < grid_rows; ++row) cell(o, row, "");
     cell(0, row_wl_area, "1000");
@@ -47,60 +48,60 @@ class extreme_test : public project_test {
 };
 
 TEST_F(extreme_test, switching_on_sets_code_h_and_asks_first) {
-  EXPECT_EQ(extreme_climate, 1);
-  EXPECT_EQ(extreme_entry_pending, 1);
-  EXPECT_EQ(code_char, 'H');
+  EXPECT_EQ(p.extreme_climate, 1);
+  EXPECT_EQ(p.extreme_entry_pending, 1);
+  EXPECT_EQ(p.code_char, 'H');
   // A second extreme site while the mode is on asks nothing.
-  extreme_entry_pending = 0;
-  set_extreme_mode(1);
-  EXPECT_EQ(extreme_entry_pending, 0);
+  p.extreme_entry_pending = 0;
+  set_extreme_mode(p, 1);
+  EXPECT_EQ(p.extreme_entry_pending, 0);
 }
 
 TEST_F(extreme_test, confirming_resets_the_data_but_keeps_the_header) {
-  EXPECT_EQ(confirm_extreme_site(), 0);
-  EXPECT_EQ(extreme_entry_pending, 0);
+  EXPECT_EQ(confirm_extreme_site(p), 0);
+  EXPECT_EQ(p.extreme_entry_pending, 0);
   EXPECT_EQ(text_of(0, row_wl_area), "     ");
-  EXPECT_STREQ(other_reqs.roof_uo_text, "");
-  EXPECT_STREQ(city_text, "304");
-  EXPECT_STREQ(building_text, "Depot");
-  EXPECT_STREQ(date_text, "1 May");
-  EXPECT_EQ(code_char, 'H');
-  EXPECT_EQ(extreme_climate, 1);
+  EXPECT_STREQ(p.other_reqs.roof_uo_text, "");
+  EXPECT_STREQ(p.city_text, "304");
+  EXPECT_STREQ(p.building_text, "Depot");
+  EXPECT_STREQ(p.date_text, "1 May");
+  EXPECT_EQ(p.code_char, 'H');
+  EXPECT_EQ(p.extreme_climate, 1);
 }
 
 TEST_F(extreme_test, cancelling_restores_city_and_code_and_keeps_the_data) {
-  cancel_extreme_site();
-  EXPECT_STREQ(city_text, "47");
-  EXPECT_EQ(code_char, 'B');
-  const city_outcome back = accept_city();  // the redisplay
+  cancel_extreme_site(p);
+  EXPECT_STREQ(p.city_text, "47");
+  EXPECT_EQ(p.code_char, 'B');
+  const city_outcome back = accept_city(p);  // the redisplay
   EXPECT_EQ(back.extreme_mode, 0);
-  set_extreme_mode(back.extreme_mode);
-  EXPECT_EQ(extreme_climate, 0);
+  set_extreme_mode(p, back.extreme_mode);
+  EXPECT_EQ(p.extreme_climate, 0);
   EXPECT_EQ(text_of(0, row_wl_area), " 1000");
-  EXPECT_STREQ(other_reqs.roof_uo_text, "0.05");
+  EXPECT_STREQ(p.other_reqs.roof_uo_text, "0.05");
   // Without a previous city the text is "0", which the redisplay refuses.
-  previous_city = 0;
-  set_extreme_mode(1);
-  cancel_extreme_site();
-  EXPECT_STREQ(city_text, "0");
-  EXPECT_EQ(accept_city().result, 1);
+  p.previous_city = 0;
+  set_extreme_mode(p, 1);
+  cancel_extreme_site(p);
+  EXPECT_STREQ(p.city_text, "0");
+  EXPECT_EQ(accept_city(p).result, 1);
 }
 
 TEST_F(extreme_test, a_loaded_project_keeps_its_data) {
-  EXPECT_EQ(keep_loaded_extreme_site(), 0);
-  EXPECT_EQ(extreme_entry_pending, 0);
-  EXPECT_EQ(wl_area[0], 1000);
-  EXPECT_DOUBLE_EQ(results.avg_crit_wwr, 0.2);
+  EXPECT_EQ(keep_loaded_extreme_site(p), 0);
+  EXPECT_EQ(p.extreme_entry_pending, 0);
+  EXPECT_EQ(p.wl_area[0], 1000);
+  EXPECT_DOUBLE_EQ(p.results.avg_crit_wwr, 0.2);
 }
 
 TEST_F(extreme_test, clear_input_and_ordinary_sites_switch_the_mode_off) {
-  results.avg_crit_wwr = results.avg_crit_uof = results.avg_crit_wall_uo = 1;
-  leave_extreme_mode();
-  EXPECT_EQ(results.avg_crit_wwr, 0);
-  EXPECT_EQ(results.avg_crit_uof, 0);
-  EXPECT_EQ(results.avg_crit_wall_uo, 0);
-  clear_input();
-  EXPECT_EQ(extreme_climate, 0);
+  p.results.avg_crit_wwr = p.results.avg_crit_uof = p.results.avg_crit_wall_uo = 1;
+  leave_extreme_mode(p);
+  EXPECT_EQ(p.results.avg_crit_wwr, 0);
+  EXPECT_EQ(p.results.avg_crit_uof, 0);
+  EXPECT_EQ(p.results.avg_crit_wall_uo, 0);
+  clear_input(p);
+  EXPECT_EQ(p.extreme_climate, 0);
 }
 
 TEST_F(extreme_test, limits_are_lifted_by_a_low_combined_transmittance) {
@@ -123,54 +124,54 @@ TEST_F(extreme_test, limits_are_lifted_by_a_low_combined_transmittance) {
       {'\xF2', "100", "0.675", "0.064", 0.2, 0.45, 0.053},
   };
   for (const limit_case& c : cases) {
-    floor_area_class[0] = c.floor_class;
+    p.floor_area_class[0] = c.floor_class;
     north_wall(c.gl, c.uof, c.wall_u);
-    EXPECT_EQ(prescriptive_check(), 0) << c.uof;
-    EXPECT_DOUBLE_EQ(results.avg_crit_wwr, c.wwr) << c.uof;
-    EXPECT_DOUBLE_EQ(results.avg_crit_uof, c.crit_uof) << c.uof;
-    EXPECT_DOUBLE_EQ(results.avg_crit_wall_uo, c.crit_wall_u) << c.uof;
+    EXPECT_EQ(prescriptive_check(p), 0) << c.uof;
+    EXPECT_DOUBLE_EQ(p.results.avg_crit_wwr, c.wwr) << c.uof;
+    EXPECT_DOUBLE_EQ(p.results.avg_crit_uof, c.crit_uof) << c.uof;
+    EXPECT_DOUBLE_EQ(p.results.avg_crit_wall_uo, c.crit_wall_u) << c.uof;
   }
 }
 
 TEST_F(extreme_test, fenestration_limit_follows_set_and_edition) {
   north_wall("100", "0.5", "0.1");  // U0 0.14: fixed limits
-  prescriptive_check();
-  EXPECT_EQ(results.avg_crit_uof, 0.45);
-  fenestration_89 = 1;
-  prescriptive_check();
-  EXPECT_EQ(results.avg_crit_uof, 0.52);
-  fenestration_89 = 0;
-  orveca_edition = 1;
-  prescriptive_check();
-  EXPECT_EQ(results.avg_crit_uof, 0.52);
-  orveca_edition = 0;
+  prescriptive_check(p);
+  EXPECT_EQ(p.results.avg_crit_uof, 0.45);
+  p.fenestration_89 = 1;
+  prescriptive_check(p);
+  EXPECT_EQ(p.results.avg_crit_uof, 0.52);
+  p.fenestration_89 = 0;
+  p.orveca_edition = 1;
+  prescriptive_check(p);
+  EXPECT_EQ(p.results.avg_crit_uof, 0.52);
+  p.orveca_edition = 0;
 }
 
 TEST_F(extreme_test, data_entry_check_flags_the_missing_cells) {
   struct entry_case {
     const char* name;
-    void (*change)();
+    std::function<void()> change;
     int o, row;
   };
   const entry_case cases[] = {
-      {"Uof with no wall area", [] { cell(3, row_uof, "0.5"); }, 3, row_wl_area},
-      {"glass with no wall area", [] { cell(3, row_gl_area, "10"); }, 3, row_wl_area},
-      {"glass without Uof", [] { cell(0, row_uof, ""); }, 0, row_uof},
-      {"wall without wall U", [] { cell(0, row_wall_uo, ""); }, 0, row_wall_uo},
-      {"Uof without glass", [] { cell(0, row_gl_area, "0"); }, 0, row_gl_area},
+      {"Uof with no wall area", [this] { cell(3, row_uof, "0.5"); }, 3, row_wl_area},
+      {"glass with no wall area", [this] { cell(3, row_gl_area, "10"); }, 3, row_wl_area},
+      {"glass without Uof", [this] { cell(0, row_uof, ""); }, 0, row_uof},
+      {"wall without wall U", [this] { cell(0, row_wall_uo, ""); }, 0, row_wall_uo},
+      {"Uof without glass", [this] { cell(0, row_gl_area, "0"); }, 0, row_gl_area},
   };
   for (const entry_case& c : cases) {
     north_wall("100", "0.5", "0.1");
-    prescriptive_check();
-    const double before = results.avg_crit_wwr;
+    prescriptive_check(p);
+    const double before = p.results.avg_crit_wwr;
     c.change();
-    EXPECT_EQ(prescriptive_check(), 1) << c.name;
-    EXPECT_EQ(cell_flag[c.o][c.row], 1) << c.name;
+    EXPECT_EQ(prescriptive_check(p), 1) << c.name;
+    EXPECT_EQ(p.cell_flag[c.o][c.row], 1) << c.name;
     EXPECT_EQ(flag_count(), 1) << c.name;
-    EXPECT_EQ(results.avg_crit_wwr, before) << c.name;
+    EXPECT_EQ(p.results.avg_crit_wwr, before) << c.name;
   }
   north_wall("0", "", "0.1");  // an opaque wall needs no Uof
-  EXPECT_EQ(prescriptive_check(), 0);
+  EXPECT_EQ(prescriptive_check(p), 0);
 }
 
 TEST_F(extreme_test, floor_area_class_keys_toggle_and_rerun_the_check) {
@@ -185,29 +186,29 @@ TEST_F(extreme_test, floor_area_class_keys_toggle_and_rerun_the_check) {
       {'>', '\xF2', 0.2}, {'<', '<', 0.15}, {'>', '\xF2', 0.2},
   };
   for (const key_case& c : cases) {
-    EXPECT_EQ(type_floor_area_class(c.key), 0);
-    EXPECT_EQ(floor_area_class[0], c.expected) << c.key;
-    EXPECT_EQ(results.avg_crit_wwr, c.wwr) << c.key;
+    EXPECT_EQ(type_floor_area_class(p, c.key), 0);
+    EXPECT_EQ(p.floor_area_class[0], c.expected) << c.key;
+    EXPECT_EQ(p.results.avg_crit_wwr, c.wwr) << c.key;
   }
-  EXPECT_STREQ(floor_area_class + 1, " 12,000 ft\xFD");
+  EXPECT_STREQ(p.floor_area_class + 1, " 12,000 ft\xFD");
 }
 
 TEST_F(extreme_test, reduced_other_screen_prepares_the_slab) {
-  confirm_extreme_site();
-  prepare_extreme_other_requirements();
-  EXPECT_STREQ(other_reqs.slab_depth_text, "48 in.");
-  EXPECT_STREQ(other_reqs.slab_heated_text, "Unheated");
-  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
-  EXPECT_STREQ(other_reqs.slab_r_min_text, "6.0  ");
-  EXPECT_STREQ(other_reqs.roof_uo_max_text, "0.024");
-  EXPECT_STREQ(other_reqs.floor_uo_max_text, "0.023");
+  confirm_extreme_site(p);
+  prepare_extreme_other_requirements(p);
+  EXPECT_STREQ(p.other_reqs.slab_depth_text, "48 in.");
+  EXPECT_STREQ(p.other_reqs.slab_heated_text, "Unheated");
+  EXPECT_STREQ(p.other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(p.other_reqs.slab_r_min_text, "6.0  ");
+  EXPECT_STREQ(p.other_reqs.roof_uo_max_text, "0.024");
+  EXPECT_STREQ(p.other_reqs.floor_uo_max_text, "0.023");
   // A chosen slab is kept, only its depth becomes 48 in.
-  std::strcpy(other_reqs.slab_heated_text, " Heated ");
-  std::strcpy(other_reqs.slab_position_text, "Horizontal");
-  std::strcpy(other_reqs.slab_depth_text, "24 in.");
-  prepare_extreme_other_requirements();
-  EXPECT_STREQ(other_reqs.slab_position_text, "Horizontal");
-  EXPECT_STREQ(other_reqs.slab_r_min_text, "17.0 ");
+  std::strcpy(p.other_reqs.slab_heated_text, " Heated ");
+  std::strcpy(p.other_reqs.slab_position_text, "Horizontal");
+  std::strcpy(p.other_reqs.slab_depth_text, "24 in.");
+  prepare_extreme_other_requirements(p);
+  EXPECT_STREQ(p.other_reqs.slab_position_text, "Horizontal");
+  EXPECT_STREQ(p.other_reqs.slab_r_min_text, "17.0 ");
 }
 
 }  // namespace

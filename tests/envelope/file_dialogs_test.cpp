@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "envelope/engine/model.h"
-#include "envelope/screens/ui_state.h"
+#include "envelope/engine/project.h"
+#include "envelope/screens/workspace.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -25,9 +25,9 @@ struct Asked {
 Asked ask_before_exiting(const char* keys) {
   Asked asked;
   asked.run = testing_support::run_with_keys(keys, [&] {
-    init_project();
-    ui = ui_state{};
-    asked.answer = ask_save_first(before_exiting);
+    workspace ws;
+    init_project(ws.proj);
+    asked.answer = ask_save_first(ws, before_exiting);
   });
   return asked;
 }

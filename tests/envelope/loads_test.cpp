@@ -8,7 +8,7 @@
 
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/loads.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "tests/envelope/project_fixture.h"
 #include "tests/envelope/test_data.h"
@@ -24,44 +24,46 @@ using envelope_test::wall_inputs;
 constexpr int16_t chicago = 47;
 
 // The design loads of o, as calculate leaves them.
-void design_loads(int16_t o) {
-  orientation_pass pass = prepare_design_wall(o);
-  orientation_loads(0, o, pass);
+void design_loads(envelope::project& p, int16_t o) {
+  orientation_pass pass = prepare_design_wall(p, o);
+  orientation_loads(p, 0, o, pass, nullptr);
 }
 
 TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
-  start_project(chicago);
+  envelope::project p;
+  start_project(p, chicago);
   for (int16_t ins : {0, 1, 2, 3}) {
     wall_inputs wall = typical_wall;
     wall.hc = 1;
-    set_wall(0, wall);
+    set_wall(p, 0, wall);
     orientation_pass pass;
     pass.ins_pos_cur = ins;
-    EXPECT_EQ(cooling_mass_correction(0, pass).value, 0.0) << ins;
-    EXPECT_EQ(heating_mass_correction(0, pass).value, 0.0) << ins;
+    EXPECT_EQ(cooling_mass_correction(p, 0, pass).value, 0.0) << ins;
+    EXPECT_EQ(heating_mass_correction(p, 0, pass).value, 0.0) << ins;
   }
   // and with mass the corrections are there
-  set_wall(0, typical_wall);
+  set_wall(p, 0, typical_wall);
   orientation_pass pass;
   pass.ins_pos_cur = 2;
-  EXPECT_NE(cooling_mass_correction(0, pass).value, 0.0);
-  EXPECT_NE(heating_mass_correction(0, pass).value, 0.0);
+  EXPECT_NE(cooling_mass_correction(p, 0, pass).value, 0.0);
+  EXPECT_NE(heating_mass_correction(p, 0, pass).value, 0.0);
 }
 
 TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
+  envelope::project p;
   for (int16_t city = 1; city <= city_count; ++city) {
-    start_project(city);
+    start_project(p, city);
     for (double u : {0.0, 0.01, 0.4, 2.0})
       for (double heat_capacity : {1.5, 20.0, 500.0})
         for (int16_t ins : {1, 2, 3}) {
           wall_inputs wall = typical_wall;
           wall.wall_uo = u;
           wall.hc = heat_capacity;
-          set_wall(0, wall);
+          set_wall(p, 0, wall);
           orientation_pass pass;
           pass.ins_pos_cur = ins;
-          const mass_correction c = cooling_mass_correction(0, pass);
-          const mass_correction h = heating_mass_correction(0, pass);
+          const mass_correction c = cooling_mass_correction(p, 0, pass);
+          const mass_correction h = heating_mass_correction(p, 0, pass);
           ASSERT_TRUE(std::isfinite(c.value) && std::isfinite(h.value)) << city;
           ASSERT_GE(c.u, 0.05);
           ASSERT_LE(c.u, 0.4);
@@ -71,96 +73,100 @@ TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
 }
 
 TEST(DaylightAndShading, NorthEastRecomputesWithTheLimitedWwr) {
+  envelope::project p;
   // VLT 0.3, PF 0, WWR 0.8: 0.3 x 0.8 = 0.24 exceeds 0.22 when the WWR is
   // not limited, but 0.3 x 0.65 = 0.195 gives the formula's value.
-  start_project(chicago);
+  start_project(p, chicago);
   const wall_inputs glassy{1000, 800, 0.6, 0, 0.3, 0.6, 0.1, 1, 3, 0.5, 1.5, 1.0};
-  set_wall(1, glassy);
-  set_wall(2, glassy);
-  const orientation_pass east = prepare_design_wall(2);
+  set_wall(p, 1, glassy);
+  set_wall(p, 2, glassy);
+  const orientation_pass east = prepare_design_wall(p, 2);
   EXPECT_DOUBLE_EQ(east.daylight_cool, 0.647);
   EXPECT_DOUBLE_EQ(east.daylight_heat, 0.647);
-  orientation_pass north_east = prepare_design_wall(1);
+  orientation_pass north_east = prepare_design_wall(p, 1);
   north_east.result_slot = 1;
-  daylight_and_shading(1, north_east);
+  daylight_and_shading(p, 1, north_east);
   EXPECT_NEAR(north_east.daylight_cool, 0.638694225, 1e-12);
   EXPECT_NEAR(north_east.daylight_heat, 0.638694225, 1e-12);
   EXPECT_NEAR(north_east.gains_cool, (1 - 0.638694225) * 1.5 + 0.5, 1e-12);
 }
 
 TEST(DaylightAndShading, ProjectionMultipliersNorthAndOther) {
-  start_project(chicago);
-  set_wall(3, typical_wall);
-  orientation_pass pass = prepare_design_wall(3);
+  envelope::project p;
+  start_project(p, chicago);
+  set_wall(p, 3, typical_wall);
+  orientation_pass pass = prepare_design_wall(p, 3);
   pass.pf_eff = 0.5;
   pass.result_slot = 1;
-  daylight_and_shading(3, pass);
+  daylight_and_shading(p, 3, pass);
   EXPECT_DOUBLE_EQ(pass.pf_mult_heat, 1 - 0.3 * 0.5);
   EXPECT_DOUBLE_EQ(pass.pf_mult_cool, 1 - 0.4 * 0.5);
   pass.result_slot = 5;
-  daylight_and_shading(3, pass);
+  daylight_and_shading(p, 3, pass);
   EXPECT_DOUBLE_EQ(pass.pf_mult_heat, 1 - 0.986 * 0.5 + 0.4513 * 0.25);
   EXPECT_DOUBLE_EQ(pass.pf_mult_cool, 1 - 1.4877 * 0.5 + 1.0489 * 0.25);
   EXPECT_DOUBLE_EQ(pass.ea_cool, 0.6 * pass.pf_mult_cool * 0.3);
 }
 
 TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
-  start_project(chicago);
+  envelope::project p;
+  start_project(p, chicago);
   wall_inputs east = typical_wall;
   east.gl = 100;
-  set_wall(0, typical_wall);
-  set_wall(1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
-  set_wall(2, east);
-  for (int16_t o : {0, 2}) design_loads(o);
-  const double n_heat = results.heat_load[0], n_cool = results.cool_load[0];
-  const double e_heat = results.heat_load[2], e_cool = results.cool_load[2];
+  set_wall(p, 0, typical_wall);
+  set_wall(p, 1, wall_inputs{700, 400, 0.5, 0.1, 0.6, 0.5, 0.2, 8, 1, 0.8, 1.2, 0.7});
+  set_wall(p, 2, east);
+  for (int16_t o : {0, 2}) design_loads(p, o);
+  const double n_heat = p.results.heat_load[0], n_cool = p.results.cool_load[0];
+  const double e_heat = p.results.heat_load[2], e_cool = p.results.cool_load[2];
 
   // The two passes by hand, with the NE inputs.
-  orientation_pass by_hand = prepare_design_wall(1);
+  orientation_pass by_hand = prepare_design_wall(p, 1);
   by_hand.cardinal = 1, by_hand.climate_group = 1, by_hand.result_slot = 1;
-  daylight_and_shading(1, by_hand);
-  component_pass(1, by_hand);
-  const double pass1_heat = results.heat_load[0], pass1_cool = results.cool_load[0];
+  daylight_and_shading(p, 1, by_hand);
+  component_pass(p, 1, by_hand, nullptr);
+  const double pass1_heat = p.results.heat_load[0], pass1_cool = p.results.cool_load[0];
   by_hand.cardinal = 2, by_hand.climate_group = 3, by_hand.result_slot = 3;
-  daylight_and_shading(1, by_hand);
-  component_pass(1, by_hand);
-  const double pass2_heat = results.heat_load[2], pass2_cool = results.cool_load[2];
-  results.heat_load[0] = n_heat, results.cool_load[0] = n_cool, results.heat_load[2] = e_heat,
-  results.cool_load[2] = e_cool;
+  daylight_and_shading(p, 1, by_hand);
+  component_pass(p, 1, by_hand, nullptr);
+  const double pass2_heat = p.results.heat_load[2], pass2_cool = p.results.cool_load[2];
+  p.results.heat_load[0] = n_heat, p.results.cool_load[0] = n_cool, p.results.heat_load[2] = e_heat,
+  p.results.cool_load[2] = e_cool;
 
-  design_loads(1);
-  EXPECT_EQ(results.heat_load[1], (pass1_heat + pass2_heat) / 2);
-  EXPECT_EQ(results.cool_load[1], (pass1_cool + pass2_cool) / 2);
-  EXPECT_EQ(results.total_load[1], results.heat_load[1] + results.cool_load[1]);
-  EXPECT_EQ(results.heat_load[0], n_heat);
-  EXPECT_EQ(results.cool_load[0], n_cool);
-  EXPECT_EQ(results.heat_load[2], e_heat);
-  EXPECT_EQ(results.cool_load[2], e_cool);
+  design_loads(p, 1);
+  EXPECT_EQ(p.results.heat_load[1], (pass1_heat + pass2_heat) / 2);
+  EXPECT_EQ(p.results.cool_load[1], (pass1_cool + pass2_cool) / 2);
+  EXPECT_EQ(p.results.total_load[1], p.results.heat_load[1] + p.results.cool_load[1]);
+  EXPECT_EQ(p.results.heat_load[0], n_heat);
+  EXPECT_EQ(p.results.cool_load[0], n_cool);
+  EXPECT_EQ(p.results.heat_load[2], e_heat);
+  EXPECT_EQ(p.results.cool_load[2], e_cool);
 
   // The criteria pass adds to the sums and leaves every design slot alone.
-  results.crit_heat = results.crit_cool = 0;
+  p.results.crit_heat = p.results.crit_cool = 0;
   for (int16_t o : {0, 1}) {
-    orientation_pass pass = prepare_design_wall(o);
-    criteria_wall(o, pass);
-    orientation_loads(1, o, pass);
+    orientation_pass pass = prepare_design_wall(p, o);
+    criteria_wall(p, o, pass);
+    orientation_loads(p, 1, o, pass, nullptr);
   }
-  EXPECT_GT(results.crit_heat, 0);
-  EXPECT_GT(results.crit_cool, 0);
-  EXPECT_EQ(results.heat_load[0], n_heat);
-  EXPECT_EQ(results.heat_load[2], e_heat);
+  EXPECT_GT(p.results.crit_heat, 0);
+  EXPECT_GT(p.results.crit_cool, 0);
+  EXPECT_EQ(p.results.heat_load[0], n_heat);
+  EXPECT_EQ(p.results.heat_load[2], e_heat);
 }
 
 TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
+  envelope::project p;
   // In the tropics the heating regression is negative; it must come out as 0.
   bool negative_seen = false;
   for (int16_t city : {98, 110, 111, 136, 193, 222}) {
-    start_project(city);
+    start_project(p, city);
     for (int16_t o = 0; o < orientation_count; ++o) {
-      set_wall(o, typical_wall);
-      design_loads(o);
-      EXPECT_GE(results.heat_load[o], 0);
-      EXPECT_GE(results.cool_load[o], 0);
-      negative_seen = negative_seen || results.heat_load[o] == 0;
+      set_wall(p, o, typical_wall);
+      design_loads(p, o);
+      EXPECT_GE(p.results.heat_load[o], 0);
+      EXPECT_GE(p.results.cool_load[o], 0);
+      negative_seen = negative_seen || p.results.heat_load[o] == 0;
     }
   }
   EXPECT_TRUE(negative_seen);
@@ -171,43 +177,39 @@ TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
 // prints every component of every pass.
 class HandCheckedProject : public ::testing::Test {
  protected:
+  envelope::project p;
+
   void SetUp() override {
-    start_project(chicago);
-    set_wall(0, wall_inputs{1200, 360, 0.55, 0.3, 0.6, 0.55, 0.08, 6, 1, 0.75, 1.6, 0.4});
-    set_wall(1, wall_inputs{800, 600, 0.7, 0.7, 0.5, 0.6, 0.12, 25, 3, 1.2, 2.4, 1.0});
-  }
-  void TearDown() override {
-    debug_on = 0;
-    debug_file = nullptr;
+    start_project(p, chicago);
+    set_wall(p, 0, wall_inputs{1200, 360, 0.55, 0.3, 0.6, 0.55, 0.08, 6, 1, 0.75, 1.6, 0.4});
+    set_wall(p, 1, wall_inputs{800, 600, 0.7, 0.7, 0.5, 0.6, 0.12, 25, 3, 1.2, 2.4, 1.0});
   }
 };
 
 TEST_F(HandCheckedProject, LoadsAndTotals) {
-  calculate(0);
-  EXPECT_NEAR(results.heat_load[0], 14.2710045486, 1e-9);
-  EXPECT_NEAR(results.cool_load[0], 15.3199064879, 1e-9);
-  EXPECT_NEAR(results.heat_load[1], 14.0158784281, 1e-9);
-  EXPECT_NEAR(results.cool_load[1], 16.6796483097, 1e-9);
-  EXPECT_NEAR(results.bldg_total, 60.2864377744, 1e-9);
-  EXPECT_NEAR(results.crit_heat, 21.1383377821, 1e-9);
-  EXPECT_NEAR(results.crit_cool, 32.310050771, 1e-9);
-  EXPECT_NEAR(results.crit_total, 53.4483885531, 1e-9);
-  EXPECT_NEAR(results.crit_sc[0], 0.5457791875, 1e-12);
-  EXPECT_NEAR(results.crit_uof[1], 0.55792, 1e-12);
-  EXPECT_NEAR(results.crit_wall_uo[1], 0.08581880828725855, 1e-12);
-  EXPECT_EQ(wall_passes(), 0);  // 60.286 is not below 53.448
+  calculate(p, 0, nullptr);
+  EXPECT_NEAR(p.results.heat_load[0], 14.2710045486, 1e-9);
+  EXPECT_NEAR(p.results.cool_load[0], 15.3199064879, 1e-9);
+  EXPECT_NEAR(p.results.heat_load[1], 14.0158784281, 1e-9);
+  EXPECT_NEAR(p.results.cool_load[1], 16.6796483097, 1e-9);
+  EXPECT_NEAR(p.results.bldg_total, 60.2864377744, 1e-9);
+  EXPECT_NEAR(p.results.crit_heat, 21.1383377821, 1e-9);
+  EXPECT_NEAR(p.results.crit_cool, 32.310050771, 1e-9);
+  EXPECT_NEAR(p.results.crit_total, 53.4483885531, 1e-9);
+  EXPECT_NEAR(p.results.crit_sc[0], 0.5457791875, 1e-12);
+  EXPECT_NEAR(p.results.crit_uof[1], 0.55792, 1e-12);
+  EXPECT_NEAR(p.results.crit_wall_uo[1], 0.08581880828725855, 1e-12);
+  EXPECT_EQ(wall_passes(p), 0);  // 60.286 is not below 53.448
   // the limits of the calculation never reach the inputs' later use
-  EXPECT_EQ(hc[1], 20);
-  EXPECT_EQ(equip[1], 1.0);
-  EXPECT_EQ(lights[1], 2.0);
+  EXPECT_EQ(p.hc[1], 20);
+  EXPECT_EQ(p.equip[1], 1.0);
+  EXPECT_EQ(p.lights[1], 2.0);
 }
 
 TEST_F(HandCheckedProject, DebugDumpPrintsEveryComponent) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
-  debug_on = 1;
-  debug_file = file;
-  calculate(0);
+  calculate(p, 0, file);
   std::fflush(file);
   std::rewind(file);
   std::string dump;
@@ -218,11 +220,10 @@ TEST_F(HandCheckedProject, DebugDumpPrintsEveryComponent) {
 }
 
 TEST_F(HandCheckedProject, NoDumpWithoutTheOption) {
+  // Without -d the workspace has no dump file; the calculation writes nowhere.
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
-  debug_on = 0;
-  debug_file = file;
-  calculate(0);
+  calculate(p, 0, nullptr);
   EXPECT_EQ(std::ftell(file), 0);
   std::fclose(file);
 }

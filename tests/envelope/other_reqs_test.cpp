@@ -3,12 +3,13 @@
 #include "envelope/engine/other_reqs.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <cstdio>
 #include <string>
 
-#include "envelope/engine/model.h"
 #include "envelope/engine/other_checks.h"
+#include "envelope/engine/project.h"
 #include "envelope/engine/wall_u_limits.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/other_reqs_tables.h"
@@ -36,27 +37,27 @@ class other_reqs_test : public project_test {
     cell(0, row_lights, "1.8");
   }
 
-  static void other(char* text, const char* value) { set_text(text, other_text_size, value); }
-  static void choice(char* text, const char* value) { set_text(text, choice_text_size, value); }
+  void other(char* text, const char* value) { set_text(text, other_text_size, value); }
+  void choice(char* text, const char* value) { set_text(text, choice_text_size, value); }
 
-  static void skylights(const char* pct, const char* vlt, const char* fc) {
-    other(other_reqs.skylight_pct_text, pct);
-    other(other_reqs.skylight_vlt_text, vlt);
-    other(other_reqs.footcandles_text, fc);
+  void skylights(const char* pct, const char* vlt, const char* fc) {
+    other(p.other_reqs.skylight_pct_text, pct);
+    other(p.other_reqs.skylight_vlt_text, vlt);
+    other(p.other_reqs.footcandles_text, fc);
   }
 
-  static void slab(const char* r, const char* heated, const char* position, const char* depth) {
-    other(other_reqs.slab_r_text, r);
-    choice(other_reqs.slab_heated_text, heated);
-    choice(other_reqs.slab_position_text, position);
-    choice(other_reqs.slab_depth_text, depth);
+  void slab(const char* r, const char* heated, const char* position, const char* depth) {
+    other(p.other_reqs.slab_r_text, r);
+    choice(p.other_reqs.slab_heated_text, heated);
+    choice(p.other_reqs.slab_position_text, position);
+    choice(p.other_reqs.slab_depth_text, depth);
   }
 
   // A project that passes: roof, wall adjacent and floor within their maxima.
-  static void passing_design() {
-    other(other_reqs.roof_uo_text, "0.05");
-    other(other_reqs.wall_adj_uo_text, "0.1");
-    other(other_reqs.floor_uo_text, "0.04");
+  void passing_design() {
+    other(p.other_reqs.roof_uo_text, "0.05");
+    other(p.other_reqs.wall_adj_uo_text, "0.1");
+    other(p.other_reqs.floor_uo_text, "0.04");
   }
 };
 
@@ -109,13 +110,14 @@ TEST(other_reqs_tables, slab_table_matches_the_published_table) {
 // ---- Criteria ----------------------------------------------------------------
 
 TEST(other_reqs_limits, wall_adjacent_maximum_by_heating_degree_days) {
-  init_project();
-  EXPECT_EQ(wall_adjacent_u_max(539.9), 1.0);
-  EXPECT_EQ(criterion_of("%-5.3f", wall_adjacent_u_max(540)), "0.999");
-  EXPECT_DOUBLE_EQ(wall_adjacent_u_max(14999), 510.9 / 14999 + 0.0528);
-  EXPECT_EQ(wall_adjacent_u_max(15000), 0.053);
-  floor_area_class[0] = '<';
-  EXPECT_EQ(wall_adjacent_u_max(15000), 0.04);
+  envelope::project p;
+  init_project(p);
+  EXPECT_EQ(wall_adjacent_u_max(p, 539.9), 1.0);
+  EXPECT_EQ(criterion_of("%-5.3f", wall_adjacent_u_max(p, 540)), "0.999");
+  EXPECT_DOUBLE_EQ(wall_adjacent_u_max(p, 14999), 510.9 / 14999 + 0.0528);
+  EXPECT_EQ(wall_adjacent_u_max(p, 15000), 0.053);
+  p.floor_area_class[0] = '<';
+  EXPECT_EQ(wall_adjacent_u_max(p, 15000), 0.04);
 }
 
 TEST_F(other_reqs_test, skylight_maximum_interpolates_between_the_tables) {
@@ -129,11 +131,11 @@ TEST_F(other_reqs_test, skylight_maximum_interpolates_between_the_tables) {
   const vlt_case cases[] = {{"0.6", "5.2  "}, {"0.5", "6.0  "}, {"0.4", "6.0  "}, {"0.75", "3.9  "}, {"0.9", "3.9  "}};
   for (const vlt_case& c : cases) {
     skylights("5", c.vlt, "30");
-    update_other_row(skylight_row);
-    EXPECT_STREQ(other_reqs.skylight_pct_max_text, c.expected) << c.vlt;
+    update_other_row(p, skylight_row);
+    EXPECT_STREQ(p.other_reqs.skylight_pct_max_text, c.expected) << c.vlt;
   }
   EXPECT_NEAR(6.0 - 0.1 * (6.0f - 3.9f) * 4, 5.16, 1e-6);
-  EXPECT_EQ(other_reqs.skylight_mark, 1);  // the design's 5 is above 3.9
+  EXPECT_EQ(p.other_reqs.skylight_mark, 1);  // the design's 5 is above 3.9
 }
 
 TEST_F(other_reqs_test, skylight_columns_follow_climate_footcandles_and_lighting) {
@@ -154,8 +156,8 @@ TEST_F(other_reqs_test, skylight_columns_follow_climate_footcandles_and_lighting
     choose_city(c.city);
     cell(0, row_lights, c.lights);
     skylights("1", "0.5", c.fc);
-    update_other_row(skylight_vlt_row);
-    EXPECT_STREQ(other_reqs.skylight_pct_max_text, c.expected) << c.city << ' ' << c.fc;
+    update_other_row(p, skylight_vlt_row);
+    EXPECT_STREQ(p.other_reqs.skylight_pct_max_text, c.expected) << c.city << ' ' << c.fc;
   }
 }
 
@@ -165,36 +167,36 @@ TEST_F(other_reqs_test, skylight_lighting_power_is_weighted_by_current_wall_area
   opaque_wall(2, "1000");
   cell(2, row_lights, "3.0");
   skylights("1", "0.5", "30");
-  update_other_row(footcandles_row);
-  EXPECT_STREQ(other_reqs.skylight_pct_max_text, "7.2  ");
+  update_other_row(p, footcandles_row);
+  EXPECT_STREQ(p.other_reqs.skylight_pct_max_text, "7.2  ");
 }
 
 TEST_F(other_reqs_test, skylight_maximum_not_computed_becomes_blank) {
   const envelope_test::named_change cases[] = {
-      {"no transmittance", [] { other(other_reqs.skylight_vlt_text, ""); }},
-      {"no other_reqs.footcandles", [] { other(other_reqs.footcandles_text, ""); }},
-      {"no city", [] { city_index = 0; }},
-      {"lights without wall", [] { cell(3, row_lights, "1.0"); }},
+      {"no transmittance", [this] { other(p.other_reqs.skylight_vlt_text, ""); }},
+      {"no other_reqs.footcandles", [this] { other(p.other_reqs.footcandles_text, ""); }},
+      {"no city", [this] { p.city_index = 0; }},
+      {"lights without wall", [this] { cell(3, row_lights, "1.0"); }},
       {"wall without lights",
-       [] {
+       [this] {
          opaque_wall(3, "100");
          cell(3, row_lights, "");
        }},
-      {"no lights", [] { cell(0, row_lights, ""); }},
+      {"no lights", [this] { cell(0, row_lights, ""); }},
       {"no wall at all",
-       [] {
+       [this] {
          for (int r = 0; r < grid_rows; ++r) cell(0, r, "");
        }},
   };
   for (const envelope_test::named_change& c : cases) {
     SetUp();
     skylights("5", "0.6", "30");
-    update_other_row(skylight_row);
-    ASSERT_STRNE(other_reqs.skylight_pct_max_text, "     ");
+    update_other_row(p, skylight_row);
+    ASSERT_STRNE(p.other_reqs.skylight_pct_max_text, "     ");
     c.change();
-    update_other_row(skylight_row);
-    EXPECT_STREQ(other_reqs.skylight_pct_max_text, "     ") << c.name;
-    EXPECT_EQ(other_reqs.skylight_mark, no_mark) << c.name;
+    update_other_row(p, skylight_row);
+    EXPECT_STREQ(p.other_reqs.skylight_pct_max_text, "     ") << c.name;
+    EXPECT_EQ(p.other_reqs.skylight_mark, no_mark) << c.name;
   }
 }
 
@@ -209,23 +211,23 @@ TEST_F(other_reqs_test, roof_maximum_by_code) {
       {'H', 1382, 0, 0},          {'h', 1382, 0, 0},
   };
   for (const roof_case& c : cases) {
-    code_char = c.code;
-    update_other_row(roof_row);
+    p.code_char = c.code;
+    update_other_row(p, roof_row);
     const double expected = 1 / (5.3 + 0.0018 * c.h + 0.0013 * c.c + 0.00026 * c.k);
-    EXPECT_EQ(std::string(other_reqs.roof_uo_max_text), criterion_of("%-5.3f", expected)) << c.code;
+    EXPECT_EQ(std::string(p.other_reqs.roof_uo_max_text), criterion_of("%-5.3f", expected)) << c.code;
   }
   choose_city(envelope_test::resolute);
-  code_char = 'H';
-  update_other_row(roof_row);
-  EXPECT_STREQ(other_reqs.roof_uo_max_text, "0.024");
-  code_char = 'C';  // cooled only: HDD65 counts as 0
-  update_other_row(roof_row);
-  EXPECT_EQ(std::string(other_reqs.roof_uo_max_text),
+  p.code_char = 'H';
+  update_other_row(p, roof_row);
+  EXPECT_STREQ(p.other_reqs.roof_uo_max_text, "0.024");
+  p.code_char = 'C';  // cooled only: HDD65 counts as 0
+  update_other_row(p, roof_row);
+  EXPECT_EQ(std::string(p.other_reqs.roof_uo_max_text),
             criterion_of("%-5.3f", 1 / (5.3 + 0.0013 * climate(envelope_test::resolute).cdd65 +
                                         0.00026 * climate(envelope_test::resolute).cdh80)));
-  code_char = ' ';  // without a valid CODE the criterion stays as it was
-  update_other_row(roof_row);
-  EXPECT_NE(std::string(other_reqs.roof_uo_max_text), "");
+  p.code_char = ' ';  // without a valid CODE the criterion stays as it was
+  update_other_row(p, roof_row);
+  EXPECT_NE(std::string(p.other_reqs.roof_uo_max_text), "");
 }
 
 TEST_F(other_reqs_test, climate_criteria_by_city) {
@@ -246,12 +248,12 @@ TEST_F(other_reqs_test, climate_criteria_by_city) {
   };
   for (const city_case& c : cases) {
     choose_city(c.city);
-    compute_other_criteria();
+    compute_other_criteria(p);
     if (c.wall_adjacent != nullptr) {
-      EXPECT_STREQ(other_reqs.wall_adj_uo_max_text, c.wall_adjacent) << c.city;
+      EXPECT_STREQ(p.other_reqs.wall_adj_uo_max_text, c.wall_adjacent) << c.city;
     }
-    EXPECT_STREQ(other_reqs.floor_uo_max_text, c.floor) << c.city;
-    EXPECT_STREQ(other_reqs.below_grade_r_min_text, c.below_grade) << c.city;
+    EXPECT_STREQ(p.other_reqs.floor_uo_max_text, c.floor) << c.city;
+    EXPECT_STREQ(p.other_reqs.below_grade_r_min_text, c.below_grade) << c.city;
   }
 }
 
@@ -277,39 +279,39 @@ TEST_F(other_reqs_test, slab_minimum_by_choices) {
   for (const slab_case& c : cases) {
     choose_city(c.city);
     slab("10", c.heated, c.position, c.depth);
-    update_other_row(slab_depth_row);
-    EXPECT_STREQ(other_reqs.slab_r_min_text, c.expected) << c.city << c.position << c.depth;
+    update_other_row(p, slab_depth_row);
+    EXPECT_STREQ(p.other_reqs.slab_r_min_text, c.expected) << c.city << c.position << c.depth;
   }
 }
 
 TEST_F(other_reqs_test, marks_compare_the_printed_texts) {
   choose_city(envelope_test::chicago);
-  compute_other_criteria();
-  other(other_reqs.floor_uo_text, other_reqs.floor_uo_max_text);  // equal as printed
-  other(other_reqs.below_grade_r_text, "9.0");
-  other(other_reqs.wall_adj_uo_text, "0.5");
-  compute_other_marks();
-  EXPECT_EQ(other_reqs.floor_mark, 0);
-  EXPECT_EQ(other_reqs.below_grade_mark, -1);
-  EXPECT_EQ(other_reqs.wall_adj_mark, 1);
-  EXPECT_EQ(other_reqs.slab_mark, no_mark);  // slab criterion blank
+  compute_other_criteria(p);
+  other(p.other_reqs.floor_uo_text, p.other_reqs.floor_uo_max_text);  // equal as printed
+  other(p.other_reqs.below_grade_r_text, "9.0");
+  other(p.other_reqs.wall_adj_uo_text, "0.5");
+  compute_other_marks(p);
+  EXPECT_EQ(p.other_reqs.floor_mark, 0);
+  EXPECT_EQ(p.other_reqs.below_grade_mark, -1);
+  EXPECT_EQ(p.other_reqs.wall_adj_mark, 1);
+  EXPECT_EQ(p.other_reqs.slab_mark, no_mark);  // slab criterion blank
 }
 
 // ---- Verdict ------------------------------------------------------------------
 
 TEST_F(other_reqs_test, verdict_needs_city_and_code) {
   passing_design();
-  city_index = 0;
-  EXPECT_EQ(other_verdict(), other_outcome::no_city);
+  p.city_index = 0;
+  EXPECT_EQ(other_verdict(p), other_outcome::no_city);
   EXPECT_STREQ(other_verdict_text(other_outcome::no_city),
                "Enter a valid city in the main screen before calculations can be made.");
   choose_city(envelope_test::chicago);
-  code_char = 'x';
-  EXPECT_EQ(other_verdict(), other_outcome::no_code);
+  p.code_char = 'x';
+  EXPECT_EQ(other_verdict(p), other_outcome::no_code);
   EXPECT_STREQ(other_verdict_text(other_outcome::no_code),
                "Enter heating/cooling code in the main screen before calculations can be made.");
-  code_char = 'B';
-  EXPECT_EQ(other_verdict(), other_outcome::passes);
+  p.code_char = 'B';
+  EXPECT_EQ(other_verdict(p), other_outcome::passes);
   EXPECT_STREQ(other_verdict_text(other_outcome::passes),
                "           *********   PASSES OTHER ENVELOPE REQUIREMENTS  *********");
   EXPECT_STREQ(other_verdict_text(other_outcome::fails),
@@ -318,31 +320,31 @@ TEST_F(other_reqs_test, verdict_needs_city_and_code) {
 
 TEST_F(other_reqs_test, verdict_failure_causes) {
   const envelope_test::named_change cases[] = {
-      {"blank roof", [] { other(other_reqs.roof_uo_text, ""); }},
-      {"roof above maximum", [] { other(other_reqs.roof_uo_text, "0.5"); }},
-      {"wall adjacent above maximum", [] { other(other_reqs.wall_adj_uo_text, "0.5"); }},
-      {"floor above maximum", [] { other(other_reqs.floor_uo_text, "0.06"); }},
-      {"wall below grade under minimum", [] { other(other_reqs.below_grade_r_text, "5"); }},
-      {"slab under minimum", [] { slab("5", "Unheated", "Horizontal", "24 in."); }},
-      {"slab without its criterion", [] { other(other_reqs.slab_r_text, "30"); }},
-      {"skylights above maximum", [] { skylights("9", "0.5", "30"); }},
-      {"skylights without criterion", [] { skylights("2", "0.5", ""); }},
-      {"wall below grade out of range", [] { other(other_reqs.below_grade_r_text, "150"); }},
+      {"blank roof", [this] { other(p.other_reqs.roof_uo_text, ""); }},
+      {"roof above maximum", [this] { other(p.other_reqs.roof_uo_text, "0.5"); }},
+      {"wall adjacent above maximum", [this] { other(p.other_reqs.wall_adj_uo_text, "0.5"); }},
+      {"floor above maximum", [this] { other(p.other_reqs.floor_uo_text, "0.06"); }},
+      {"wall below grade under minimum", [this] { other(p.other_reqs.below_grade_r_text, "5"); }},
+      {"slab under minimum", [this] { slab("5", "Unheated", "Horizontal", "24 in."); }},
+      {"slab without its criterion", [this] { other(p.other_reqs.slab_r_text, "30"); }},
+      {"skylights above maximum", [this] { skylights("9", "0.5", "30"); }},
+      {"skylights without criterion", [this] { skylights("2", "0.5", ""); }},
+      {"wall below grade out of range", [this] { other(p.other_reqs.below_grade_r_text, "150"); }},
   };
   for (const envelope_test::named_change& c : cases) {
     SetUp();
     passing_design();
-    ASSERT_EQ(other_verdict(), other_outcome::passes);
+    ASSERT_EQ(other_verdict(p), other_outcome::passes);
     c.change();
-    EXPECT_EQ(other_verdict(), other_outcome::fails) << c.name;
+    EXPECT_EQ(other_verdict(p), other_outcome::fails) << c.name;
   }
   // Minima met and maxima kept pass.
   SetUp();
   passing_design();
-  other(other_reqs.below_grade_r_text, "9.1");
+  other(p.other_reqs.below_grade_r_text, "9.1");
   slab("16.0", "Unheated", "Horizontal", "24 in.");
   skylights("2", "0.5", "30");
-  EXPECT_EQ(other_verdict(), other_outcome::passes);
+  EXPECT_EQ(other_verdict(p), other_outcome::passes);
 }
 
 // The first cause is named: a value out of range, then missing data, then a
@@ -350,25 +352,26 @@ TEST_F(other_reqs_test, verdict_failure_causes) {
 TEST_F(other_reqs_test, shortfall_names_the_first_cause) {
   struct Case {
     const char* name;
-    void (*change)();
+    std::function<void()> change;
     other_shortfall shortfall;
   };
   const Case cases[] = {
-      {"nothing changed", [] {}, other_shortfall::none},
-      {"roof above maximum", [] { other(other_reqs.roof_uo_text, "0.5"); }, other_shortfall::not_met},
-      {"wall below grade under minimum", [] { other(other_reqs.below_grade_r_text, "5"); }, other_shortfall::not_met},
-      {"blank roof", [] { other(other_reqs.roof_uo_text, ""); }, other_shortfall::missing_data},
-      {"slab without its criterion", [] { other(other_reqs.slab_r_text, "30"); }, other_shortfall::missing_data},
+      {"nothing changed", [this] {}, other_shortfall::none},
+      {"roof above maximum", [this] { other(p.other_reqs.roof_uo_text, "0.5"); }, other_shortfall::not_met},
+      {"wall below grade under minimum", [this] { other(p.other_reqs.below_grade_r_text, "5"); },
+       other_shortfall::not_met},
+      {"blank roof", [this] { other(p.other_reqs.roof_uo_text, ""); }, other_shortfall::missing_data},
+      {"slab without its criterion", [this] { other(p.other_reqs.slab_r_text, "30"); }, other_shortfall::missing_data},
       {"blank roof and floor above maximum",
-       [] {
-         other(other_reqs.roof_uo_text, "");
-         other(other_reqs.floor_uo_text, "0.06");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "");
+         other(p.other_reqs.floor_uo_text, "0.06");
        },
        other_shortfall::missing_data},
       {"out of range and blank roof",
-       [] {
-         other(other_reqs.below_grade_r_text, "150");
-         other(other_reqs.roof_uo_text, "");
+       [this] {
+         other(p.other_reqs.below_grade_r_text, "150");
+         other(p.other_reqs.roof_uo_text, "");
        },
        other_shortfall::out_of_range},
   };
@@ -376,8 +379,8 @@ TEST_F(other_reqs_test, shortfall_names_the_first_cause) {
     SetUp();
     passing_design();
     c.change();
-    other_verdict();
-    EXPECT_EQ(other_shortfall_as_marked(), c.shortfall) << c.name;
+    other_verdict(p);
+    EXPECT_EQ(other_shortfall_as_marked(p), c.shortfall) << c.name;
   }
 }
 
@@ -386,85 +389,85 @@ TEST_F(other_reqs_test, shortfall_names_the_first_cause) {
 TEST_F(other_reqs_test, hints_come_in_their_order) {
   struct hint_case {
     const char* name;
-    void (*change)();
+    std::function<void()> change;
     other_hint expected;
   };
   const hint_case cases[] = {
-      {"nothing entered", [] { other(other_reqs.roof_uo_text, "0.05"); }, other_hint::none},
-      {"roof blank", [] {}, other_hint::roof_blank},
-      {"no code", [] { code_char = ' '; }, other_hint::roof_without_code},
-      {"transmittance only", [] { skylights("", "0.5", "30"); }, other_hint::vlt_without_pct},
-      {"other_reqs.footcandles only", [] { skylights("", "", "30"); }, other_hint::footcandles_without_pct},
-      {"no transmittance", [] { skylights("2", "", ""); }, other_hint::pct_without_vlt},
-      {"no other_reqs.footcandles", [] { skylights("2", "0.5", ""); }, other_hint::pct_without_footcandles},
+      {"nothing entered", [this] { other(p.other_reqs.roof_uo_text, "0.05"); }, other_hint::none},
+      {"roof blank", [this] {}, other_hint::roof_blank},
+      {"no code", [this] { p.code_char = ' '; }, other_hint::roof_without_code},
+      {"transmittance only", [this] { skylights("", "0.5", "30"); }, other_hint::vlt_without_pct},
+      {"other_reqs.footcandles only", [this] { skylights("", "", "30"); }, other_hint::footcandles_without_pct},
+      {"no transmittance", [this] { skylights("2", "", ""); }, other_hint::pct_without_vlt},
+      {"no other_reqs.footcandles", [this] { skylights("2", "0.5", ""); }, other_hint::pct_without_footcandles},
       {"no lights",
-       [] {
+       [this] {
          skylights("2", "0.5", "30");
          cell(0, row_lights, "");
        },
        other_hint::no_lights},
       {"wall without lights",
-       [] {
+       [this] {
          skylights("2", "0.5", "30");
          opaque_wall(2, "100");
          cell(2, row_lights, "");
        },
        other_hint::wall_without_lights},
       {"lights without wall",
-       [] {
+       [this] {
          skylights("2", "0.5", "30");
          cell(2, row_lights, "1");
        },
        other_hint::lights_without_wall},
       {"heated only",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("", " Heated ", "", "");
        },
        other_hint::heated_without_slab_r},
       {"position only",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("", "", " Vertical ", "");
        },
        other_hint::position_without_slab_r},
       {"depth only",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("", "", "", "24 in.");
        },
        other_hint::depth_without_slab_r},
       {"R without heating",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("5", "", "", "");
        },
        other_hint::slab_r_without_heated},
       {"R without position",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("5", "Unheated", "", "");
        },
        other_hint::slab_r_without_position},
       {"R without depth",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          slab("5", "Unheated", "Horizontal", "");
        },
        other_hint::slab_r_without_depth},
       {"depth below 48 in. in an extreme climate",
-       [] {
-         other(other_reqs.roof_uo_text, "0.05");
+       [this] {
+         other(p.other_reqs.roof_uo_text, "0.05");
          choose_city(envelope_test::resolute);
          slab("5", "Unheated", "Horizontal", "36 in.");
        },
        other_hint::slab_depth_not_48},
-      {"skylights before roof", [] { skylights("", "0.5", ""); }, other_hint::vlt_without_pct},
+      {"skylights before roof", [this] { skylights("", "0.5", ""); }, other_hint::vlt_without_pct},
   };
   for (const hint_case& c : cases) {
     SetUp();
     c.change();
-    EXPECT_EQ(find_other_hint(), c.expected) << c.name;
+    EXPECT_EQ(find_other_hint(p), c.expected) << c.name;
   }
   const hint_lines last = other_hint_text(other_hint::slab_depth_not_48);
   EXPECT_STREQ(last.row_24, "");
@@ -475,38 +478,38 @@ TEST_F(other_reqs_test, hints_come_in_their_order) {
 }
 
 TEST_F(other_reqs_test, range_check_flags_each_field_out_of_range) {
-  other(other_reqs.skylight_pct_text, "120");
-  other(other_reqs.roof_uo_text, "1.4");
-  other(other_reqs.slab_r_text, "100.5");
+  other(p.other_reqs.skylight_pct_text, "120");
+  other(p.other_reqs.roof_uo_text, "1.4");
+  other(p.other_reqs.slab_r_text, "100.5");
   uint32_t rows = 0;
-  EXPECT_EQ(check_other_ranges(rows), 0);
+  EXPECT_EQ(check_other_ranges(p, rows), 0);
   EXPECT_EQ(rows, (1u << skylight_row) | (1u << slab_row));
-  other(other_reqs.skylight_pct_text, "100");
-  other(other_reqs.slab_r_text, "");
-  EXPECT_EQ(check_other_ranges(rows), 1);
+  other(p.other_reqs.skylight_pct_text, "100");
+  other(p.other_reqs.slab_r_text, "");
+  EXPECT_EQ(check_other_ranges(p, rows), 1);
   EXPECT_EQ(rows, 0u);
   // A text that is no number is out of range, never 0.
   for (const char* text : {"O.2", "0.0.2", "0 2", "."}) {
-    other(other_reqs.roof_uo_text, text);
-    EXPECT_EQ(check_other_ranges(rows), 0) << text;
+    other(p.other_reqs.roof_uo_text, text);
+    EXPECT_EQ(check_other_ranges(p, rows), 0) << text;
     EXPECT_EQ(rows, 1u << roof_row) << text;
   }
 }
 
 TEST_F(other_reqs_test, calculation_order_city_hints_ranges_verdict) {
-  city_index = 0;
-  EXPECT_EQ(run_other_calculation().stage, other_calculation::no_city);
+  p.city_index = 0;
+  EXPECT_EQ(run_other_calculation(p).stage, other_calculation::no_city);
   choose_city(envelope_test::chicago);
-  other_calculation result = run_other_calculation();
+  other_calculation result = run_other_calculation(p);
   EXPECT_EQ(result.stage, other_calculation::hint);
   EXPECT_EQ(result.hint_found, other_hint::roof_blank);
   passing_design();
   skylights("120", "0.5", "30");
-  result = run_other_calculation();
+  result = run_other_calculation(p);
   EXPECT_EQ(result.stage, other_calculation::out_of_range);
   EXPECT_EQ(result.rows_out_of_range, 1u << skylight_row);
-  other(other_reqs.skylight_pct_text, "2");
-  result = run_other_calculation();
+  other(p.other_reqs.skylight_pct_text, "2");
+  result = run_other_calculation(p);
   EXPECT_EQ(result.stage, other_calculation::verdict);
   EXPECT_EQ(result.outcome, other_outcome::passes);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 
 namespace envelope_test {
 
@@ -14,32 +14,32 @@ struct wall_inputs {
   double equip, lights, dlcf;
 };
 
-inline void start_project(int16_t city, char code = 'B') {
-  envelope::init_project();
-  envelope::city_index = city;
-  envelope::code_char = code;
-  envelope::checks_passed = 1;
+inline void start_project(envelope::project& p, int16_t city, char code = 'B') {
+  envelope::init_project(p);
+  p.city_index = city;
+  p.code_char = code;
+  p.checks_passed = 1;
 }
 
-inline void set_wall(int16_t o, const wall_inputs& in) {
+inline void set_wall(envelope::project& p, int16_t o, const wall_inputs& in) {
   using namespace envelope;
-  wl_area[o] = in.wl;
-  gl_area[o] = in.gl;
-  scx[o] = in.sc;
-  pf[o] = in.pf;
-  vlt[o] = in.vlt;
-  uof[o] = in.uof;
-  wall_uo[o] = in.wall_uo;
-  hc[o] = in.hc;
-  ins_pos[o] = in.ins_pos;
-  equip[o] = in.equip;
-  lights[o] = in.lights;
-  dlcf[o] = in.dlcf;
-  orient_used[o] = in.wl > 0 ? 1 : 0;
-  total_glass_area = total_opaque_area = 0;
+  p.wl_area[o] = in.wl;
+  p.gl_area[o] = in.gl;
+  p.scx[o] = in.sc;
+  p.pf[o] = in.pf;
+  p.vlt[o] = in.vlt;
+  p.uof[o] = in.uof;
+  p.wall_uo[o] = in.wall_uo;
+  p.hc[o] = in.hc;
+  p.ins_pos[o] = in.ins_pos;
+  p.equip[o] = in.equip;
+  p.lights[o] = in.lights;
+  p.dlcf[o] = in.dlcf;
+  p.orient_used[o] = in.wl > 0 ? 1 : 0;
+  p.total_glass_area = p.total_opaque_area = 0;
   for (int i = 0; i < orientation_count; ++i) {
-    total_glass_area += gl_area[i];
-    total_opaque_area += wl_area[i] - gl_area[i];
+    p.total_glass_area += p.gl_area[i];
+    p.total_opaque_area += p.wl_area[i] - p.gl_area[i];
   }
 }
 

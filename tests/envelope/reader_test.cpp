@@ -11,7 +11,7 @@
 #include <string>
 
 #include "envelope/engine/checks.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/file/report.h"
 #include "tests/envelope/report_fixture.h"
@@ -22,15 +22,16 @@ namespace {
 using envelope_test::type_complete_project;
 
 // Every input the file carries.
-std::string inputs() {
-  std::string s = std::string(city_text) + "|" + building_text + "|" + date_text + "|" + code_char + "|" +
-                  std::to_string(fenestration_89) + "|";
-  for (const auto& column : wall_text)
+std::string inputs(envelope::project& p) {
+  std::string s = std::string(p.city_text) + "|" + p.building_text + "|" + p.date_text + "|" + p.code_char + "|" +
+                  std::to_string(p.fenestration_89) + "|";
+  for (const auto& column : p.wall_text)
     for (const auto& cell : column) s += std::string(cell) + "|";
   for (const char* text :
-       {other_reqs.skylight_pct_text, other_reqs.skylight_vlt_text, other_reqs.footcandles_text,
-        other_reqs.roof_uo_text, other_reqs.wall_adj_uo_text, other_reqs.floor_uo_text, other_reqs.below_grade_r_text,
-        other_reqs.slab_r_text, other_reqs.slab_heated_text, other_reqs.slab_position_text, other_reqs.slab_depth_text})
+       {p.other_reqs.skylight_pct_text, p.other_reqs.skylight_vlt_text, p.other_reqs.footcandles_text,
+        p.other_reqs.roof_uo_text, p.other_reqs.wall_adj_uo_text, p.other_reqs.floor_uo_text,
+        p.other_reqs.below_grade_r_text, p.other_reqs.slab_r_text, p.other_reqs.slab_heated_text,
+        p.other_reqs.slab_position_text, p.other_reqs.slab_depth_text})
     s += std::string(text) + "|";
   return s;
 }
@@ -44,7 +45,9 @@ std::string file_bytes(const std::string& path) {
 
 class Reader : public ::testing::Test {
  protected:
-  void TearDown() override { orveca_edition = 0; }
+  envelope::project p;
+
+  void TearDown() override { p.orveca_edition = 0; }
 };
 
 TEST_F(Reader, SaveLoadSaveGivesTheSameBytesAndInputs) {
@@ -55,101 +58,101 @@ TEST_F(Reader, SaveLoadSaveGivesTheSameBytesAndInputs) {
   } const cases[] = {{0, 0, 'B', "47"}, {0, 1, 'h', "1"}, {1, 1, 'C', "245"}, {0, 0, 'B', "149"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.city);
-    orveca_edition = c.orveca;
-    type_complete_project();
-    fenestration_89 = c.set_89;
-    code_char = c.code;
-    std::snprintf(city_text, sizeof city_text, "%s", c.city);
-    ASSERT_EQ(save_project_file("ROUND.KST"), 0);
+    p.orveca_edition = c.orveca;
+    type_complete_project(p);
+    p.fenestration_89 = c.set_89;
+    p.code_char = c.code;
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", c.city);
+    ASSERT_EQ(save_project_file(p, "ROUND.KST"), 0);
     const std::string first = file_bytes("ROUND.KST");
-    const std::string typed_inputs = inputs();
-    init_project();
-    ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
-    const std::string loaded_inputs = inputs();
-    ASSERT_EQ(save_project_file("ROUND.KST"), 0);
+    const std::string typed_inputs = inputs(p);
+    init_project(p);
+    ASSERT_EQ(load_project_file(p, "ROUND.KST"), load_ok);
+    const std::string loaded_inputs = inputs(p);
+    ASSERT_EQ(save_project_file(p, "ROUND.KST"), 0);
     EXPECT_EQ(file_bytes("ROUND.KST"), first);
-    init_project();
-    ASSERT_EQ(load_project_file("ROUND.KST"), load_ok);
-    EXPECT_EQ(inputs(), loaded_inputs);
+    init_project(p);
+    ASSERT_EQ(load_project_file(p, "ROUND.KST"), load_ok);
+    EXPECT_EQ(inputs(p), loaded_inputs);
     // what changes on the way: BUILDING and DATE come back padded to 25
-    EXPECT_EQ(std::string(building_text), "Office block A           ");
-    EXPECT_EQ(fenestration_89, c.orveca != 0 ? 1 : c.set_89);
-    EXPECT_EQ(std::string(city_text), c.city);
+    EXPECT_EQ(std::string(p.building_text), "Office block A           ");
+    EXPECT_EQ(p.fenestration_89, c.orveca != 0 ? 1 : c.set_89);
+    EXPECT_EQ(std::string(p.city_text), c.city);
     EXPECT_NE(typed_inputs, "");
   }
 }
 
 TEST_F(Reader, LineEndsAndEndOfFileMark) {
-  type_complete_project();
-  const std::string text = report_text();
-  ASSERT_EQ(read_project(text), read_ok);
-  const std::string from_lf = inputs();
+  type_complete_project(p);
+  const std::string text = report_text(p);
+  ASSERT_EQ(read_project(p, text), read_ok);
+  const std::string from_lf = inputs(p);
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   for (const std::string& bytes : {crlf, crlf + "\x1A", text + "\x1A" + "CITY: 12"}) {
-    init_project();
-    ASSERT_EQ(read_project(bytes), read_ok);
-    EXPECT_EQ(inputs(), from_lf);
+    init_project(p);
+    ASSERT_EQ(read_project(p, bytes), read_ok);
+    EXPECT_EQ(inputs(p), from_lf);
   }
 }
 
 TEST_F(Reader, BlankCodeReloadsAsInvalidCode) {
-  type_complete_project();
-  code_char = ' ';
-  ASSERT_EQ(save_project_file("NOCODE.KST"), 0);
-  init_project();
-  ASSERT_EQ(load_project_file("NOCODE.KST"), load_ok);
-  const check_result result = run_checks();
+  type_complete_project(p);
+  p.code_char = ' ';
+  ASSERT_EQ(save_project_file(p, "NOCODE.KST"), 0);
+  init_project(p);
+  ASSERT_EQ(load_project_file(p, "NOCODE.KST"), load_ok);
+  const check_result result = run_checks(p);
   EXPECT_EQ(result.code, check_code_letter);
   char first[check_line_size], second[check_line_size];
-  check_message(result, first, second);
+  check_message(p, result, first, second);
   EXPECT_STREQ(second, "No CODE:  Please enter H, C, or B.");
 }
 
 TEST_F(Reader, BlankOtherValuesReadBackEmpty) {
-  type_complete_project();
-  other_reqs.skylight_vlt_text[0] = '\0';
-  other_reqs.footcandles_text[0] = '\0';
-  other_reqs.slab_heated_text[0] = '\0';
-  other_reqs.slab_depth_text[0] = '\0';
-  std::snprintf(other_reqs.roof_uo_text, sizeof other_reqs.roof_uo_text, "     ");
-  ASSERT_EQ(read_project(report_text()), read_ok);
-  EXPECT_STREQ(other_reqs.skylight_vlt_text, "");
-  EXPECT_STREQ(other_reqs.footcandles_text, "");
-  EXPECT_STREQ(other_reqs.slab_heated_text, "");
-  EXPECT_STREQ(other_reqs.slab_depth_text, "");
-  EXPECT_STREQ(other_reqs.roof_uo_text, "");
-  EXPECT_STREQ(other_reqs.slab_position_text, "Horizontal");
+  type_complete_project(p);
+  p.other_reqs.skylight_vlt_text[0] = '\0';
+  p.other_reqs.footcandles_text[0] = '\0';
+  p.other_reqs.slab_heated_text[0] = '\0';
+  p.other_reqs.slab_depth_text[0] = '\0';
+  std::snprintf(p.other_reqs.roof_uo_text, sizeof p.other_reqs.roof_uo_text, "     ");
+  ASSERT_EQ(read_project(p, report_text(p)), read_ok);
+  EXPECT_STREQ(p.other_reqs.skylight_vlt_text, "");
+  EXPECT_STREQ(p.other_reqs.footcandles_text, "");
+  EXPECT_STREQ(p.other_reqs.slab_heated_text, "");
+  EXPECT_STREQ(p.other_reqs.slab_depth_text, "");
+  EXPECT_STREQ(p.other_reqs.roof_uo_text, "");
+  EXPECT_STREQ(p.other_reqs.slab_position_text, "Horizontal");
 }
 
 TEST_F(Reader, FieldsAndChoices) {
-  type_complete_project();
-  std::snprintf(building_text, sizeof building_text, "   Lead blanks");
-  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, " Heated ");
-  std::snprintf(other_reqs.slab_position_text, sizeof other_reqs.slab_position_text, " Vertical ");
-  ASSERT_EQ(read_project(report_text()), read_ok);
-  EXPECT_EQ(std::string(building_text), "Lead blanks" + std::string(11, ' '));
-  EXPECT_STREQ(other_reqs.slab_heated_text, " Heated ");
-  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
-  EXPECT_EQ(code_char, 'B');
+  type_complete_project(p);
+  std::snprintf(p.building_text, sizeof p.building_text, "   Lead blanks");
+  std::snprintf(p.other_reqs.slab_heated_text, sizeof p.other_reqs.slab_heated_text, " Heated ");
+  std::snprintf(p.other_reqs.slab_position_text, sizeof p.other_reqs.slab_position_text, " Vertical ");
+  ASSERT_EQ(read_project(p, report_text(p)), read_ok);
+  EXPECT_EQ(std::string(p.building_text), "Lead blanks" + std::string(11, ' '));
+  EXPECT_STREQ(p.other_reqs.slab_heated_text, " Heated ");
+  EXPECT_STREQ(p.other_reqs.slab_position_text, " Vertical ");
+  EXPECT_EQ(p.code_char, 'B');
   // A choice the keys could not have made reads as no choice.
-  std::snprintf(other_reqs.slab_heated_text, sizeof other_reqs.slab_heated_text, "  0|  ");
-  std::snprintf(other_reqs.slab_depth_text, sizeof other_reqs.slab_depth_text, "12 in.");
-  ASSERT_EQ(read_project(report_text()), read_ok);
-  EXPECT_STREQ(other_reqs.slab_heated_text, "");
-  EXPECT_STREQ(other_reqs.slab_position_text, " Vertical ");
-  EXPECT_STREQ(other_reqs.slab_depth_text, "");
+  std::snprintf(p.other_reqs.slab_heated_text, sizeof p.other_reqs.slab_heated_text, "  0|  ");
+  std::snprintf(p.other_reqs.slab_depth_text, sizeof p.other_reqs.slab_depth_text, "12 in.");
+  ASSERT_EQ(read_project(p, report_text(p)), read_ok);
+  EXPECT_STREQ(p.other_reqs.slab_heated_text, "");
+  EXPECT_STREQ(p.other_reqs.slab_position_text, " Vertical ");
+  EXPECT_STREQ(p.other_reqs.slab_depth_text, "");
 }
 
 TEST_F(Reader, OrvecaFileInTheZanEditionKeepsTheFenestrationSet) {
-  orveca_edition = 1;
-  type_complete_project();
-  const std::string text = report_text();
-  orveca_edition = 0;
-  init_project();
-  fenestration_89 = 0;
-  ASSERT_EQ(read_project(text), read_ok);
-  EXPECT_EQ(fenestration_89, 0);
+  p.orveca_edition = 1;
+  type_complete_project(p);
+  const std::string text = report_text(p);
+  p.orveca_edition = 0;
+  init_project(p);
+  p.fenestration_89 = 0;
+  ASSERT_EQ(read_project(p, text), read_ok);
+  EXPECT_EQ(p.fenestration_89, 0);
 }
 
 TEST(LabelledField, CopiesAfterTheKeyword) {
@@ -203,37 +206,37 @@ TEST(LabelledField, DropAndFixTexts) {
 }
 
 TEST_F(Reader, FilesThatAreNoProjectLeaveTheProjectAlone) {
-  type_complete_project();
-  const std::string before = inputs();
-  const std::string text = report_text();
+  type_complete_project(p);
+  const std::string before = inputs(p);
+  const std::string text = report_text(p);
   const std::string cut_before_grid = text.substr(0, text.find("WL AREA"));
   for (const std::string& bytes : {std::string(), std::string("hello\nworld\n"), std::string("CITY: 47\n"),
                                    cut_before_grid, std::string("\0\xFF\x1B[2J", 5)}) {
-    type_complete_project();
-    EXPECT_EQ(read_project(bytes), read_not_project);
-    EXPECT_EQ(inputs(), before);
+    type_complete_project(p);
+    EXPECT_EQ(read_project(p, bytes), read_not_project);
+    EXPECT_EQ(inputs(p), before);
   }
 }
 
 TEST_F(Reader, TruncatedAndDamagedReportsNeverOverrun) {
-  type_complete_project();
-  const std::string text = report_text();
+  type_complete_project(p);
+  const std::string text = report_text(p);
   for (std::size_t n = 0; n <= text.size(); n += 7) {
-    init_project();
-    const int16_t result = read_project(text.substr(0, n));
+    init_project(p);
+    const int16_t result = read_project(p, text.substr(0, n));
     EXPECT_EQ(result, text.substr(0, n).find("WL AREA") == std::string::npos ? read_not_project : read_ok);
   }
   std::string long_lines = text;
   for (std::size_t at = long_lines.find('\n'); at != std::string::npos; at = long_lines.find('\n', at + 5001))
     long_lines.insert(at, std::string(5000, '\x07'));
-  init_project();
-  EXPECT_EQ(read_project(long_lines), read_ok);
-  EXPECT_EQ(std::strchr(building_text, '\x07'), nullptr);
+  init_project(p);
+  EXPECT_EQ(read_project(p, long_lines), read_ok);
+  EXPECT_EQ(std::strchr(p.building_text, '\x07'), nullptr);
 }
 
 TEST_F(Reader, ACutReportNamesTheFirstPartItLacks) {
-  type_complete_project();
-  const std::string text = report_text();
+  type_complete_project(p);
+  const std::string text = report_text(p);
   const auto before = [&](const char* words) { return text.substr(0, text.find(words)); };
   const std::string grid_start = text.substr(0, text.find("   PF  |"));
   struct cut_case {
@@ -249,16 +252,16 @@ TEST_F(Reader, ACutReportNamesTheFirstPartItLacks) {
   };
   for (const cut_case& c : cases) {
     con::FileDefect defect;
-    init_project();
-    ASSERT_EQ(read_project(c.bytes, &defect), read_ok) << c.missing;
+    init_project(p);
+    ASSERT_EQ(read_project(p, c.bytes, &defect), read_ok) << c.missing;
     EXPECT_EQ(defect.kind, con::FileDefect::Kind::incomplete) << c.missing;
     EXPECT_EQ(defect.part, c.missing);
   }
   // What was read stays; a whole report, with either line end, is complete.
-  EXPECT_STREQ(city_text, "47");
-  for (const std::string& whole : {text, report_file_bytes()}) {
+  EXPECT_STREQ(p.city_text, "47");
+  for (const std::string& whole : {text, report_file_bytes(p)}) {
     con::FileDefect defect = con::incomplete_file("anything");
-    ASSERT_EQ(read_project(whole, &defect), read_ok);
+    ASSERT_EQ(read_project(p, whole, &defect), read_ok);
     EXPECT_TRUE(defect.ok()) << defect.what();
   }
 }
@@ -296,6 +299,7 @@ TEST(ProjectFileName, FoundWhateverTheLetterCase) {
 }
 
 TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
+  envelope::project p;
   namespace fs = std::filesystem;
   fs::create_directory("DIR.KST");
   ::mkfifo("PIPE.KST", 0600);
@@ -306,25 +310,25 @@ TEST(LoadAndSave, FailuresAreReportedAndLoseNothing) {
   for (const Unreadable& u : {Unreadable{"NO_SUCH.KST", "no such file"}, Unreadable{"DIR.KST", "is a directory"},
                               Unreadable{"PIPE.KST", "not a regular file"}}) {
     con::FileError why;
-    EXPECT_EQ(load_project_file(u.path, &why), load_cannot_open) << u.path;
+    EXPECT_EQ(load_project_file(p, u.path, &why), load_cannot_open) << u.path;
     EXPECT_EQ(why.what(), u.reason) << u.path;
   }
   write_file("JUNK.KST", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
-  EXPECT_EQ(load_project_file("JUNK.KST"), load_not_project);
+  EXPECT_EQ(load_project_file(p, "JUNK.KST"), load_not_project);
 
-  type_complete_project();
+  type_complete_project(p);
   write_file("KEEP.KST", "old project");
-  EXPECT_EQ(save_project_file("missing_folder/KEEP.KST"), 1);
+  EXPECT_EQ(save_project_file(p, "missing_folder/KEEP.KST"), 1);
   fs::create_directory("TAKEN.KST");
   con::FileError why;
-  EXPECT_EQ(save_project_file("TAKEN.KST", &why), 1);
+  EXPECT_EQ(save_project_file(p, "TAKEN.KST", &why), 1);
   EXPECT_EQ(why.what(), "is a directory");
   EXPECT_TRUE(fs::is_directory("TAKEN.KST"));
   EXPECT_EQ(file_bytes("KEEP.KST"), "old project");
   write_file("LOCKED.KST", "locked project");
   fs::permissions("LOCKED.KST", fs::perms::owner_read);
   if (::geteuid() != 0) {  // the superuser may write any file
-    EXPECT_EQ(save_project_file("LOCKED.KST"), 1);
+    EXPECT_EQ(save_project_file(p, "LOCKED.KST"), 1);
     EXPECT_EQ(file_bytes("LOCKED.KST"), "locked project");
   }
   fs::remove("LOCKED.KST");

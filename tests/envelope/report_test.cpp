@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/report.h"
 #include "tests/envelope/report_fixture.h"
 #include "tests/envelope/test_data.h"
@@ -19,9 +19,9 @@ namespace {
 using envelope_test::type_cell;
 using envelope_test::type_complete_project;
 
-std::vector<std::string> report_lines() {
+std::vector<std::string> report_lines(envelope::project& p) {
   std::vector<std::string> lines;
-  std::istringstream in(report_text());
+  std::istringstream in(report_text(p));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
@@ -34,11 +34,15 @@ const std::string* find_line(const std::vector<std::string>& lines, const std::s
 
 class Report : public ::testing::Test {
  protected:
-  void SetUp() override { type_complete_project(); }
-  void TearDown() override { orveca_edition = 0; }
+  envelope::project p;
+
+  void SetUp() override { type_complete_project(p); }
+  void TearDown() override { p.orveca_edition = 0; }
 };
 
-TEST_F(Report, CompleteProjectAsLaidOut) { EXPECT_EQ(report_text(), envelope_test::read_data("complete_project.txt")); }
+TEST_F(Report, CompleteProjectAsLaidOut) {
+  EXPECT_EQ(report_text(p), envelope_test::read_data("complete_project.txt"));
+}
 
 TEST(RightJustify, CellTexts) {
   struct {
@@ -57,18 +61,18 @@ TEST(RightJustify, CellTexts) {
 }
 
 TEST_F(Report, GridTextsAreRightJustifiedInTheModel) {
-  report_text();
-  EXPECT_STREQ(wall_text[0][row_wl_area], " 1200");
-  EXPECT_STREQ(wall_text[1][row_hc], "   25");
-  EXPECT_STREQ(wall_text[3][row_wl_area], "     ");
+  report_text(p);
+  EXPECT_STREQ(p.wall_text[0][row_wl_area], " 1200");
+  EXPECT_STREQ(p.wall_text[1][row_hc], "   25");
+  EXPECT_STREQ(p.wall_text[3][row_wl_area], "     ");
 }
 
 TEST_F(Report, TitleAndHeaderOfBothEditions) {
   for (int16_t orveca : {0, 1}) {
-    type_complete_project();
-    orveca_edition = orveca;
-    fenestration_89 = 1;
-    const auto lines = report_lines();
+    type_complete_project(p);
+    p.orveca_edition = orveca;
+    p.fenestration_89 = 1;
+    const auto lines = report_lines(p);
     ASSERT_GT(lines.size(), 12u);
     EXPECT_EQ(lines[0], "           ENVELOPE SYSTEM PERFORMANCE COMPLIANCE CALCULATION PROGRAM");
     EXPECT_EQ(lines[1], "                                   VERSION 2.4");
@@ -107,10 +111,10 @@ TEST_F(Report, CityAndCodeFields) {
       {"0", ' ', "CITY: 0                                   BUILDING: ", "                      "},
   };
   for (const auto& c : cases) {
-    type_complete_project();
-    std::snprintf(city_text, sizeof city_text, "%s", c.city);
-    code_char = c.code;
-    const auto lines = report_lines();
+    type_complete_project(p);
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", c.city);
+    p.code_char = c.code;
+    const auto lines = report_lines(p);
     EXPECT_EQ(lines[6].rfind(c.line1_start, 0), 0u) << lines[6];
     EXPECT_EQ(lines[7].substr(14, 22), c.code_label);
   }
@@ -128,11 +132,11 @@ TEST_F(Report, FailedChecksBlankTheLoadsAndNameTheFailure) {
       {"47", 'B', "1.5", "               **********  FAILS: VALUES OUT OF RANGE **********"},
   };
   for (const auto& c : cases) {
-    type_complete_project();
-    std::snprintf(city_text, sizeof city_text, "%s", c.city);
-    code_char = c.code;
-    type_cell(0, row_scx, c.scx);
-    const auto lines = report_lines();
+    type_complete_project(p);
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", c.city);
+    p.code_char = c.code;
+    type_cell(p, 0, row_scx, c.scx);
+    const auto lines = report_lines(p);
     const std::string* heating = find_line(lines, "HEATING|");
     ASSERT_NE(heating, nullptr);
     EXPECT_EQ(*heating, "HEATING|" + std::string(55, ' ') + "|      ");
@@ -141,18 +145,18 @@ TEST_F(Report, FailedChecksBlankTheLoadsAndNameTheFailure) {
     EXPECT_NE(find_line(lines, "OTHER ENVELOPE REQUIREMENTS"), nullptr);
   }
   // no wall at all
-  type_complete_project();
+  type_complete_project(p);
   for (int o = 0; o < orientation_count; ++o)
-    for (int row = 0; row < grid_rows; ++row) type_cell(o, row, "");
-  const auto lines = report_lines();
+    for (int row = 0; row < grid_rows; ++row) type_cell(p, o, row, "");
+  const auto lines = report_lines(p);
   EXPECT_NE(find_line(lines, "          **********  FAILS: TOTAL WALL AREA MUST EXCEED 0  **********"), nullptr);
   EXPECT_EQ(*find_line(lines, "WL AREA|"), "WL AREA|" + std::string(55, ' ') + "|        |");
 }
 
 TEST_F(Report, HeatCapacityAverageOfOneHundredKeepsTheColumn) {
-  for (int o : {0, 1, 2, 4, 6}) type_cell(o, row_hc, "100");
+  for (int o : {0, 1, 2, 4, 6}) type_cell(p, o, row_hc, "100");
   const std::string* hc_line = nullptr;
-  const auto lines = report_lines();
+  const auto lines = report_lines(p);
   hc_line = find_line(lines, "   HC  |");
   ASSERT_NE(hc_line, nullptr);
   EXPECT_EQ(hc_line->substr(63), "|100.000|     1");
@@ -169,38 +173,38 @@ TEST_F(Report, CodeVerdictLines) {
       {'B', "           **********  PASSES EXTERIOR WALL TOTAL CRITERIA  **********"},
   };
   for (const auto& c : cases) {
-    type_complete_project();
-    code_char = c.code;
-    const auto lines = report_lines();
+    type_complete_project(p);
+    p.code_char = c.code;
+    const auto lines = report_lines(p);
     EXPECT_NE(find_line(lines, c.verdict), nullptr) << c.code;
   }
 }
 
 TEST_F(Report, OtherRequirementsRowsAndVerdicts) {
-  other_reqs.roof_uo_text[0] = '\0';
-  auto lines = report_lines();
+  p.other_reqs.roof_uo_text[0] = '\0';
+  auto lines = report_lines(p);
   const std::string* roof = find_line(lines, "Roof  ");
   ASSERT_NE(roof, nullptr);
   EXPECT_EQ(roof->substr(54), "|            |    0.054");
   EXPECT_EQ(lines.back(), "                  *********  FAILS: MISSING DATA  *********");
 
-  type_complete_project();
-  std::snprintf(other_reqs.wall_adj_uo_text, sizeof other_reqs.wall_adj_uo_text, "0.1  ");
-  std::snprintf(other_reqs.floor_uo_text, sizeof other_reqs.floor_uo_text, "0.05 ");
-  std::snprintf(other_reqs.slab_r_text, sizeof other_reqs.slab_r_text, "13.0 ");
-  const std::string text = report_text();
+  type_complete_project(p);
+  std::snprintf(p.other_reqs.wall_adj_uo_text, sizeof p.other_reqs.wall_adj_uo_text, "0.1  ");
+  std::snprintf(p.other_reqs.floor_uo_text, sizeof p.other_reqs.floor_uo_text, "0.05 ");
+  std::snprintf(p.other_reqs.slab_r_text, sizeof p.other_reqs.slab_r_text, "13.0 ");
+  const std::string text = report_text(p);
   EXPECT_EQ(text.substr(text.size() - 70), "           *********  PASSES OTHER ENVELOPE REQUIREMENTS  *********\n\n\n");
 
-  type_complete_project();
-  std::snprintf(other_reqs.roof_uo_text, sizeof other_reqs.roof_uo_text, "1.5  ");
-  lines = report_lines();
+  type_complete_project(p);
+  std::snprintf(p.other_reqs.roof_uo_text, sizeof p.other_reqs.roof_uo_text, "1.5  ");
+  lines = report_lines(p);
   EXPECT_EQ(lines.back(), "               *********  FAILS: VALUES OUT OF RANGE  *********");
 }
 
 TEST_F(Report, FileBytesEndEveryLineWithCrLf) {
-  const std::string text = report_text();
-  type_complete_project();
-  const std::string bytes = report_file_bytes();
+  const std::string text = report_text(p);
+  type_complete_project(p);
+  const std::string bytes = report_file_bytes(p);
   std::string expected;
   for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(bytes, expected);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "console/screen/colours.h"
-#include "envelope/engine/model.h"
-#include "envelope/screens/ui_state.h"
+#include "envelope/engine/project.h"
+#include "envelope/screens/workspace.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -23,11 +23,11 @@ TEST(WallScreenLoads, KeepTheirSixColumns) {
   };
   for (const Case& c : cases) {
     const auto run = testing_support::run_with_keys("", [&] {
-      init_project();
-      ui = ui_state{};
-      ui.results_shown = 1;
-      results.heat_load[7] = c.load;
-      show_orientation_loads(7);
+      workspace ws;
+      init_project(ws.proj);
+      ws.ui.results_shown = 1;
+      ws.proj.results.heat_load[7] = c.load;
+      show_orientation_loads(ws, 7);
     });
     EXPECT_EQ(run.screen.text_at(19, 58, 6), c.shown) << c.load;
     EXPECT_EQ(run.screen.text_at(19, 64, 1), " ") << "the frame at column 65 stays clear of " << c.load;
@@ -36,13 +36,13 @@ TEST(WallScreenLoads, KeepTheirSixColumns) {
 
 TEST(WallScreenVerdict, EqualTotalsAreMarkedEqualAndFail) {
   const auto run = testing_support::run_with_keys("", [] {
-    init_project();
-    ui = ui_state{};
-    ui.results_shown = 1;
-    code_char = 'B';
-    results.bldg_total = results.crit_total = 12.345;
-    show_load_totals();
-    show_wall_verdict();
+    workspace ws;
+    init_project(ws.proj);
+    ws.ui.results_shown = 1;
+    ws.proj.code_char = 'B';
+    ws.proj.results.bldg_total = ws.proj.results.crit_total = 12.345;
+    show_load_totals(ws);
+    show_wall_verdict(ws);
   });
   EXPECT_EQ(run.screen.text_at(21, 66, 15), " 12.345= 12.345");
   EXPECT_EQ(run.screen.text_at(25, 12, 56), "*********  FAILS EXTERIOR WALL TOTAL CRITERIA  *********");

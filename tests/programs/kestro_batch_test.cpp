@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "console/text/json_writer.h"
 #include "envelope/app/batch.h"
 #include "envelope/app/batch_figures.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "tests/harness/batch_reports.h"
 #include "tests/harness/files.h"
@@ -24,8 +27,6 @@ std::string without_cr(std::string text) {
 using testing_support::BatchRun;
 
 BatchRun run_batch(const std::vector<std::string>& files) {
-  envelope::orveca_edition = 0;
-  envelope::init_project();
   return testing_support::capture_reports(files, envelope::report_file, "kestro");
 }
 
@@ -56,8 +57,10 @@ TEST(KestroBatch, PrintsWhatSaveWritesWithLfLineEnds) {
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
   EXPECT_NE(run.out.find("FAILS OTHER ENVELOPE REQUIREMENTS"), std::string::npos);
 
-  ASSERT_EQ(envelope::load_project_file(data_file("FAILS.KST")), envelope::load_ok);
-  ASSERT_EQ(envelope::save_project_file("SAVED.KST"), 0);
+  envelope::project p;
+  envelope::init_project(p);
+  ASSERT_EQ(envelope::load_project_file(p, data_file("FAILS.KST")), envelope::load_ok);
+  ASSERT_EQ(envelope::save_project_file(p, "SAVED.KST"), 0);
   EXPECT_EQ(without_cr(testing_support::read_bytes("SAVED.KST")), run.out);
 }
 
@@ -145,8 +148,6 @@ void copy_projects() {
 }
 
 BatchRun run_batch_in(con::BatchMode mode, const std::vector<std::string>& files) {
-  envelope::orveca_edition = 0;
-  envelope::init_project();
   return testing_support::capture_reports(files, envelope::report_file, "kestro", {mode, envelope::summary_titles()});
 }
 
@@ -197,6 +198,51 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   EXPECT_EQ(no_code["messages"][0]["check"].GetInt(), 2);
   EXPECT_EQ(testing_support::json_text(objects[2]),
             R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
+}
+
+// All that one file gives in the three modes, the figures written right
+// after the call that made them, on the same thread, as the batch does.
+struct file_in_every_mode {
+  std::vector<con::FileReport::Outcome> outcomes;
+  std::string text;
+  std::vector<std::string> summary;
+  std::string figures;
+  bool operator==(const file_in_every_mode&) const = default;
+};
+
+file_in_every_mode report_in_every_mode(int16_t edition, const std::string& path) {
+  file_in_every_mode seen;
+  for (con::BatchMode mode : {con::BatchMode::report, con::BatchMode::summary, con::BatchMode::json}) {
+    const con::FileReport report = envelope::report_file_in_edition(edition, path, mode);
+    seen.outcomes.push_back(report.outcome);
+    seen.text += report.text;
+    seen.summary.insert(seen.summary.end(), report.summary.begin(), report.summary.end());
+    if (report.figures) {
+      con::JsonWriter json(seen.figures);
+      json.begin_object();
+      report.figures(json);
+      json.end_object();
+    }
+  }
+  return seen;
+}
+
+TEST(KestroBatch, FilesReportedOnTwoThreadsAtOnceGiveWhatOneThreadGives) {
+  const std::string files[] = {data_file("PASSES.KST"), data_file("FAILS.KST")};
+  for (int16_t edition : {0, 1}) {
+    const file_in_every_mode alone[] = {report_in_every_mode(edition, files[0]),
+                                        report_in_every_mode(edition, files[1])};
+    ASSERT_NE(alone[0], alone[1]) << "the two files must tell each other's state apart";
+    std::vector<file_in_every_mode> seen[2];
+    auto worker = [&](int n) {
+      for (int round = 0; round < 40; ++round) seen[n].push_back(report_in_every_mode(edition, files[n]));
+    };
+    std::thread first(worker, 0), second(worker, 1);
+    first.join();
+    second.join();
+    for (int n = 0; n < 2; ++n)
+      for (const file_in_every_mode& s : seen[n]) ASSERT_EQ(s, alone[n]) << files[n] << ", edition " << edition;
+  }
 }
 
 }  // namespace

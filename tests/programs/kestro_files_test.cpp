@@ -13,8 +13,9 @@
 
 #include "console/screen/colours.h"
 #include "envelope/app/kestro.h"
-#include "envelope/engine/model.h"
-#include "envelope/screens/ui_state.h"
+#include "envelope/engine/project.h"
+#include "envelope/screens/workspace.h"
+#include "tests/envelope/kept_workspace.h"
 #include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"
 
@@ -29,6 +30,9 @@ using testing_support::write_bytes;
 namespace fs = std::filesystem;
 
 class KestroFiles : public testing::Test {
+ protected:
+  envelope::workspace& ws = envelope_test::kept_workspace;
+
   testing_support::ScratchFolder folder_{"kestro_files"};
 };
 
@@ -38,27 +42,27 @@ const std::string project_keys =
     "0.1<Enter><Enter><Enter>1<Enter>1.5<Enter><F9>";
 
 TEST_F(KestroFiles, ASavedProjectLoadsBackWithTheSameResults) {
-  const auto saved = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  const auto saved = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>");
   EXPECT_EQ(saved.screen.text_at(25, 1, 34), "  Save output to file --> PROJ.KST");
   ASSERT_TRUE(fs::exists("PROJ.KST"));
   const std::string totals = saved.screen.text_at(21, 66, 15);
 
-  const auto loaded = run_program(kestro_main, {"-c"}, "<F1>proj<Enter>");
+  const auto loaded = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>proj<Enter>");
   EXPECT_EQ(loaded.screen.text_at(1, 9, 20), "12    Arcata CA     ");
   EXPECT_EQ(loaded.screen.text_at(21, 66, 15), totals);
   EXPECT_EQ(loaded.screen.text_at(25, 12, 9), "*********");
-  EXPECT_EQ(ui.current_file, "proj");
-  EXPECT_EQ(ui.data_entered, 1);
+  EXPECT_EQ(ws.ui.current_file, "proj");
+  EXPECT_EQ(ws.ui.data_entered, 1);
 }
 
 TEST_F(KestroFiles, QuitAnsweredYesSavesAndEnds) {
-  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<Esc>yYdone<Enter>");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<Esc>yYdone<Enter>");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(fs::exists("DONE.KST"));
 }
 
 TEST_F(KestroFiles, QuitWithTheSaveAbandonedStaysInTheProgram) {
-  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<Esc>yY<Esc>");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<Esc>yY<Esc>");
   EXPECT_EQ(run.status, -1);
   EXPECT_EQ(run.screen.text_at(1, 1, 5), "CITY:");
 }
@@ -66,7 +70,7 @@ TEST_F(KestroFiles, QuitWithTheSaveAbandonedStaysInTheProgram) {
 TEST_F(KestroFiles, TheOverwriteQuestionReadsAWholeKey) {
   write_bytes("PROJ.KST", "old\n");
   // An arrow at the question is one key: no "H" is typed into the next name.
-  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter><Up>");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter><Up>");
   EXPECT_EQ(read_bytes("PROJ.KST"), "old\n");
   EXPECT_EQ(run.screen.text_at(24, 1, 51), "Enter name of file to be saved. Press ESC to abort>");
   EXPECT_EQ(run.screen.text_at(24, 53, 3), "   ");
@@ -77,62 +81,62 @@ TEST_F(KestroFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
   testing_support::ProgramRun failed;
   {
     const testing_support::FullDisk full_disk;
-    failed = run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>y");
+    failed = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>y");
   }
   EXPECT_EQ(failed.screen.text_at(24, 1, 20), "Cannot open PROJ.KST");
   EXPECT_EQ(failed.screen.text_at(23, 1, 24), "PROJ.KST: file too large");
   EXPECT_EQ(read_bytes("PROJ.KST"), "old project\n");
-  EXPECT_EQ(ui.current_file, "");
+  EXPECT_EQ(ws.ui.current_file, "");
 }
 
 TEST_F(KestroFiles, AMissingFileIsReportedAndThePromptComesAgain) {
-  const auto run = run_program(kestro_main, {"-c"}, "<F1>none<Enter> ");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>none<Enter> ");
   EXPECT_EQ(run.screen.text_at(24, 1, 50), "Enter name of file to be read. Press ESC to abort>");
-  const auto shown = run_program(kestro_main, {"-c"}, "<F1>none<Enter>");
+  const auto shown = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>none<Enter>");
   EXPECT_EQ(shown.screen.text_at(24, 1, 20), "Cannot open NONE.KST");
 }
 
 TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
   write_bytes("NOTES.KST", "just some notes\n");
-  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F1>n<F1>notes<Enter>");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F1>n<F1>notes<Enter>");
   EXPECT_EQ(run.screen.text_at(24, 1, 21), "Cannot open NOTES.KST");
-  EXPECT_STREQ(city_text, "12");
-  EXPECT_STREQ(wall_text[0][0], "  500");
+  EXPECT_STREQ(ws.proj.city_text, "12");
+  EXPECT_STREQ(ws.proj.wall_text[0][0], "  500");
 }
 
 TEST_F(KestroFiles, ACutFileLoadsAsFarAsItGoesAndSaysWhatItLacks) {
-  run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>");
   const std::string bytes = read_bytes("PROJ.KST");
   const size_t r_value = bytes.find("R-VALUE");
   ASSERT_NE(r_value, std::string::npos);
   write_bytes("CUT.KST", bytes.substr(0, r_value));
-  const auto run = run_program(kestro_main, {"-c"}, "<F1>cut<Enter>");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>cut<Enter>");
   EXPECT_EQ(run.screen.text_at(24, 1, 16), "File incomplete:");
   EXPECT_EQ(run.screen.at(24, 1).attr.fg(), con::colour::fails);
-  EXPECT_STREQ(wall_text[0][0], "  500");  // what was read stays
-  EXPECT_EQ(ui.current_file, "cut");
+  EXPECT_STREQ(ws.proj.wall_text[0][0], "  500");  // what was read stays
+  EXPECT_EQ(ws.ui.current_file, "cut");
 }
 
 TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {
-  run_program(kestro_main, {"-c"}, project_keys + "<F2>proj<Enter>");
+  run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>");
   std::string bytes = read_bytes("PROJ.KST");
   bytes.replace(bytes.find("CITY: 12 "), 9, "CITY: 304");
   write_bytes("NORTH.KST", bytes);
-  const auto run = run_program(kestro_main, {"-c"}, "<F1>north<Enter>");
-  EXPECT_EQ(extreme_climate, 1);
-  EXPECT_STREQ(wall_text[0][0], "  500");  // the data loaded stay
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>north<Enter>");
+  EXPECT_EQ(ws.proj.extreme_climate, 1);
+  EXPECT_STREQ(ws.proj.wall_text[0][0], "  500");  // the data loaded stay
   EXPECT_EQ(run.screen.text_at(3, 1, 18), "GROSS FLOOR AREA: ");
   EXPECT_EQ(run.screen.text_at(6, 75, 6), " 0.200");
   EXPECT_EQ(run.screen.text_at(25, 1, 10), std::string(10, ' '));
 }
 
 TEST_F(KestroFiles, ClearAskedFirstThenEmptiesTheProject) {
-  const auto run = run_program(kestro_main, {"-c"}, project_keys + "<F3>n");
-  EXPECT_STREQ(city_text, "");
-  EXPECT_EQ(ui.data_entered, 0);
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F3>n");
+  EXPECT_STREQ(ws.proj.city_text, "");
+  EXPECT_EQ(ws.ui.data_entered, 0);
   EXPECT_EQ(run.screen.cursor, (con::rccoord{1, 9}));
-  run_program(kestro_main, {"-c"}, project_keys + "<F3><Esc>");
-  EXPECT_STREQ(city_text, "12");
+  run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F3><Esc>");
+  EXPECT_STREQ(ws.proj.city_text, "12");
 }
 
 }  // namespace

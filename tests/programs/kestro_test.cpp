@@ -6,7 +6,8 @@
 
 #include "console/screen/colours.h"
 #include "console/screen/rows.h"
-#include "envelope/engine/model.h"
+#include "envelope/engine/project.h"
+#include "tests/envelope/kept_workspace.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -15,6 +16,7 @@ using testing_support::run_program;
 namespace {
 
 TEST(KestroOptions, LettersAndWhereParsingStops) {
+  const envelope::project& p = envelope_test::kept_workspace.proj;
   struct Case {
     std::vector<std::string> args;
     int16_t edition;
@@ -29,10 +31,10 @@ TEST(KestroOptions, LettersAndWhereParsingStops) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove("debug");
-    const auto run = run_program(kestro_main, c.args, "<Esc>y");
+    const auto run = run_program(envelope_test::kestro_kept, c.args, "<Esc>y");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(orveca_edition, c.edition);
-    EXPECT_EQ(fenestration_89, c.edition);
+    EXPECT_EQ(p.orveca_edition, c.edition);
+    EXPECT_EQ(p.fenestration_89, c.edition);
     EXPECT_EQ(std::filesystem::exists("debug"), c.debug_created);
   }
   std::filesystem::remove("debug");

@@ -9,15 +9,19 @@
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/code_letter.h"
-#include "envelope/engine/model.h"
-#include "envelope/screens/ui_state.h"
+#include "envelope/engine/project.h"
 #include "envelope/screens/wall_screen.h"
+#include "envelope/screens/workspace.h"
+#include "tests/envelope/kept_workspace.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/soak_check.h"
 
 using namespace envelope;
 
 namespace {
+
+// The project of the run in progress.
+const project& running() { return envelope_test::kept_workspace.proj; }
 
 const std::string function_keys = "<F1><F2><F3><F4><F5><F6><F7><F8><F9><F10>";
 
@@ -28,21 +32,23 @@ soak::KeyWeights weights(const con::Screen&) {
 }
 
 std::string header_texts() {
-  return soak::first_of({soak::text_fault("city_text", city_text), soak::text_fault("building_text", building_text),
-                         soak::text_fault("date_text", date_text),
-                         soak::text_fault("floor_area_class", floor_area_class)});
+  return soak::first_of({soak::text_fault("city_text", running().city_text),
+                         soak::text_fault("building_text", running().building_text),
+                         soak::text_fault("date_text", running().date_text),
+                         soak::text_fault("floor_area_class", running().floor_area_class)});
 }
 
 std::string wall_texts() {
   for (int o = 0; o < orientation_count; ++o)
     for (int row = 0; row < grid_rows; ++row)
-      if (!soak::text_ok(wall_text[o][row], sizeof wall_text[o][row]))
-        return soak::text_fault("wall_text[" + std::to_string(o) + "][" + std::to_string(row) + "]", wall_text[o][row]);
+      if (!soak::text_ok(running().wall_text[o][row], sizeof running().wall_text[o][row]))
+        return soak::text_fault("wall_text[" + std::to_string(o) + "][" + std::to_string(row) + "]",
+                                running().wall_text[o][row]);
   return {};
 }
 
 std::string other_texts() {
-  const other_requirements& r = other_reqs;
+  const other_requirements& r = running().other_reqs;
   return soak::first_of({
       soak::text_fault("skylight_pct_text", r.skylight_pct_text),
       soak::text_fault("skylight_pct_max_text", r.skylight_pct_max_text),
@@ -65,8 +71,9 @@ std::string other_texts() {
 }
 
 std::string code_choice() {
-  if (std::string_view("BCHbch ").find(code_char) != std::string_view::npos || code_char == '\0') return {};
-  return "code_char is byte " + std::to_string(static_cast<uint8_t>(code_char));
+  if (std::string_view("BCHbch ").find(running().code_char) != std::string_view::npos || running().code_char == '\0')
+    return {};
+  return "code_char is byte " + std::to_string(static_cast<uint8_t>(running().code_char));
 }
 
 // The screen in front, told by its command bar.
@@ -112,11 +119,11 @@ struct calculation_inputs {
 
 calculation_inputs current_inputs() {
   calculation_inputs in;
-  in.city = city_index;
-  in.code = code_letter();
-  in.fenestration = fenestration_89;
+  in.city = running().city_index;
+  in.code = code_letter(running());
+  in.fenestration = running().fenestration_89;
   for (int o = 0; o < orientation_count; ++o)
-    for (int r = 0; r < grid_rows; ++r) in.cells[o][r] = text_value(wall_text[o][r]);
+    for (int r = 0; r < grid_rows; ++r) in.cells[o][r] = text_value(running().wall_text[o][r]);
   return in;
 }
 
@@ -126,14 +133,14 @@ calculation_inputs current_inputs() {
 std::string results_of_the_inputs(const con::Screen& s) {
   static std::optional<calculation_inputs> computed_from;
   if (!wall_screen_in_front(s)) return {};
-  if (extreme_climate || s.text_at(21, 66, 7) == "       ") {
+  if (running().extreme_climate || s.text_at(21, 66, 7) == "       ") {
     computed_from.reset();
     return {};
   }
-  if (!ui.results_shown) return "totals shown while no results are";
+  if (!envelope_test::kept_workspace.ui.results_shown) return "totals shown while no results are";
   if (!computed_from) computed_from = current_inputs();
   if (!(*computed_from == current_inputs())) return "an input changed while its results are still shown";
-  const double totals[3] = {results.bldg_heat, results.bldg_cool, results.bldg_total};
+  const double totals[3] = {running().results.bldg_heat, running().results.bldg_cool, running().results.bldg_total};
   for (int i = 0; i < 3; ++i) {
     char shown[16];
     std::snprintf(shown, sizeof shown, "%7.3lf", totals[i]);
@@ -143,8 +150,8 @@ std::string results_of_the_inputs(const con::Screen& s) {
   for (int o = 0; o < orientation_count; ++o)
     for (int r = 0; r < grid_rows; ++r) {
       char text[8];
-      std::snprintf(text, sizeof text, "%-5.5s", wall_text[o][r]);
-      if (!cell_flag[o][r] && s.text_at(first_grid_row + r, 10 + 7 * o, 5) != text)
+      std::snprintf(text, sizeof text, "%-5.5s", running().wall_text[o][r]);
+      if (!running().cell_flag[o][r] && s.text_at(first_grid_row + r, 10 + 7 * o, 5) != text)
         return "cell " + std::to_string(o) + "," + std::to_string(r) + " shows other than its text";
     }
   return {};
@@ -168,20 +175,23 @@ std::string saved_file_is_finite(const con::Screen& s) {
 // The program started on a complete project of one orientation, so that
 // random keys reach calculated results often.
 int kestro_with_project(int argc, char** argv) {
-  start_up(argc, argv);
-  std::snprintf(city_text, sizeof city_text, "12");
-  code_char = 'B';
+  workspace& ws = envelope_test::kept_workspace;
+  ws = workspace{};
+  start_up(ws, argc, argv);
+  std::snprintf(ws.proj.city_text, sizeof ws.proj.city_text, "12");
+  ws.proj.code_char = 'B';
   const char* const north[grid_rows] = {"  500", "  100", "  0.5", "    0", "     ", "  0.5",
                                         "  0.1", "     ", "     ", "    1", "  1.5", "     "};
-  for (int r = 0; r < grid_rows; ++r) std::snprintf(wall_text[0][r], sizeof wall_text[0][r], "%s", north[r]);
-  ui.cursor_col = 9;  // on CITY, where the screen leaves it
-  redraw_wall_values();
-  main_loop();
+  for (int r = 0; r < grid_rows; ++r)
+    std::snprintf(ws.proj.wall_text[0][r], sizeof ws.proj.wall_text[0][r], "%s", north[r]);
+  ws.ui.cursor_col = 9;  // on CITY, where the screen leaves it
+  redraw_wall_values(ws);
+  main_loop(ws);
   return 0;
 }
 
 soak::Program kestro(std::vector<std::string> args) {
-  soak::Program program{kestro_main, std::move(args), weights, soak::screen_invariants()};
+  soak::Program program{envelope_test::kestro_kept, std::move(args), weights, soak::screen_invariants()};
   program.invariants.push_back({"texts within their widths", [](const con::Screen&) {
                                   return soak::first_of({header_texts(), wall_texts(), other_texts(), code_choice()});
                                 }});

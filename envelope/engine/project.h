@@ -1,11 +1,9 @@
-// The envelope project held in memory: header, wall grid, Other Requirements
-// inputs and the results.
-// One project at a time; everything is program-global and lives from start-up
-// to exit. Orientation index o = 0..7 is N, NE, E, SE, S, SW, W, NW.
+// The envelope project as a value: header, wall grid, Other Requirements
+// inputs and the results. Orientation index o = 0..7 is N, NE, E, SE, S, SW,
+// W, NW.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 namespace envelope {
 
@@ -29,44 +27,6 @@ enum grid_row : int16_t {
   row_lights,
   row_dlcf,
 };
-
-// ---- Edition and mode flags -------------------------------------------------
-extern int16_t orveca_edition;   // option -a: ORVECA edition texts
-extern int16_t fenestration_89;  // 0 = "85 Fund.", 1 = "89 Fund."
-extern int16_t extreme_climate;  // 1 while the city has HDD65 of 15000 or more
-extern int16_t previous_city;    // city number before the last accept_city
-extern int16_t debug_on;         // option -d
-extern std::FILE* debug_file;    // the "debug" file, open while debug_on
-extern int16_t checks_passed;    // 1 when the last input check run passed
-
-// ---- Header --------------------------------------------------------------------
-extern char city_text[4];          // CITY: up to 3 digits
-extern int16_t city_index;         // 1..350, 0 = no valid city
-extern char building_text[26];     // BUILDING: 25 characters
-extern char date_text[26];         // DATE: 25 characters
-extern char code_char;             // CODE <B,C,H>: 'B', 'C', 'H' (either case), ' ' or 0 = none
-extern char floor_area_class[13];  // "<" or "\xF2", then " 12,000 ft\xFD"
-
-// ---- Wall grid -------------------------------------------------------------------
-extern char wall_text[orientation_count][grid_rows][cell_width + 1];
-extern int16_t cell_flag[orientation_count][grid_rows];  // 1 = out of range (blinks)
-extern int16_t orient_used[orientation_count];           // 1 = orientation has a wall area
-
-extern double wl_area[orientation_count];   // gross wall area incl. glazing, ft2
-extern double gl_area[orientation_count];   // glazing area, ft2
-extern double scx[orientation_count];       // shading coefficient of the glazing
-extern double pf[orientation_count];        // projection factor of an overhang
-extern double vlt[orientation_count];       // visible light transmittance
-extern double uof[orientation_count];       // fenestration assembly U
-extern double wall_uo[orientation_count];   // opaque wall U
-extern double hc[orientation_count];        // wall heat capacity, Btu/(ft2 F)
-extern int16_t ins_pos[orientation_count];  // insulation position 1..3
-extern double equip[orientation_count];     // equipment power density, W/ft2
-extern double lights[orientation_count];    // lighting power density, W/ft2
-extern double dlcf[orientation_count];      // daylighting control fraction
-
-extern double total_glass_area;   // sum of GL AREA
-extern double total_opaque_area;  // sum of WL AREA - GL AREA
 
 // ---- Other Requirements ------------------------------------------------------------
 constexpr int other_text_size = 6;    // numeric texts: up to 5 characters
@@ -104,7 +64,6 @@ struct other_requirements {
   int16_t below_grade_mark = 0;
   int16_t slab_mark = 0;
 };
-extern other_requirements other_reqs;
 
 // ---- Results -----------------------------------------------------------------------------
 // What the last calculation left; a fresh value is the state before any.
@@ -126,19 +85,72 @@ struct project_results {
   double avg_wwr = 0, avg_sc = 0, avg_pf = 0, avg_vlt = 0, avg_uof = 0, avg_wall_uo = 0, avg_hc = 0, avg_ins_pos = 0,
          avg_equip = 0, avg_lights = 0, avg_dlcf = 0;
 };
-extern project_results results;
+
+// ---- The project -------------------------------------------------------------------------
+// Everything one project is: the header, the wall grid as texts, flags and
+// numbers, the Other Requirements, the results, the edition and mode flags
+// the calculation reads and the extreme-climate state. A fresh value is the
+// state before init_project.
+struct project {
+  // Edition and mode flags
+  int16_t orveca_edition = 0;   // option -a: ORVECA edition texts
+  int16_t fenestration_89 = 0;  // 0 = "85 Fund.", 1 = "89 Fund."
+  int16_t extreme_climate = 0;  // 1 while the city has HDD65 of 15000 or more
+  int16_t previous_city = 0;    // city number before the last accept_city
+  int16_t checks_passed = 0;    // 1 when the last input check run passed
+
+  // Extreme-climate state: the question of a newly chosen extreme site is
+  // pending until answered, and Esc there gives back the CODE from before.
+  int16_t extreme_entry_pending = 0;
+  char code_before_extreme = ' ';
+
+  // Header
+  char city_text[4] = "";                            // CITY: up to 3 digits
+  int16_t city_index = 0;                            // 1..350, 0 = no valid city
+  char building_text[26] = "";                       // BUILDING: 25 characters
+  char date_text[26] = "";                           // DATE: 25 characters
+  char code_char = ' ';                              // CODE <B,C,H>: 'B', 'C', 'H' (either case), ' ' or 0 = none
+  char floor_area_class[13] = "\xF2 12,000 ft\xFD";  // "<" or "\xF2", then " 12,000 ft\xFD"
+
+  // Wall grid
+  char wall_text[orientation_count][grid_rows][cell_width + 1] = {};
+  int16_t cell_flag[orientation_count][grid_rows] = {};  // 1 = out of range (blinks)
+  int16_t orient_used[orientation_count] = {};           // 1 = orientation has a wall area
+
+  double wl_area[orientation_count] = {};   // gross wall area incl. glazing, ft2
+  double gl_area[orientation_count] = {};   // glazing area, ft2
+  double scx[orientation_count] = {};       // shading coefficient of the glazing
+  double pf[orientation_count] = {};        // projection factor of an overhang
+  double vlt[orientation_count] = {};       // visible light transmittance
+  double uof[orientation_count] = {};       // fenestration assembly U
+  double wall_uo[orientation_count] = {};   // opaque wall U
+  double hc[orientation_count] = {};        // wall heat capacity, Btu/(ft2 F)
+  int16_t ins_pos[orientation_count] = {};  // insulation position 1..3
+  double equip[orientation_count] = {};     // equipment power density, W/ft2
+  double lights[orientation_count] = {};    // lighting power density, W/ft2
+  double dlcf[orientation_count] = {};      // daylighting control fraction
+
+  double total_glass_area = 0;   // sum of GL AREA
+  double total_opaque_area = 0;  // sum of WL AREA - GL AREA
+
+  other_requirements other_reqs;
+  project_results results;
+  // 1 after a calculation in which some orientation has a wall area: the
+  // weighted-average columns are to be shown.
+  int16_t weighted_columns = 0;
+};
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 // Start-up state: empty header, floor-area class 12,000 or more, fenestration
 // set from the edition, data reset.
-void init_project();
+void init_project(project& p);
 // F3 Clear: data reset, then header reset and the extreme-climate mode off.
-void clear_input();
+void clear_input(project& p);
 // The data reset alone: grid, Other Requirements and results;
 // header, CODE and mode unchanged (used when an extreme-climate site is confirmed).
-void reset_project_data();
+void reset_project_data(project& p);
 
 // Switches the extreme-climate mode on (1) or off (0).
-void set_extreme_mode(int16_t on);
+void set_extreme_mode(project& p, int16_t on);
 
 }  // namespace envelope

@@ -1,7 +1,0 @@
-#include "envelope/screens/ui_state.h"
-
-namespace envelope {
-
-ui_state ui;
-
-}  // namespace envelope

@@ -9,8 +9,8 @@
 #include "bench/batch_against_cat.h"
 #include "bench/lighting/full_project.h"
 #include "console/text/format.h"
-#include "lighting/engine/calcrecs.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/file/project_writer.h"
 
 namespace {
 

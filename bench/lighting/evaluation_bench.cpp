@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/lighting/full_project.h"
-#include "lighting/engine/evaluate.h"
+#include "lighting/engine/evaluation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "bench/lighting/full_project.h"
 #include "console/text/textfile.h"
-#include "lighting/file/readfile.h"
-#include "lighting/file/writfile.h"
+#include "lighting/file/project_reader.h"
+#include "lighting/file/project_writer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // with a control-watts record, and 100 exterior lines.
 #include <cstdio>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/credit.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
 
 namespace lighting_bench {
 

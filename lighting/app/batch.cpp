@@ -1,12 +1,12 @@
 #include "lighting/app/batch.h"
 
 #include "lighting/app/batch_figures.h"
-#include "lighting/engine/evaluate.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/messages.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/readfile.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/evaluation.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/project_reader.h"
+#include "lighting/file/project_writer.h"
 
 namespace lighting {
 

@@ -6,8 +6,8 @@
 #include "console/text/format.h"
 #include "console/text/lines.h"
 #include "lighting/engine/edition.h"
-#include "lighting/engine/messages.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

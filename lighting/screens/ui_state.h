@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/screen/screen.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/project.h"
 
 namespace lighting {
 

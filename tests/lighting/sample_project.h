@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "lighting/engine/controlcodes.h"
-#include "lighting/engine/credit.h"
+#include "lighting/engine/control_codes.h"
+#include "lighting/engine/control_credit.h"
 #include "test_support.h"
 
 namespace lighting_test {

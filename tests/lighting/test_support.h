@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
 
 namespace lighting_test {
 

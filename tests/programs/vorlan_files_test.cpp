@@ -15,8 +15,8 @@
 
 #include "console/screen/colours.h"
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/project.h"
+#include "lighting/file/project_writer.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"

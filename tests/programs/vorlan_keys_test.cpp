@@ -8,8 +8,8 @@
 
 #include "console/screen/rows.h"
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/evaluate.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/evaluation.h"
+#include "lighting/engine/project.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/run_keys.h"
 

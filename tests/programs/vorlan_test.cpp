@@ -7,9 +7,9 @@
 
 #include "console/screen/colours.h"
 #include "console/screen/rows.h"
-#include "lighting/engine/messages.h"
-#include "lighting/engine/model.h"
-#include "lighting/screens/scrnmove.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
+#include "lighting/screens/cursor_moves.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/run_keys.h"
 

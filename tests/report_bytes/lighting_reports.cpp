@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/credit.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/project_writer.h"
 #include "tests/report_bytes/random_texts.h"
 
 namespace {

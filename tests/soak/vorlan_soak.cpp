@@ -6,7 +6,7 @@
 #include "console/screen/platform.h"
 
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/project.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/soak_check.h"

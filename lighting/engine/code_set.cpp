@@ -1,0 +1,43 @@
+// Selection of the tables of the code set in force.
+#include "lighting/engine/code_set.h"
+
+#include "lighting/engine/project.h"
+
+namespace lighting {
+
+const double* upd_table(uint16_t code_set) {
+  switch (code_set) {
+    case code_set_zan_1989:
+      return temp_upd_89;
+    case code_set_zan_1993:
+      return temp_upd_93;
+    case code_set_orveca:
+      return temp_upd_ORVECA;
+    default:
+      return nullptr;
+  }
+}
+
+ulpa_rows ulpa_table(uint16_t code_set) {
+  switch (code_set) {
+    case code_set_zan_1989:
+      return bld_type_89;
+    case code_set_zan_1993:
+      return bld_type_93;
+    case code_set_orveca:
+      return bld_type_ORVECA;
+    default:
+      return nullptr;
+  }
+}
+
+int strategies_in_force() { return temp_yr_flag == code_set_orveca ? orveca_strategy_count : zan_strategy_count; }
+
+void set_temp_yr_flag() {
+  if (incl_orveca)
+    temp_yr_flag = static_cast<uint16_t>((temp_yr_flag + 1) % 3);
+  else
+    temp_yr_flag = temp_yr_flag == code_set_zan_1989 ? code_set_zan_1993 : code_set_zan_1989;
+}
+
+}  // namespace lighting

@@ -2,6 +2,7 @@
 // a third of them with control wattages, against `cat` of the same
 // files, in the three batch modes.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -15,15 +16,17 @@
 namespace {
 
 std::vector<std::string> project_files() {
+  const auto owned = std::make_unique<lighting::project>();
+  lighting::project& prj = *owned;
   const auto folder = batch_bench::bench_folder("vorlan_batch_bench");
   std::vector<std::string> files;
   for (int n = 0; n < 1000; ++n) {
-    lighting_bench::fill_full_project(n % 10 == 0 ? lighting::max_space_lines : 20 + n % 60);
-    for (size_t k = 0; k < lighting::data_record.size(); ++k)
-      if (k % 3 != 0) lighting::data_record[k].control_watts.reset();
-    lighting::Calc_All();
+    lighting_bench::fill_full_project(prj, n % 10 == 0 ? lighting::max_space_lines : 20 + n % 60);
+    for (size_t k = 0; k < prj.data_record.size(); ++k)
+      if (k % 3 != 0) prj.data_record[k].control_watts.reset();
+    lighting::Calc_All(prj);
     files.push_back((folder / con::format("P%d.VRL", n)).string());
-    lighting::write_a_file(files.back());
+    lighting::write_a_file(prj, files.back());
   }
   return files;
 }

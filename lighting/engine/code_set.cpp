@@ -31,13 +31,13 @@ ulpa_rows ulpa_table(uint16_t code_set) {
   }
 }
 
-int strategies_in_force() { return temp_yr_flag == code_set_orveca ? orveca_strategy_count : zan_strategy_count; }
+int strategies_in_force(const project& prj) { return prj.temp_yr_flag == code_set_orveca ? orveca_strategy_count : zan_strategy_count; }
 
-void set_temp_yr_flag() {
-  if (incl_orveca)
-    temp_yr_flag = static_cast<uint16_t>((temp_yr_flag + 1) % 3);
+void set_temp_yr_flag(project& prj) {
+  if (prj.incl_orveca)
+    prj.temp_yr_flag = static_cast<uint16_t>((prj.temp_yr_flag + 1) % 3);
   else
-    temp_yr_flag = temp_yr_flag == code_set_zan_1989 ? code_set_zan_1993 : code_set_zan_1989;
+    prj.temp_yr_flag = prj.temp_yr_flag == code_set_zan_1989 ? code_set_zan_1993 : code_set_zan_1989;
 }
 
 }  // namespace lighting

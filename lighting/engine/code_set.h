@@ -2,6 +2,7 @@
 // The code set in force (`temp_yr_flag`) and the tables and rules it picks.
 #include <cstdint>
 
+#include "lighting/engine/project.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {
@@ -17,10 +18,10 @@ ulpa_rows ulpa_table(uint16_t code_set);
 
 // Number of control strategies that earn credit in the code set in force:
 // 21 under "ORVECA", 6 under "ZAN 1989" and "ZAN 1993".
-int strategies_in_force();
+int strategies_in_force(const project& prj);
 
 // Advances the code set: 0 -> 1 -> 2 -> 0 while `incl_orveca` is set,
 // 0 <-> 1 otherwise. The caller recalculates the project (Calc_All).
-void set_temp_yr_flag();
+void set_temp_yr_flag(project& prj);
 
 }  // namespace lighting

@@ -14,94 +14,94 @@ namespace {
 
 constexpr double minimum_type_share = 0.1;  // of the building's gross area
 
-void sum_spaces_and_credits() {
-  for (space_record& r : data_record) {
-    if (r.part_space == line_complete) sum_area += r.idnum * r.area;
+void sum_spaces_and_credits(project& prj) {
+  for (space_record& r : prj.data_record) {
+    if (r.part_space == line_complete) prj.sum_area += r.idnum * r.area;
     if (r.control_watts) {
-      calculate_credit(*r.control_watts, static_cast<int>(&r - data_record.data()));
-      lpcc_total += r.idnum * static_cast<double>(r.control_watts->total_credit);
+      calculate_credit(prj, *r.control_watts, static_cast<int>(&r - prj.data_record.data()));
+      prj.lpcc_total += r.idnum * static_cast<double>(r.control_watts->total_credit);
     }
   }
 }
 
 // Clears every building type whose gross area is below a tenth of the
 // total and sums the others into tot_gross.
-uint16_t apply_ten_percent_rule(double minimum) {
+uint16_t apply_ten_percent_rule(project& prj, double minimum) {
   uint16_t result = evaluation_normal;
-  tot_gross = 0.0;
+  prj.tot_gross = 0.0;
   for (int slot = 1; slot <= 3; ++slot) {
-    if (!(gross_area[slot] > 0.0)) continue;
-    if (gross_area[slot] < minimum) {
-      gross_area[slot] = 0.0;
+    if (!(prj.gross_area[slot] > 0.0)) continue;
+    if (prj.gross_area[slot] < minimum) {
+      prj.gross_area[slot] = 0.0;
       result = msg_area_below_ten_percent;
     }
-    tot_gross += gross_area[slot];
+    prj.tot_gross += prj.gross_area[slot];
   }
   return result;
 }
 
-int16_t interior_verdict(double spc_allowance, double pc_allowance, double alp, double clp) {
+int16_t interior_verdict(const project& prj, double spc_allowance, double pc_allowance, double alp, double clp) {
   if (spc_allowance < alp && pc_allowance < clp) return 0;
   if (spc_allowance >= alp && pc_allowance >= clp && alp != 0.0) return 1;
   if (spc_allowance >= alp) return 2;
-  if (pc_allowance >= clp && allow < ilpl) return 3;
-  return verdicts.int_flag_pass;
+  if (pc_allowance >= clp && prj.allow < prj.ilpl) return 3;
+  return prj.verdicts.int_flag_pass;
 }
 
 }  // namespace
 
-uint16_t calcnow() {
+uint16_t calcnow(project& prj) {
   uint16_t result = evaluation_normal;
-  sum_area = 0.0;
-  lpcc_total = 0.0;
-  alp_total = 0.0;
-  update_main_credit_error();
-  sum_spaces_and_credits();
-  tot_gross = gross_area[1] + gross_area[2] + gross_area[3];
-  const double minimum = minimum_type_share * tot_gross;
-  if (sum_area <= tot_gross && main_credit_error == 0) {
-    result = apply_ten_percent_rule(minimum);
-  } else if (main_credit_error == 1) {
+  prj.sum_area = 0.0;
+  prj.lpcc_total = 0.0;
+  prj.alp_total = 0.0;
+  update_main_credit_error(prj);
+  sum_spaces_and_credits(prj);
+  prj.tot_gross = prj.gross_area[1] + prj.gross_area[2] + prj.gross_area[3];
+  const double minimum = minimum_type_share * prj.tot_gross;
+  if (prj.sum_area <= prj.tot_gross && prj.main_credit_error == 0) {
+    result = apply_ten_percent_rule(prj, minimum);
+  } else if (prj.main_credit_error == 1) {
     result = msg_credits_block_evaluation;
   } else {
     result = msg_space_areas_exceed_gross;
-    tot_gross = 0.0;
+    prj.tot_gross = 0.0;
   }
-  calc_main_sums();
-  if (tot_gross != 0.0) calc_ulpa();
-  alp_total = design_sum1 - lpcc_total;
-  if (alp_total < 0.0) alp_total = 0.0;
+  calc_main_sums(prj);
+  if (prj.tot_gross != 0.0) calc_ulpa(prj);
+  prj.alp_total = prj.design_sum1 - prj.lpcc_total;
+  if (prj.alp_total < 0.0) prj.alp_total = 0.0;
   return result;
 }
 
-bool controls_shortfall() {
-  const int last = last_space_line();
+bool controls_shortfall(const project& prj) {
+  const int last = prj.last_space_line();
   for (int line = 1; line <= last; ++line) {
-    const space_record& r = data_record[static_cast<size_t>(line - 1)];
+    const space_record& r = prj.data_record[static_cast<size_t>(line - 1)];
     if (r.part_space != line_blank && r.totreqd > r.totinst) return true;
   }
   return false;
 }
 
-void comply() {
-  if (tot_gross == 0.0) return;
-  const double alp = alp_total;
-  const double clp = design_sum1;
-  const double ext = design_sum2;
+void comply(project& prj) {
+  if (prj.tot_gross == 0.0) return;
+  const double alp = prj.alp_total;
+  const double clp = prj.design_sum1;
+  const double ext = prj.design_sum2;
   if (alp == 0.0 && ext == 0.0) {
-    verdicts = verdict_flags{};
+    prj.verdicts = verdict_flags{};
     return;
   }
-  verdicts.cntrl_flag_pass = controls_shortfall() ? 0 : 1;
-  verdicts.int_flag_pass = interior_verdict(std::floor(allow + 0.5), std::floor(ilpl + 0.5), alp, clp);
-  verdicts.ext_flag_pass = ext > sum_ext ? 0 : 1;
+  prj.verdicts.cntrl_flag_pass = controls_shortfall(prj) ? 0 : 1;
+  prj.verdicts.int_flag_pass = interior_verdict(prj, std::floor(prj.allow + 0.5), std::floor(prj.ilpl + 0.5), alp, clp);
+  prj.verdicts.ext_flag_pass = ext > prj.sum_ext ? 0 : 1;
 }
 
-uint16_t evaluate_for_report() {
-  const uint16_t result = calcnow();
-  comply();
-  if (result == msg_space_areas_exceed_gross || result == msg_credits_block_evaluation || tot_gross == 0.0) {
-    verdicts = verdict_flags{};
+uint16_t evaluate_for_report(project& prj) {
+  const uint16_t result = calcnow(prj);
+  comply(prj);
+  if (result == msg_space_areas_exceed_gross || result == msg_credits_block_evaluation || prj.tot_gross == 0.0) {
+    prj.verdicts = verdict_flags{};
   }
   return result;
 }

@@ -3,6 +3,7 @@
 // consistency rules between gross areas and space areas, and the verdicts.
 #include <cstdint>
 
+#include "lighting/engine/project.h"
 #include "lighting/engine/message_numbers.h"
 
 namespace lighting {
@@ -13,20 +14,20 @@ namespace lighting {
 // message number to show: 12 (a building type below 10% of the gross area
 // was cleared), 13 (space areas exceed the gross area; tot_gross is 0) or
 // 19 (some credit wattage exceeds its LPB; no verdict can be given).
-uint16_t calcnow();
+uint16_t calcnow(project& prj);
 
 // Sets the three verdicts from the totals;
 // changes nothing while tot_gross is 0.
-void comply();
+void comply(project& prj);
 
 // True when some space line in use (not blank as a space line) has fewer
 // control points installed than required: the test of the controls verdict.
-bool controls_shortfall();
+bool controls_shortfall(const project& prj);
 
 // The evaluation the project file is written from: calcnow and comply, and
 // all three verdicts FAILS when the building could not be evaluated
 // (codes 13 and 19, or no gross area), so a report never shows a verdict
 // the evaluation refused. Returns the code of calcnow.
-uint16_t evaluate_for_report();
+uint16_t evaluate_for_report(project& prj);
 
 }  // namespace lighting

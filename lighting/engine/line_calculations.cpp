@@ -29,15 +29,15 @@ bool refused(const space_record& r, line_edited where) {
          r.area < open_office_min_area;
 }
 
-void recalc_space_line(space_record& r) {
+void recalc_space_line(project& prj, space_record& r) {
   if (r.dim1 != 0 && r.dim2 != 0) {
-    if (sum_area != 0.0 && r.area != 0.0) sum_area -= r.idnum * r.area;
+    if (prj.sum_area != 0.0 && r.area != 0.0) prj.sum_area -= r.idnum * r.area;
     r.area = static_cast<double>(r.dim1) * r.dim2;
-    sum_area += r.idnum * r.area;
+    prj.sum_area += r.idnum * r.area;
   }
   r.part_space = partial_datarec(r, space_screen);
   if (r.part_space == line_complete) {
-    get_upd(r);
+    get_upd(prj, r);
     calc_af(r);
     calc_pb(r);
     calc_lpb(r);
@@ -61,15 +61,15 @@ double exterior_allowance(uint16_t acode) { return acode <= exterior_code_count 
 
 }  // namespace
 
-int16_t calc_space_line(line_edited where) {
-  space_record& r = current_space();
+int16_t calc_space_line(project& prj, line_edited where) {
+  space_record& r = prj.current_space();
   if (refused(r, where)) return space_line_refused;
-  recalc_space_line(r);
+  recalc_space_line(prj, r);
   return 0;
 }
 
-void get_upd(space_record& rec) {
-  const double* table = upd_table(temp_yr_flag);
+void get_upd(project& prj, space_record& rec) {
+  const double* table = upd_table(prj.temp_yr_flag);
   if (table == nullptr) return;
   rec.upd = rec.space <= space_type_count ? table[rec.space] : 0.0;
 }
@@ -94,8 +94,8 @@ void calc_lpb(space_record& rec) { rec.lpb = rec.area * rec.pb; }
 
 void calc_totlpb(space_record& rec) { rec.totlpb = rec.idnum * rec.lpb; }
 
-void calc_controls_line() {
-  space_record& r = current_space();
+void calc_controls_line(project& prj) {
+  space_record& r = prj.current_space();
   r.part_cntrl = partial_datarec(r, controls_screen);
   if (r.part_cntrl == line_blank) return;
   double points = std::ceil(r.area / area_per_control_point) + 1.0;
@@ -118,24 +118,24 @@ void set_control_code(space_record& rec, bool first, char code) {
   rec.totinst = installed_points(rec);
 }
 
-void calc_exterior_line() {
-  exterior_record& e = current_exterior();
+void calc_exterior_line(project& prj) {
+  exterior_record& e = prj.current_exterior();
   e.part_rec = partial_arearec(e);
   if (e.part_rec == line_complete) e.watts = e.alength * exterior_allowance(e.acode);
 }
 
-void calc_main_sums() {
-  sum_lpb = 0.0;
-  lba = 0.0;
-  sum_ext = 0.0;
-  for (const space_record& r : data_record) {
+void calc_main_sums(project& prj) {
+  prj.sum_lpb = 0.0;
+  prj.lba = 0.0;
+  prj.sum_ext = 0.0;
+  for (const space_record& r : prj.data_record) {
     if (r.part_space != line_complete) continue;
-    sum_lpb += r.idnum * r.lpb;
-    lba += r.idnum * r.area;
+    prj.sum_lpb += r.idnum * r.lpb;
+    prj.lba += r.idnum * r.area;
   }
-  for (const exterior_record& e : area_record)
-    if (e.part_rec == line_complete) sum_ext += e.watts;
-  allow = (tot_gross - lba) * unlisted_density + sum_lpb;
+  for (const exterior_record& e : prj.area_record)
+    if (e.part_rec == line_complete) prj.sum_ext += e.watts;
+  prj.allow = (prj.tot_gross - prj.lba) * unlisted_density + prj.sum_lpb;
 }
 
 int size_bracket(double total_gross) {
@@ -146,28 +146,28 @@ int size_bracket(double total_gross) {
   return bracket;
 }
 
-void calc_ulpa() {
-  ilpl = 0.0;
-  const int bracket = size_bracket(tot_gross);
-  ulpa_rows table = ulpa_table(temp_yr_flag);
+void calc_ulpa(project& prj) {
+  prj.ilpl = 0.0;
+  const int bracket = size_bracket(prj.tot_gross);
+  ulpa_rows table = ulpa_table(prj.temp_yr_flag);
   for (int slot = 1; slot <= 3; ++slot) {
-    const uint16_t type = building_type[slot];
+    const uint16_t type = prj.building_type[slot];
     if (type == 0 || type > building_type_count || table == nullptr) continue;
-    ilpl += gross_area[slot] * table[type - 1][bracket];
+    prj.ilpl += prj.gross_area[slot] * table[type - 1][bracket];
   }
-  ulpa = ilpl / tot_gross;
+  prj.ulpa = prj.ilpl / prj.tot_gross;
 }
 
-void Calc_All() {
-  const int last_space = last_space_line();
-  const int last_area = last_exterior_line();
-  for (record_pointer = 1; record_pointer <= last_space; ++record_pointer) {
-    recalc_space_line(current_space());
-    calc_controls_line();
+void Calc_All(project& prj) {
+  const int last_space = prj.last_space_line();
+  const int last_area = prj.last_exterior_line();
+  for (prj.record_pointer = 1; prj.record_pointer <= last_space; ++prj.record_pointer) {
+    recalc_space_line(prj, prj.current_space());
+    calc_controls_line(prj);
   }
-  for (area_pointer = 1; area_pointer <= last_area; ++area_pointer) calc_exterior_line();
-  record_pointer = 1;
-  area_pointer = 1;
+  for (prj.area_pointer = 1; prj.area_pointer <= last_area; ++prj.area_pointer) calc_exterior_line(prj);
+  prj.record_pointer = 1;
+  prj.area_pointer = 1;
 }
 
 }  // namespace lighting

@@ -21,7 +21,7 @@ enum class line_edited { on_space_screen, elsewhere };
 // dimensions (keeping the running sum_area), the line state and, for a
 // complete line, upd, af, pb, lpb and totlpb. Returns 0, or
 // space_line_refused without changing anything.
-int16_t calc_space_line(line_edited where);
+int16_t calc_space_line(project& prj, line_edited where);
 
 // Control points installed in all identical spaces of a line:
 // |(num_cntrl2 x credit2 + num_cntrl1 x credit1) x idnum|, in 32 bits.
@@ -32,12 +32,12 @@ uint32_t installed_points(const space_record& rec);
 void set_control_code(space_record& rec, bool first, char code);
 
 // Recalculates part_cntrl, totreqd and totinst of the current space line.
-void calc_controls_line();
+void calc_controls_line(project& prj);
 
 // Recalculates part_rec and watts of the current exterior line (area_pointer).
-void calc_exterior_line();
+void calc_exterior_line(project& prj);
 
-void get_upd(space_record& rec);      // upd of the code set in force
+void get_upd(project& prj, space_record& rec);      // upd of the code set in force
 void calc_af(space_record& rec);      // area factor, 1.0 to 1.8
 void calc_pb(space_record& rec);      // pb = af x upd
 void calc_lpb(space_record& rec);     // lpb = area x pb
@@ -45,17 +45,17 @@ void calc_totlpb(space_record& rec);  // totlpb = idnum x lpb
 
 // Sums sum_lpb, lba and sum_ext over the complete lines and sets the system
 // performance allowance `allow`.
-void calc_main_sums();
+void calc_main_sums(project& prj);
 
 // Size bracket 0..5 of a building's total gross lighted area.
 int size_bracket(double total_gross);
 
 // Prescriptive allowance `ilpl` and `ulpa`; only while tot_gross is not 0.
-void calc_ulpa();
+void calc_ulpa(project& prj);
 
 // Recalculates every space, controls and exterior line with the code set in
 // force, then makes line 1 of both lists current. Lines are never refused
 // here: the refusal of small office spaces belongs to leaving a typed line.
-void Calc_All();
+void Calc_All(project& prj);
 
 }  // namespace lighting

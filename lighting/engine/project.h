@@ -1,9 +1,9 @@
 #pragma once
-// The lighting project held in memory for the whole run: the space list, the
-// exterior list, the building inputs and the derived results. What belongs
-// to the screens (the screen in front, paging, the editor's flags) is kept by
-// the screens layer. All storage is global and fixed in size; the only dynamic part is
-// the control-watts record a space line may own.
+// A lighting project: the space list, the exterior list, the building inputs
+// and the derived results. What belongs to the screens (the screen in front,
+// paging, the editor's flags) is kept by the screens layer. The lists are
+// fixed in size; the only dynamic part is the control-watts record a space
+// line may own.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -84,55 +84,68 @@ struct exterior_record {
 using space_array = std::array<space_record, max_space_lines>;
 using exterior_array = std::array<exterior_record, max_exterior_lines>;
 
-// Code set and edition.
-extern uint16_t temp_yr_flag;
-extern int16_t incl_orveca;
-
-// The lists: line n is element n-1.
-extern space_array data_record;
-extern exterior_array area_record;
-extern uint16_t record_counter;
-extern int16_t record_pointer;
-extern uint16_t area_counter;
-extern int16_t area_pointer;
-
-// Building inputs; slots 1..3 are used.
-extern std::array<uint16_t, 4> building_type;
-extern std::array<double, 4> gross_area;
-extern char building_descrip[text_size];
-extern char date[text_size];
-extern double design_sum1;  // CLP, W
-extern double design_sum2;  // exterior design wattage, W
-
-// Derived results.
-extern double tot_gross;
-extern double sum_area;
-extern double lba;
-extern double sum_lpb;
-extern double allow;
-extern double ilpl;
-extern double ulpa;
-extern double sum_ext;
-extern double lpcc_total;
-extern double alp_total;
 // The three verdicts, all FAILS until an evaluation gives them.
 struct verdict_flags {
   int16_t int_flag_pass = 0;    // interior: 0 FAILS, 1 PASSES PC & SPC, 2 PASSES SPC, 3 PASSES PC
   int16_t cntrl_flag_pass = 0;  // controls: 0 FAILS, 1 PASSES
   int16_t ext_flag_pass = 0;    // exterior: 0 FAILS, 1 PASSES
 };
-extern verdict_flags verdicts;
+// Everything one lighting project is: the code set, both lists with their
+// counters and current lines, the building inputs and the derived results.
+// A control-watts record belongs to its line, so a project is moved, never
+// copied.
+struct project {
+  project() = default;
+  project(const project&) = delete;
+  project& operator=(const project&) = delete;
+  project(project&&) = default;
+  project& operator=(project&&) = default;
 
-// 1 while some space's control credit wattage exceeds its LPB; it blocks
-// the evaluation.
-extern int16_t main_credit_error;
+  // Code set and edition.
+  uint16_t temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
+  int16_t incl_orveca = 1;
 
-// Numbers of the last lines in use, never beyond the capacities.
-int last_space_line();
-int last_exterior_line();
+  // The lists: line n is element n-1.
+  space_array data_record;
+  exterior_array area_record;
+  uint16_t record_counter = 1;
+  int16_t record_pointer = 1;
+  uint16_t area_counter = 1;
+  int16_t area_pointer = 1;
 
-// The current space and exterior lines (record_pointer, area_pointer).
-space_record& current_space();
-exterior_record& current_exterior();
+  // Building inputs; slots 1..3 are used.
+  std::array<uint16_t, 4> building_type{};
+  std::array<double, 4> gross_area{};
+  char building_descrip[text_size] = "";
+  char date[text_size] = "";
+  double design_sum1 = 0.0;  // CLP, W
+  double design_sum2 = 0.0;  // exterior design wattage, W
+
+  // Derived results.
+  double tot_gross = 0.0;
+  double sum_area = 0.0;
+  double lba = 0.0;
+  double sum_lpb = 0.0;
+  double allow = 0.0;
+  double ilpl = 0.0;
+  double ulpa = 0.0;
+  double sum_ext = 0.0;
+  double lpcc_total = 0.0;
+  double alp_total = 0.0;
+  verdict_flags verdicts;
+
+  // 1 while some space's control credit wattage exceeds its LPB; it blocks
+  // the evaluation.
+  int16_t main_credit_error = 0;
+
+  // Numbers of the last lines in use, never beyond the capacities.
+  int last_space_line() const { return record_counter < max_space_lines ? record_counter : max_space_lines; }
+  int last_exterior_line() const { return area_counter < max_exterior_lines ? area_counter : max_exterior_lines; }
+
+  // The current space and exterior lines (record_pointer, area_pointer).
+  space_record& current_space() { return data_record[static_cast<size_t>(record_pointer - 1)]; }
+  exterior_record& current_exterior() { return area_record[static_cast<size_t>(area_pointer - 1)]; }
+  const space_record& current_space() const { return data_record[static_cast<size_t>(record_pointer - 1)]; }
+};
 
 }  // namespace lighting

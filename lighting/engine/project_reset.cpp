@@ -3,37 +3,37 @@
 
 namespace lighting {
 
-void init_data_records(space_array& data_rec, int16_t& current_rec, exterior_array& area_rec, int16_t& curr_area) {
-  for (space_record& rec : data_rec) rec = space_record{};
-  for (exterior_record& rec : area_rec) rec = exterior_record{};
-  current_rec = 1;
-  record_counter = 1;
-  curr_area = 1;
-  area_counter = 1;
+void init_data_records(project& prj) {
+  for (space_record& rec : prj.data_record) rec = space_record{};
+  for (exterior_record& rec : prj.area_record) rec = exterior_record{};
+  prj.record_pointer = 1;
+  prj.record_counter = 1;
+  prj.area_pointer = 1;
+  prj.area_counter = 1;
 }
 
-void init_flags_swtchs() {
-  verdicts = verdict_flags{};
-  main_credit_error = 0;
-  temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
+void init_flags_swtchs(project& prj) {
+  prj.verdicts = verdict_flags{};
+  prj.main_credit_error = 0;
+  prj.temp_yr_flag = orveca ? code_set_orveca : code_set_zan_1989;
 }
 
-void init_scrn_1() {
-  ilpl = 0.0;
-  allow = 0.0;
-  design_sum1 = 0.0;
-  design_sum2 = 0.0;
-  lpcc_total = 0.0;
-  alp_total = 0.0;
-  ulpa = 0.0;
-  sum_lpb = 0.0;
-  sum_ext = 0.0;
-  lba = 0.0;
-  building_type.fill(0);
-  gross_area.fill(0.0);
-  building_descrip[0] = '\0';
-  date[0] = '\0';
-  record_pointer = 1;
+void init_scrn_1(project& prj) {
+  prj.ilpl = 0.0;
+  prj.allow = 0.0;
+  prj.design_sum1 = 0.0;
+  prj.design_sum2 = 0.0;
+  prj.lpcc_total = 0.0;
+  prj.alp_total = 0.0;
+  prj.ulpa = 0.0;
+  prj.sum_lpb = 0.0;
+  prj.sum_ext = 0.0;
+  prj.lba = 0.0;
+  prj.building_type.fill(0);
+  prj.gross_area.fill(0.0);
+  prj.building_descrip[0] = '\0';
+  prj.date[0] = '\0';
+  prj.record_pointer = 1;
 }
 
 bool label_is_blank(const char* label) {
@@ -73,10 +73,10 @@ int16_t partial_arearec(const exterior_record& area_rec) {
   return line_incomplete;
 }
 
-void clear_project() {
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  init_flags_swtchs();
-  init_scrn_1();
+void clear_project(project& prj) {
+  init_data_records(prj);
+  init_flags_swtchs(prj);
+  init_scrn_1(prj);
 }
 
 }  // namespace lighting

@@ -249,25 +249,25 @@ void drop_lines_without_a_type(std::span<space_record> lines_read) {
     if (rec.space == 0) rec = space_record{};
 }
 
-void commit(staged_project& stage) {
+void commit(project& prj, staged_project& stage) {
   const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
   drop_lines_without_a_type(std::span(stage.spaces).first(static_cast<size_t>(spaces_read)));
-  data_record = std::move(stage.spaces);
-  area_record = stage.exteriors;
-  record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
-  area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
+  prj.data_record = std::move(stage.spaces);
+  prj.area_record = stage.exteriors;
+  prj.record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
+  prj.area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
   for (int slot = 1; slot <= 3; ++slot) {
-    building_type[slot] = stage.types[slot];
-    gross_area[slot] = stage.gross[slot];
+    prj.building_type[slot] = stage.types[slot];
+    prj.gross_area[slot] = stage.gross[slot];
   }
-  copy_text(building_descrip, stage.descrip);
-  copy_text(date, stage.date);
-  design_sum1 = stage.clp;
-  design_sum2 = stage.ext;
-  temp_yr_flag = stage.code_set;
-  Calc_All();
-  record_pointer = 1;
-  area_pointer = 1;
+  copy_text(prj.building_descrip, stage.descrip);
+  copy_text(prj.date, stage.date);
+  prj.design_sum1 = stage.clp;
+  prj.design_sum2 = stage.ext;
+  prj.temp_yr_flag = stage.code_set;
+  Calc_All(prj);
+  prj.record_pointer = 1;
+  prj.area_pointer = 1;
 }
 
 void add_message(load_report& report, uint16_t message) {
@@ -315,13 +315,13 @@ int file_version(std::string_view line2) {
   return tenfold >= 41.0 ? 41 : static_cast<int>(tenfold);
 }
 
-load_report load_project_text(std::string_view bytes) {
+load_report load_project_text(project& prj, std::string_view bytes) {
   load_report report;
   con::LineCursor lines(bytes);
   if (lines.take().find(title_text) == std::string_view::npos) return report;
   const int version = file_version(lines.take());
   auto stage = std::make_unique<staged_project>();
-  stage->code_set = temp_yr_flag;
+  stage->code_set = prj.temp_yr_flag;
   bool header_found = false;
   if (version == 41 || version == 40 || version == 20) {
     stage->update_spaces = version == 41 ? 0 : 1;
@@ -338,7 +338,7 @@ load_report load_project_text(std::string_view bytes) {
     return report;
   }
   if (report.defect.kind == con::FileDefect::Kind::damaged) return report;
-  commit(*stage);
+  commit(prj, *stage);
   report.taken_in = 1;
   if (stage->too_big) add_message(report, msg_file_too_big);
   if (stage->refused_space_type) add_message(report, msg_space_type_out_of_range);
@@ -346,11 +346,11 @@ load_report load_project_text(std::string_view bytes) {
   return report;
 }
 
-load_report get_a_file(const std::string& path) {
-  return load_project_path(con::find_ignoring_case(path).value_or(path));
+load_report get_a_file(project& prj, const std::string& path) {
+  return load_project_path(prj, con::find_ignoring_case(path).value_or(path));
 }
 
-load_report load_project_path(const std::string& path) {
+load_report load_project_path(project& prj, const std::string& path) {
   const con::FileResult<std::string> bytes = con::read_regular_file(path);
   if (!bytes.ok()) {
     load_report report;
@@ -358,7 +358,7 @@ load_report load_project_path(const std::string& path) {
     report.error = bytes.error;
     return report;
   }
-  return load_project_text(*bytes.value);
+  return load_project_text(prj, *bytes.value);
 }
 
 // Helpers shared with the reader of version 2.1.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "lighting/engine/project.h"
 #include "console/text/file_defect.h"
 #include "console/text/file_error.h"
 
@@ -43,13 +44,13 @@ struct load_report {
 // differs from it only in case) and, when it is a project file, replaces
 // the whole project with it (the previous project is never mixed in), then
 // recalculates every line.
-load_report get_a_file(const std::string& path);
+load_report get_a_file(project& prj, const std::string& path);
 
 // The same for the file at `path` exactly, whatever other files its folder has.
-load_report load_project_path(const std::string& path);
+load_report load_project_path(project& prj, const std::string& path);
 
 // The same from the bytes of a file already read.
-load_report load_project_text(std::string_view bytes);
+load_report load_project_text(project& prj, std::string_view bytes);
 
 // Row 0..21 of controls_text whose text, trailing blanks ignored, equals
 // `instring` with its trailing blanks ignored; -1 when there is none. The

@@ -53,8 +53,8 @@ void allowance_line(con::Columns& out, const char* caption, int places, double v
 
 }  // namespace
 
-const char* file_version_text() {
-  switch (temp_yr_flag) {
+const char* file_version_text(const project& prj) {
+  switch (prj.temp_yr_flag) {
     case code_set_zan_1989:
       return "VERSION:   ZAN 1989";
     case code_set_zan_1993:
@@ -100,53 +100,53 @@ void write_file_header(con::Columns& out) {
   line(out);
 }
 
-void write_first_screen(con::Columns& out) {
-  out.text(con::format("%s %-30s \n", "BUILDING", building_descrip));
-  out.text(con::format("    DATE %-30s  %10s\n", date, file_version_text()));
+void write_first_screen(const project& prj, con::Columns& out) {
+  out.text(con::format("%s %-30s \n", "BUILDING", prj.building_descrip));
+  out.text(con::format("    DATE %-30s  %10s\n", prj.date, file_version_text(prj)));
   line(out);
   line(out, "BUILDING TYPE                             AREA");
   for (int slot = 1; slot <= 3; ++slot) {
-    const uint16_t type = building_type[slot];
+    const uint16_t type = prj.building_type[slot];
     if (type == 0 || type > building_type_count)
       out.text(" NA                               ");
     else
       out.text(con::format("  %c %30.29s", static_cast<char>('A' + type - 1), building_string[type - 1]));
-    out.text(con::format("  %11.0lf sq ft\n", gross_area[slot]));
+    out.text(con::format("  %11.0lf sq ft\n", prj.gross_area[slot]));
   }
   line(out, "                                    -----------");
-  out.text(con::format("%35s %11.0lf Gross sq ft\n", "", tot_gross));
+  out.text(con::format("%35s %11.0lf Gross sq ft\n", "", prj.tot_gross));
   line(out);
   line(out, "BUILDING DESIGN:       CLP     -     LPCC   =      ALP     W/Gross sq ft");
-  out.text(con::format("  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", design_sum1, lpcc_total, alp_total));
-  if (tot_gross == 0.0)
+  out.text(con::format("  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", prj.design_sum1, prj.lpcc_total, prj.alp_total));
+  if (prj.tot_gross == 0.0)
     line(out, "      0.000");
   else
-    out.text(con::format("  %9.3lf\n", alp_total / tot_gross));
-  out.text(con::format("  EXTERIOR      %9.0f  W\n", design_sum2));
+    out.text(con::format("  %9.3lf\n", prj.alp_total / prj.tot_gross));
+  out.text(con::format("  EXTERIOR      %9.0f  W\n", prj.design_sum2));
   rule(out, 74);
   line(out);
   line(out, " PRESCRIPTIVE CRITERIA");
-  allowance_line(out, "   Unit Lighting Power Allowance           ", 3, ulpa, " W/Gross sq ft");
-  allowance_line(out, "   Interior Lighting Power Allowance       ", 0, ilpl, " W");
+  allowance_line(out, "   Unit Lighting Power Allowance           ", 3, prj.ulpa, " W/Gross sq ft");
+  allowance_line(out, "   Interior Lighting Power Allowance       ", 0, prj.ilpl, " W");
   line(out);
   line(out, " SYSTEM PERFORMANCE CRITERIA");
   out.text("   Unit Power Density                      ");
-  if (tot_gross == 0.0)
+  if (prj.tot_gross == 0.0)
     out.text("    0.000");
   else
-    out.text(con::format("%8.3lf", allow / tot_gross));
+    out.text(con::format("%8.3lf", prj.allow / prj.tot_gross));
   line(out, " W/Gross sq ft");
-  out.text(con::format("   Interior Lighting Power Allowance       %8.0lf W\n", allow));
+  out.text(con::format("   Interior Lighting Power Allowance       %8.0lf W\n", prj.allow));
   line(out);
   line(out, " EXTERIOR LIGHTING CRITERIA");
-  allowance_line(out, "   Exterior Lighting Power Allowance       ", 0, sum_ext, " W");
+  allowance_line(out, "   Exterior Lighting Power Allowance       ", 0, prj.sum_ext, " W");
   line(out);
   rule(out, 75, '*');
   static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
                                          "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
-  const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
-  out.text(con::format("%s       %s       %s\n", verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
-                       interior[verdict], verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS "));
+  const int verdict = prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
+  out.text(con::format("%s       %s       %s\n", prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
+                       interior[verdict], prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS "));
   rule(out, 75, '*');
   line(out);
 }
@@ -251,10 +251,10 @@ const std::string& wattage_caption(int row) {
   return captions[static_cast<size_t>(row)];
 }
 
-void write_control_watts(con::Columns& out, const space_record& rec) {
+void write_control_watts(const project& prj, con::Columns& out, const space_record& rec) {
   if (!has_wattage_block(rec)) return;
   space_line_start(out, rec).end_line();
-  const int in_force = strategies_in_force();
+  const int in_force = strategies_in_force(prj);
   for (int k = 0; k < in_force; ++k) {
     const int32_t watts = rec.control_watts->cntrl_arr[static_cast<size_t>(k)];
     if (watts != 0) out.text(wattage_caption(k)).whole(watts, 8).end_line();
@@ -272,15 +272,15 @@ size_t text_room(std::span<const space_record> spaces, std::span<const exterior_
   return room;
 }
 
-void write_project_text(con::Columns& out, std::span<const space_record> spaces_in_use,
+void write_project_text(const project& prj, con::Columns& out, std::span<const space_record> spaces_in_use,
                         std::span<const exterior_record> areas_in_use) {
   write_file_header(out);
-  write_first_screen(out);
+  write_first_screen(prj, out);
   write_screen1_header(out);
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_1(out, rec);
   rule(out, 87);
-  out.text(con::format("                     Total Designated Area %7.0f\n", sum_area));
+  out.text(con::format("                     Total Designated Area %7.0f\n", prj.sum_area));
   write_screen2_header(out);
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_2(out, rec);
@@ -292,34 +292,34 @@ void write_project_text(con::Columns& out, std::span<const space_record> spaces_
   for (const exterior_record& rec : areas_in_use) write_ext_record(out, rec);
   rule(out, 74);
   write_control_watts_header(out);
-  for (const space_record& rec : spaces_in_use) write_control_watts(out, rec);
+  for (const space_record& rec : spaces_in_use) write_control_watts(prj, out, rec);
   rule(out, 51);
 }
 
 }  // namespace
 
-std::string project_file_text() {
-  const std::span<const space_record> spaces_in_use(data_record.data(), static_cast<size_t>(last_space_line()));
-  const std::span<const exterior_record> areas_in_use(area_record.data(), static_cast<size_t>(last_exterior_line()));
+std::string project_file_text(const project& prj) {
+  const std::span<const space_record> spaces_in_use(prj.data_record.data(), static_cast<size_t>(prj.last_space_line()));
+  const std::span<const exterior_record> areas_in_use(prj.area_record.data(), static_cast<size_t>(prj.last_exterior_line()));
   std::string text;
   text.reserve(text_room(spaces_in_use, areas_in_use));
   {
     con::Columns out(text);
-    write_project_text(out, spaces_in_use, areas_in_use);
+    write_project_text(prj, out, spaces_in_use, areas_in_use);
   }  // the last lines go to `text` here
   return text;
 }
 
-std::string save_text() {
-  evaluate_for_report();
-  return project_file_text();
+std::string save_text(project& prj) {
+  evaluate_for_report(prj);
+  return project_file_text(prj);
 }
 
-int16_t write_a_file(const std::string& path, con::FileError* why) {
-  const con::FileError saved = con::save_file_atomically(path, save_text());
+int16_t write_a_file(project& prj, const std::string& path, con::FileError* why) {
+  const con::FileError saved = con::save_file_atomically(path, save_text(prj));
   if (why != nullptr) *why = saved;
   if (!saved.ok()) return 1;
-  record_pointer = 1;  // the screens start again from the first line
+  prj.record_pointer = 1;  // the screens start again from the first line
   return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/code_list_popups.h"
 
 #include <initializer_list>
@@ -66,7 +67,7 @@ bool short_list_move(int key, int16_t& num, int16_t& lin, int16_t start, int16_t
 // A ruling of `count` double lines and a blank, under a list's heading.
 std::string rule(int count) { return repeat(glyph::horizontal, count) + " "; }
 
-void space_list(uint16_t& tmpspac) {
+void space_list(workspace& ws, uint16_t& tmpspac) {
   draw_window(1, 19, 61, 23);
   write_at(2, 21, "Space Type                          Home   Pg Up   Pg Dn");
   write_at(3, 21, "Code            Description                UPD VALUE");
@@ -76,7 +77,7 @@ void space_list(uint16_t& tmpspac) {
   write_at(22, 21, "Search: ");
   int16_t s = 1, d = 0, lin = 6;
   std::string search_text;
-  prnscrn_spaces(s, d, 5);
+  prnscrn_spaces(ws, s, d, 5);
   int key = 0;
   for (;;) {
     if (key == 0) {
@@ -90,13 +91,13 @@ void space_list(uint16_t& tmpspac) {
     }
     if (key == con::key::esc || key == ' ') return;
     if (key == extended(con::scan::up) || key == extended(con::scan::down)) {
-      move_it(s, d, lin, key == extended(con::scan::down) ? 1 : 0);
+      move_it(ws, s, d, lin, key == extended(con::scan::down) ? 1 : 0);
     } else if (key == extended(con::scan::pgup) || key == extended(con::scan::pgdn) ||
                key == extended(con::scan::home)) {
-      page_it(s, d, lin, key == extended(con::scan::pgup) ? 0 : key == extended(con::scan::pgdn) ? 1 : 2);
+      page_it(ws, s, d, lin, key == extended(con::scan::pgup) ? 0 : key == extended(con::scan::pgdn) ? 1 : 2);
     } else if (key == extended(con::scan::f1)) {
       int16_t val = 0;
-      string_search(search_text, s, d, lin, val);
+      string_search(ws, search_text, s, d, lin, val);
       // The key that ended the search acts in the list; F1 and the
       // semicolon (the same byte as F1's scan code) search anew.
       next = val == con::scan::f1 ? extended(con::scan::f1) : val;
@@ -195,12 +196,12 @@ void draw_window(int16_t row, int16_t col, int16_t msgln, int16_t nomsg) {
   con::_settextcolor(colour);
 }
 
-void helpspac(int16_t, int16_t, uint16_t& tmpspac, int16_t iflag) {
+void helpspac(workspace& ws, int16_t, int16_t, uint16_t& tmpspac, int16_t iflag) {
   if (iflag != 0) {
     notice(1, 19, 30, 21, {"The cursor must be", "in the TYPE field ", "for choices. ", "Hit a key to continue"});
     return;
   }
-  space_list(tmpspac);
+  space_list(ws, tmpspac);
 }
 
 void helpcntrl(int16_t, int16_t, int16_t& tmpcode, char value, int16_t iflag) {
@@ -228,45 +229,45 @@ void helpbldg(int16_t row, int16_t col, uint16_t& tmpcode, int16_t iflag) {
   building_list(row, col, tmpcode);
 }
 
-void return_screen(int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy) {
+void return_screen(workspace& ws, int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy) {
   (void)tmpy;  // the caller puts the cursor back
   con::_settextcolor(con::colour::value);
-  if (ui.screen_switch == exterior_screen) {
-    exterior_record& line = area_record[static_cast<size_t>(area_pointer - 1)];
+  if (ws.ui.screen_switch == exterior_screen) {
+    exterior_record& line = ws.prj.area_record[static_cast<size_t>(ws.prj.area_pointer - 1)];
     if (spac != 0) {
       line.acode = static_cast<uint16_t>(spac);
-      ui.clear = 0;
+      ws.ui.clear = 0;
     }
     line.part_rec = partial_arearec(line);
     prn_exterior_screen();
-    if (line.part_rec != line_blank) calc_exterior_line();
-    print_ext_records(ptr);
-    tem_plate_4_boundaries();
+    if (line.part_rec != line_blank) calc_exterior_line(ws.prj);
+    print_ext_records(ws, ptr);
+    tem_plate_4_boundaries(ws);
     return;
   }
-  space_record& line = data_record[static_cast<size_t>(record_pointer - 1)];
-  if (ui.screen_switch == space_screen) {
+  space_record& line = ws.prj.data_record[static_cast<size_t>(ws.prj.record_pointer - 1)];
+  if (ws.ui.screen_switch == space_screen) {
     if (spac != 0) {
       line.space = static_cast<uint16_t>(spac);
-      ui.clear = 0;
+      ws.ui.clear = 0;
     }
     line.part_space = partial_datarec(line, 2);
-    data_entry_screen();
+    data_entry_screen(ws);
   } else {
     if (tmpx < 50) set_control_code(line, tmpx < 46, static_cast<char>(spac));
-    ui.clear = 0;
+    ws.ui.clear = 0;
     line.part_cntrl = partial_datarec(line, 3);
-    data_entry_screen2();
+    data_entry_screen2(ws);
   }
   if (line.part_space != line_blank)
-    calc_space_line(ui.screen_switch == space_screen ? line_edited::on_space_screen : line_edited::elsewhere);
-  if (line.part_cntrl != line_blank) calc_controls_line();
-  print_records(ptr);
-  if (ui.screen_switch == space_screen) {
-    tem_plate_2_boundaries(5);
-    print_space_type();
+    calc_space_line(ws.prj, ws.ui.screen_switch == space_screen ? line_edited::on_space_screen : line_edited::elsewhere);
+  if (line.part_cntrl != line_blank) calc_controls_line(ws.prj);
+  print_records(ws, ptr);
+  if (ws.ui.screen_switch == space_screen) {
+    tem_plate_2_boundaries(ws, 5);
+    print_space_type(ws);
   } else {
-    tem_plate_3_boundaries(5);
+    tem_plate_3_boundaries(ws, 5);
   }
 }
 

@@ -5,6 +5,8 @@
 // redraw of a list screen after a code was chosen.
 #include <cstdint>
 
+#include "lighting/screens/workspace.h"
+
 namespace lighting {
 
 // Draws an empty double-line frame in colour 14 with its top-left corner at
@@ -15,7 +17,7 @@ void draw_window(int16_t row, int16_t col, int16_t msgln, int16_t nomsg);
 // of the entry under the cursor into `tmpspac`, Esc and Space leave it.
 // With `iflag` set, only the notice that the TYPE field offers choices.
 // `row` and `col` are the caller's cursor, not used by the popup.
-void helpspac(int16_t row, int16_t col, uint16_t& tmpspac, int16_t iflag);
+void helpspac(workspace& ws, int16_t row, int16_t col, uint16_t& tmpspac, int16_t iflag);
 
 // The control type list: `tmpcode` receives the code character chosen, or
 // `value` (the field's current code) on Esc and Space; -1 after the notice
@@ -35,6 +37,6 @@ void helpbldg(int16_t row, int16_t col, uint16_t& tmpcode, int16_t iflag);
 // the chosen code `spac` (a space type or area code, or a control code
 // character) into the current line's field under the cursor column `tmpx`,
 // recomputes the line and draws the screen again from line `ptr`.
-void return_screen(int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy);
+void return_screen(workspace& ws, int16_t spac, uint16_t ptr, uint16_t tmpx, uint16_t tmpy);
 
 }  // namespace lighting

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/credit_popup.h"
 
 #include <cstring>
@@ -74,7 +75,7 @@ int slot_of(int16_t row, int16_t col) { return row - first_row + (col > 45 ? rig
 
 std::string strategy_name(int k, size_t width) { return std::string(controls_text[k], width); }
 
-void fill_cntrl_menu(const layout& l, const control_watts_record& watts) {
+void fill_cntrl_menu(workspace& ws, const layout& l, const control_watts_record& watts) {
   if (!l.orveca) {
     for (int k = 0; k < zan_strategy_count; ++k) {
       const int16_t row = static_cast<int16_t>(first_row + k);
@@ -91,12 +92,13 @@ void fill_cntrl_menu(const layout& l, const control_watts_record& watts) {
       if (right < orveca_strategy_count) put(row, right_cell, watts_text(watts.cntrl_arr[right]), message);
     }
   }
-  put(l.total_row, l.total_col, "Total " + watts_text(watts_in_force(watts)), white);
+  put(l.total_row, l.total_col, "Total " + watts_text(watts_in_force(ws.prj, watts)), white);
   put(l.message_row, l.message_col, press_f10, white);
 }
 
 // The popup's state: the copy, the cell under the cursor and its entry.
 struct popup {
+  const project& prj;
   const layout& l;
   const space_record& line;
   control_watts_record copy;
@@ -123,7 +125,7 @@ struct popup {
 
   // The sum against the LPB of one space; message 17 when it is exceeded.
   bool within_lpb() const {
-    const int64_t sum = watts_in_force(copy);
+    const int64_t sum = watts_in_force(prj, copy);
     put(l.total_row, static_cast<int16_t>(l.total_col + 6), watts_text(sum), white);
     if (sum > lpb_whole_watts(line)) {
       popup_wattage_message(l.message_row);
@@ -177,24 +179,24 @@ struct popup {
   }
 };
 
-void draw_popup(const layout& l, const space_record& line, const control_watts_record& copy) {
+void draw_popup(workspace& ws, const layout& l, const space_record& line, const control_watts_record& copy) {
   con::DrawInOnePiece one_piece;
   draw_window(2, 2, static_cast<int16_t>(l.width - 1), static_cast<int16_t>(l.last_row - 2));
   put(2, l.title_col, "Control Credits", message);
   put(3, 3, format(l.heading, line.lpb), white);
   put(4, 3, l.columns, message);
-  fill_cntrl_menu(l, copy);
+  fill_cntrl_menu(ws, l, copy);
 }
 
 }  // namespace
 
-int16_t control_credit_menu(std::unique_ptr<control_watts_record>& credit_watts) {
-  const space_record& line = current_space();
-  const layout& l = strategies_in_force() == orveca_strategy_count ? orveca_layout : zan_layout;
+int16_t control_credit_menu(workspace& ws, std::unique_ptr<control_watts_record>& credit_watts) {
+  const space_record& line = ws.prj.current_space();
+  const layout& l = strategies_in_force(ws.prj) == orveca_strategy_count ? orveca_layout : zan_layout;
   const int16_t colour = con::_gettextcolor();
-  popup p{l, line, credit_watts ? *credit_watts : control_watts_record{}, first_row, left_cell, {}, 0};
+  popup p{ws.prj, l, line, credit_watts ? *credit_watts : control_watts_record{}, first_row, left_cell, {}, 0};
   if (!l.orveca) p.copy.cntrl_arr[zan_timer_row - first_row] = 0;
-  draw_popup(l, line, p.copy);
+  draw_popup(ws, l, line, p.copy);
   p.load_cell();
   p.go_cell();
   int16_t result = 0;
@@ -219,7 +221,7 @@ int16_t control_credit_menu(std::unique_ptr<control_watts_record>& credit_watts)
           p.go_cell();
           continue;
         }
-        calculate_credit(p.copy, record_pointer - 1);
+        calculate_credit(ws.prj, p.copy, ws.prj.record_pointer - 1);
         if (!credit_watts) credit_watts = std::make_unique<control_watts_record>();
         *credit_watts = p.copy;
         result = 1;

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/field_help.h"
 
 #include "console/screen/colours.h"
@@ -38,20 +39,20 @@ constexpr column_help list_fields[] = {
 };
 
 // The help message of a cursor position on the screen in front.
-int16_t message_at(int16_t row, int16_t col) {
-  if (ui.screen_switch == main_screen) return main_screen_message(row, col);
+int16_t message_at(workspace& ws, int16_t row, int16_t col) {
+  if (ws.ui.screen_switch == main_screen) return main_screen_message(row, col);
   for (const column_help& field : list_fields)
-    if (field.screen == ui.screen_switch && field.col == col) return field.msgno;
+    if (field.screen == ws.ui.screen_switch && field.col == col) return field.msgno;
   return no_help;
 }
 
 }  // namespace
 
-void helpscrn(int16_t rowp, int16_t colp) {
-  const int16_t msgno = message_at(rowp, colp);
+void helpscrn(workspace& ws, int16_t rowp, int16_t colp) {
+  const int16_t msgno = message_at(ws, rowp, colp);
   if (msgno != no_help) {
     // On the lists the help stays clear of a cursor in the lower half.
-    const bool high = ui.screen_switch != main_screen && rowp >= 13;
+    const bool high = ws.ui.screen_switch != main_screen && rowp >= 13;
     hlpscrn(high ? 1 : 11, 4, msgno);
   }
   con::_settextposition(rowp, colp);

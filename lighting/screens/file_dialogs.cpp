@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/file_dialogs.h"
 
 #include <optional>
@@ -42,98 +43,98 @@ void no_name_typed() { show_and_wait("No filename entered.  Please try again.", 
 
 // The list request: the message row (the no-files notice or nothing), the
 // key wait, then the MAIN SCREEN again.
-void finish_listing(bool none_found) {
+void finish_listing(workspace& ws, bool none_found) {
   show_and_wait(none_found ? "No VORLAN Files can be found in the current directory..." : "", con::_gettextcolor());
-  redraw();
+  redraw(ws);
 }
 
 // After a name was accepted: the project is the file's now, from its first field.
-void project_taken_over() {
-  ui.VRLENT = 0;
+void project_taken_over(workspace& ws) {
+  ws.ui.VRLENT = 0;
   con::_settextposition(first_data_row, first_data_column);
 }
 
 // The load of a name accepted at the prompt: nullopt to ask again, else
 // the dialogue's result. `remembered` is CurName before the prompt.
-std::optional<int16_t> try_loading(const std::string& remembered) {
-  const load_report report = get_a_file(ui.filename);
+std::optional<int16_t> try_loading(workspace& ws, const std::string& remembered) {
+  const load_report report = get_a_file(ws.prj, ws.names.filename);
   if (report.messages[0] == msg_file_not_found) {
-    ui.CurName = remembered;
-    show_and_wait("Cannot read " + ui.filename, con::colour::fails);
+    ws.names.CurName = remembered;
+    show_and_wait("Cannot read " + ws.names.filename, con::colour::fails);
     return std::nullopt;
   }
   if (report.taken_in == 0) {
     // CurName keeps the name just tried, as the prompt does for a readable
     // file. A damaged field is named; anything else is no project file.
-    show_and_wait(report.defect.ok() ? ui.filename + " is not a Version 2.2 program file" : report.defect.notice(),
+    show_and_wait(report.defect.ok() ? ws.names.filename + " is not a Version 2.2 program file" : report.defect.notice(),
                   con::colour::fails);
     return std::nullopt;
   }
-  ui.CurFile = ui.CurName;
-  ui.clear = 0;
-  ui.screen_switch = main_screen;
-  show_load_messages(report);
+  ws.names.CurFile = ws.names.CurName;
+  ws.ui.clear = 0;
+  ws.ui.screen_switch = main_screen;
+  show_load_messages(ws, report);
   // A cut file is loaded as far as it goes, and the user is told what it lacks.
   if (!report.defect.ok()) show_and_wait(report.defect.notice(), con::colour::fails);
-  redraw();  // the project loaded, on the MAIN SCREEN
-  project_taken_over();
+  redraw(ws);  // the project loaded, on the MAIN SCREEN
+  project_taken_over(ws);
   return 0;
 }
 
 // The save under a name accepted at the prompt, as try_loading.
-std::optional<int16_t> try_saving(const std::string& remembered) {
+std::optional<int16_t> try_saving(workspace& ws, const std::string& remembered) {
   // A file whose name differs only in case is the same project: it is the
   // one asked about and replaced, so that two of them never exist.
-  const std::optional<std::string> existing = con::find_ignoring_case(ui.filename);
+  const std::optional<std::string> existing = con::find_ignoring_case(ws.names.filename);
   if (existing) {
     const int16_t overwrite =
         con::ask_overwrite(*existing + " already exists.", "Overwrite? (Y/N)> ", con::colour::fails);
     if (overwrite != 1) {
-      ui.CurName = remembered;
+      ws.names.CurName = remembered;
       if (overwrite == 0) return std::nullopt;
       return 1;
     }
   }
-  const std::string target = existing.value_or(ui.filename);
+  const std::string target = existing.value_or(ws.names.filename);
   con::_settextposition(text_row, 1);
   con::lighting_io::scrn_clreol();
   con::FileError why;
-  if (write_a_file(target, &why) != 0) {
-    ui.CurName = remembered;
-    show_save_failure(target, why);
+  if (write_a_file(ws.prj, target, &why) != 0) {
+    ws.names.CurName = remembered;
+    show_save_failure(ws, target, why);
     return 1;
   }
-  ui.CurFile = ui.CurName;
+  ws.names.CurFile = ws.names.CurName;
   show_saved(target);
-  project_taken_over();
+  project_taken_over(ws);
   return 0;
 }
 
 // Prompts until a name is accepted and `attempt` with it gives the result;
 // Esc abandons. A failed attempt puts CurName back itself.
 template <typename Attempt>
-int16_t name_dialogue(int16_t inval, Attempt attempt) {
+int16_t name_dialogue(workspace& ws, int16_t inval, Attempt attempt) {
   for (;;) {
-    const std::string remembered = ui.CurName;
-    const int16_t answer = get_filnam(inval);
-    if (answer != 0) ui.CurName = remembered;
+    const std::string remembered = ws.names.CurName;
+    const int16_t answer = get_filnam(ws, inval);
+    if (answer != 0) ws.names.CurName = remembered;
     if (answer == 1) return 1;
     if (answer == 2) {
       no_name_typed();
       continue;
     }
-    if (const std::optional<int16_t> result = attempt(remembered)) return *result;
+    if (const std::optional<int16_t> result = attempt(ws, remembered)) return *result;
   }
 }
 
 }  // namespace
 
-int16_t get_filnam(int16_t inval) {
+int16_t get_filnam(workspace& ws, int16_t inval) {
   clear_bottom();
-  ui.filename.clear();
+  ws.names.filename.clear();
   const bool reading = inval == 1;
   const con::NamePrompt prompt{
-      .current_file = !reading && !ui.CurFile.empty() ? con::current_file_line(ui.CurName) : std::string(),
+      .current_file = !reading && !ws.names.CurFile.empty() ? con::current_file_line(ws.names.CurName) : std::string(),
       .current_colour = con::_gettextcolor(),
       .question = reading ? "Enter name of file to be read. Press ESC to abort> "
                           : "Enter name of file to be saved. Press ESC to abort> ",
@@ -144,19 +145,19 @@ int16_t get_filnam(int16_t inval) {
   if (answer == con::NameAnswer::esc) return 1;
   if (answer == con::NameAnswer::blank) return 2;
   con::ascii::upper_case_front(typed, upper_cased_name_length);
-  ui.CurName = typed;
-  ui.filename = project_file_name(typed);
+  ws.names.CurName = typed;
+  ws.names.filename = project_file_name(typed);
   return 0;
 }
 
-int16_t get_dir(int16_t chkval) {
+int16_t get_dir(workspace& ws, int16_t chkval) {
   const bool none_found = con::list_names(vorlan_listing, con::project_names(".", "vrl")) == 0;
   if (chkval == 0 || (chkval == 1 && none_found)) {
-    finish_listing(none_found);
+    finish_listing(ws, none_found);
     // A load that found nothing to load loaded nothing: it counts as abandoned.
     return chkval == 0 ? 0 : 1;
   }
-  return chkval == 1 ? name_dialogue(1, try_loading) : name_dialogue(0, try_saving);
+  return chkval == 1 ? name_dialogue(ws, 1, try_loading) : name_dialogue(ws, 0, try_saving);
 }
 
 }  // namespace lighting

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/file_messages.h"
 
 #include "console/screen/colours.h"
@@ -16,18 +17,18 @@ constexpr int16_t reason_row = 22;
 
 }  // namespace
 
-void show_load_messages(const load_report& report) {
+void show_load_messages(workspace& ws, const load_report& report) {
   for (const uint16_t number : report.messages) {
     if (number == 0) break;
-    error_print(number);
+    error_print(ws, number);
   }
 }
 
-void show_save_failure(const std::string& path, const con::FileError& why) {
+void show_save_failure(workspace& ws, const std::string& path, const con::FileError& why) {
   con::_settextposition(reason_row, 1);
   con::lighting_io::scrn_clreol();
   con::lighting_io::ScrPutS((path + ": " + why.what()).c_str(), reason_row, 1, con::colour::fails, 0);
-  error_print(msg_cannot_save);
+  error_print(ws, msg_cannot_save);
 }
 
 void show_saved(const std::string& path) {

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/message_display.h"
 
 #include <initializer_list>
@@ -93,15 +94,15 @@ void blank_row(int16_t row) {
   con::lighting_io::scrn_clreol();
 }
 
-void restore_command_bar() {
-  switch (ui.screen_switch) {
+void restore_command_bar(workspace& ws) {
+  switch (ws.ui.screen_switch) {
     case main_screen:
       blank_row(22);
       print_template_screen();
       break;
     case space_screen:
     case controls_screen:
-      prn_editor_commands();
+      prn_editor_commands(ws);
       break;
     case exterior_screen:
       put(25, 1, blanks(29), con::colour::label);
@@ -114,7 +115,7 @@ void restore_command_bar() {
 
 }  // namespace
 
-void error_print(uint16_t number) {
+void error_print(workspace& ws, uint16_t number) {
   const numbered_message* m = find_message(number);
   if (m == nullptr) return;
   con::_settextcolor(message);
@@ -122,10 +123,10 @@ void error_print(uint16_t number) {
   blank_row(24);
   show_texts(*m);
   con::_settextcolor(con::colour::label);
-  if (number != msg_file_not_found && number != msg_cannot_save) restore_command_bar();
+  if (number != msg_file_not_found && number != msg_cannot_save) restore_command_bar(ws);
   con::_settextcolor(con::colour::value);
-  print_space_type();
-  go(ui.y, ui.x);
+  print_space_type(ws);
+  go(ws.ui.y, ws.ui.x);
 }
 
 void popup_wattage_message(int16_t row) {

@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/screen_templates.h"
 
 #include <initializer_list>
@@ -89,7 +90,7 @@ void begin_template() {
   con::_clearscreen();
 }
 
-void space_bar() {
+void space_bar(workspace& ws) {
   blank_row(22);
   rule(22, {44, 34}, {glyph::cross});
   blank_row(23);
@@ -112,7 +113,7 @@ void space_bar() {
     key("  F10");
     text(" Toggle Year:  ");
   }
-  print_code_set_caption();
+  print_code_set_caption(ws);
   blank_row(25);
   key("  F5");
   text(" Controls Screen   ");
@@ -211,27 +212,27 @@ void print_template_screen() {
   con::_displaycursor(1);
 }
 
-void data_entry_screen() {
+void data_entry_screen(workspace& ws) {
   con::DrawInOnePiece one_piece;
   begin_template();
   draw_texts(space_texts);
   if (zan_edition()) put(2, 57, "VER:", label);
   rule(4, {44, 34}, {glyph::tee_down});
   verticals(45);
-  print_code_set_caption();
-  prn_editor_commands();
+  print_code_set_caption(ws);
+  prn_editor_commands(ws);
   con::_settextposition(1, 50);
   con::_displaycursor(1);
 }
 
-void data_entry_screen2() {
+void data_entry_screen2(workspace& ws) {
   con::DrawInOnePiece one_piece;
   begin_template();
   draw_texts(controls_texts);
   rule(4, {17, 44, 16}, {glyph::cross, glyph::cross});
   verticals(18);
   verticals(63);
-  prn_editor_commands();
+  prn_editor_commands(ws);
   con::_settextposition(1, 50);
   con::_displaycursor(1);
 }
@@ -279,11 +280,11 @@ void prn_commands() {
   con::_settextposition(2, 2);
 }
 
-void prn_editor_commands() {
-  if (ui.screen_switch == controls_screen) {
+void prn_editor_commands(workspace& ws) {
+  if (ws.ui.screen_switch == controls_screen) {
     controls_bar();
   } else {
-    space_bar();
+    space_bar(ws);
   }
   con::_settextcolor(value);
 }
@@ -309,43 +310,43 @@ void prn_ext_commands() {
   text(" Main Screen");
 }
 
-void print_code_set_caption() {
-  if (temp_yr_flag > code_set_orveca) return;
-  if (temp_yr_flag == code_set_orveca && orveca != 0) return;
-  put_back(2, 61, code_set_caption[temp_yr_flag], value);
+void print_code_set_caption(workspace& ws) {
+  if (ws.prj.temp_yr_flag > code_set_orveca) return;
+  if (ws.prj.temp_yr_flag == code_set_orveca && orveca != 0) return;
+  put_back(2, 61, code_set_caption[ws.prj.temp_yr_flag], value);
 }
 
-void tem_plate_1_boundaries() {
-  ui.first_row = 2;
-  ui.first_column = 2;
-  ui.x = 2;
-  ui.y = 2;
-  go(ui.y, ui.x);
+void tem_plate_1_boundaries(workspace& ws) {
+  ws.ui.first_row = 2;
+  ws.ui.first_column = 2;
+  ws.ui.x = 2;
+  ws.ui.y = 2;
+  go(ws.ui.y, ws.ui.x);
 }
 
-void tem_plate_2_boundaries(int16_t row) {
-  ui.first_row = first_data_row;
-  ui.first_column = 1;
-  ui.x = 1;
-  ui.y = static_cast<uint16_t>(row);
-  go(ui.y, ui.x);
+void tem_plate_2_boundaries(workspace& ws, int16_t row) {
+  ws.ui.first_row = first_data_row;
+  ws.ui.first_column = 1;
+  ws.ui.x = 1;
+  ws.ui.y = static_cast<uint16_t>(row);
+  go(ws.ui.y, ws.ui.x);
 }
 
-void tem_plate_3_boundaries(int16_t row) {
-  ui.first_row = first_data_row;
-  ui.first_column = 28;
-  ui.x = 28;
-  ui.y = static_cast<uint16_t>(row);
-  go(ui.y, ui.x);
+void tem_plate_3_boundaries(workspace& ws, int16_t row) {
+  ws.ui.first_row = first_data_row;
+  ws.ui.first_column = 28;
+  ws.ui.x = 28;
+  ws.ui.y = static_cast<uint16_t>(row);
+  go(ws.ui.y, ws.ui.x);
 }
 
-void tem_plate_4_boundaries() {
-  ui.first_row = first_data_row;
-  ui.first_column = 1;
-  ui.x = 1;
-  ui.y = first_data_row;
-  ui.screen_switch = exterior_screen;
-  go(ui.y, ui.x);
+void tem_plate_4_boundaries(workspace& ws) {
+  ws.ui.first_row = first_data_row;
+  ws.ui.first_column = 1;
+  ws.ui.x = 1;
+  ws.ui.y = first_data_row;
+  ws.ui.screen_switch = exterior_screen;
+  go(ws.ui.y, ws.ui.x);
 }
 
 void clear_bottom() {

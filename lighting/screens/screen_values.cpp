@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/screen_values.h"
 
 #include <cmath>
@@ -64,10 +65,10 @@ struct result_colours {
   int16_t exterior = label;
 };
 
-result_colours colours_of_results() {
+result_colours colours_of_results(workspace& ws) {
   result_colours c;
-  const bool spc_larger = allow >= ilpl;
-  switch (verdicts.int_flag_pass) {
+  const bool spc_larger = ws.prj.allow >= ws.prj.ilpl;
+  switch (ws.prj.verdicts.int_flag_pass) {
     case 0:
       (spc_larger ? c.spc : c.pc) = con::colour::fails;
       break;
@@ -83,12 +84,12 @@ result_colours colours_of_results() {
     default:
       break;
   }
-  if (sum_area > tot_gross) c.pc = c.spc = label;
-  if (std::floor(alp_total) <= 0.0) c.spc = label;
-  if (ilpl <= 0.0) c.pc = label;
-  if (sum_area == 0.0 || tot_gross == 0.0) c.spc = label;
-  c.exterior = verdicts.ext_flag_pass == 1 ? con::colour::green : con::colour::red;
-  if (sum_ext <= 0.0 || sum_area > tot_gross) c.exterior = label;
+  if (ws.prj.sum_area > ws.prj.tot_gross) c.pc = c.spc = label;
+  if (std::floor(ws.prj.alp_total) <= 0.0) c.spc = label;
+  if (ws.prj.ilpl <= 0.0) c.pc = label;
+  if (ws.prj.sum_area == 0.0 || ws.prj.tot_gross == 0.0) c.spc = label;
+  c.exterior = ws.prj.verdicts.ext_flag_pass == 1 ? con::colour::green : con::colour::red;
+  if (ws.prj.sum_ext <= 0.0 || ws.prj.sum_area > ws.prj.tot_gross) c.exterior = label;
   return c;
 }
 
@@ -104,55 +105,55 @@ std::string building_name(uint16_t type) {
   return format("%18s", first_chars(building_string[type - 1], 21).c_str());
 }
 
-void main_inputs() {
-  put(1, 50, format("%-29s", building_descrip), value);
+void main_inputs(workspace& ws) {
+  put(1, 50, format("%-29s", ws.prj.building_descrip), value);
   for (int slot = 1; slot <= 3; ++slot) {
     const int16_t row = static_cast<int16_t>(slot + 1);
-    put(row, 2, building_letter(building_type[slot]), value);
-    put(row, 5, building_name(building_type[slot]), value);
-    put(row, 28, fit(format("%8.0lf", gross_area[slot]), 8), value);
+    put(row, 2, building_letter(ws.prj.building_type[slot]), value);
+    put(row, 5, building_name(ws.prj.building_type[slot]), value);
+    put(row, 28, fit(format("%8.0lf", ws.prj.gross_area[slot]), 8), value);
   }
-  put(2, 50, format("%-29s", date), value);
-  if (temp_yr_flag == code_set_orveca && orveca != 0) {
+  put(2, 50, format("%-29s", ws.prj.date), value);
+  if (ws.prj.temp_yr_flag == code_set_orveca && orveca != 0) {
     put(3, 49, " ORVECA VORLAN Version 2.4.2", label);
-  } else if (temp_yr_flag <= code_set_orveca) {
-    put(3, 49, code_set_caption[temp_yr_flag], value);
+  } else if (ws.prj.temp_yr_flag <= code_set_orveca) {
+    put(3, 49, code_set_caption[ws.prj.temp_yr_flag], value);
   }
-  put(5, 27, fit(format("%9.0lf", tot_gross), 9), label);
+  put(5, 27, fit(format("%9.0lf", ws.prj.tot_gross), 9), label);
 }
 
-bool building_evaluated() { return lba <= tot_gross && main_credit_error == 0; }
+bool building_evaluated(workspace& ws) { return ws.prj.lba <= ws.prj.tot_gross && ws.prj.main_credit_error == 0; }
 
-void main_design_values(const result_colours& c) {
-  put(7, 18, fit(format("%9.0lf", design_sum1), 9), or_value(c.pc));
-  put(7, 34, fit(format("%8.0lf", lpcc_total), 8), label);
-  put(7, 46, fit(format("%8.0lf", alp_total), 8), c.spc);
-  const bool ratio = building_evaluated() && tot_gross != 0.0;
-  put(7, 57, ratio ? fit(format("%9.3lf", alp_total / tot_gross), 9) : "    0.000", label);
-  put(8, 18, fit(format("%9.0lf", design_sum2), 9), or_value(c.exterior));
+void main_design_values(workspace& ws, const result_colours& c) {
+  put(7, 18, fit(format("%9.0lf", ws.prj.design_sum1), 9), or_value(c.pc));
+  put(7, 34, fit(format("%8.0lf", ws.prj.lpcc_total), 8), label);
+  put(7, 46, fit(format("%8.0lf", ws.prj.alp_total), 8), c.spc);
+  const bool ratio = building_evaluated(ws) && ws.prj.tot_gross != 0.0;
+  put(7, 57, ratio ? fit(format("%9.3lf", ws.prj.alp_total / ws.prj.tot_gross), 9) : "    0.000", label);
+  put(8, 18, fit(format("%9.0lf", ws.prj.design_sum2), 9), or_value(c.exterior));
 }
 
-void main_allowances(const result_colours& c) {
-  put(12, 41, ulpa <= 0.0 ? "      NA" : fit(format("%8.3lf", ulpa), 8), label);
-  put(13, 40, ilpl <= 0.0 ? "       NA" : fit(format("%9.0lf", std::floor(ilpl + 0.5)), 9), c.pc);
-  const bool no_spaces = sum_area == 0.0 || tot_gross == 0.0;
-  put(16, 41, no_spaces ? "      NA" : fit(format("%8.3lf", allow / tot_gross), 8), label);
-  put(17, 40, sum_area > 0.0 ? fit(format("%9.0lf", std::floor(allow + 0.5)), 9) : "       NA", c.spc);
-  if (sum_ext > 0.0) {
-    put(20, 41, fit(format("%8.0lf", sum_ext), 8), c.exterior);
+void main_allowances(workspace& ws, const result_colours& c) {
+  put(12, 41, ws.prj.ulpa <= 0.0 ? "      NA" : fit(format("%8.3lf", ws.prj.ulpa), 8), label);
+  put(13, 40, ws.prj.ilpl <= 0.0 ? "       NA" : fit(format("%9.0lf", std::floor(ws.prj.ilpl + 0.5)), 9), c.pc);
+  const bool no_spaces = ws.prj.sum_area == 0.0 || ws.prj.tot_gross == 0.0;
+  put(16, 41, no_spaces ? "      NA" : fit(format("%8.3lf", ws.prj.allow / ws.prj.tot_gross), 8), label);
+  put(17, 40, ws.prj.sum_area > 0.0 ? fit(format("%9.0lf", std::floor(ws.prj.allow + 0.5)), 9) : "       NA", c.spc);
+  if (ws.prj.sum_ext > 0.0) {
+    put(20, 41, fit(format("%8.0lf", ws.prj.sum_ext), 8), c.exterior);
   } else {
     put(20, 41, "      NA", label);
   }
 }
 
-void main_verdicts() {
-  const bool controls = verdicts.cntrl_flag_pass == 1;
+void main_verdicts(workspace& ws) {
+  const bool controls = ws.prj.verdicts.cntrl_flag_pass == 1;
   put(22, 16, controls ? "PASSES" : "FAILS ", controls ? con::colour::passes : con::colour::fails);
   static const char* const interior[] = {"FAILS           ", "PASSES PC & SPC ", "PASSES SPC      ",
                                          "PASSES PC       "};
-  const int16_t flag = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
+  const int16_t flag = ws.prj.verdicts.int_flag_pass >= 0 && ws.prj.verdicts.int_flag_pass <= 3 ? ws.prj.verdicts.int_flag_pass : 0;
   put(22, 37, interior[flag], flag == 0 ? con::colour::fails : con::colour::passes);
-  const bool exterior = verdicts.ext_flag_pass == 1;
+  const bool exterior = ws.prj.verdicts.ext_flag_pass == 1;
   put(22, 71, exterior ? "PASSES" : "FAILS ", exterior ? con::colour::green : con::colour::red);
 }
 
@@ -165,16 +166,16 @@ void blank_exterior_row() { out(blanks(62) + vertical + blanks(16) + "\n", label
 // TOTAL AREA and UNLISTED on row 2 of the SPACE SCREEN. The total is summed
 // afresh over the complete lines, so that abandoned entries never leave it
 // drifting.
-void space_totals() {
-  sum_area = 0.0;
-  for (const space_record& r : data_record) {
-    if (r.part_space == line_complete) sum_area += r.idnum * r.area;
+void space_totals(workspace& ws) {
+  ws.prj.sum_area = 0.0;
+  for (const space_record& r : ws.prj.data_record) {
+    if (r.part_space == line_complete) ws.prj.sum_area += r.idnum * r.area;
   }
   const float gross =
-      static_cast<float>(gross_area[1]) + static_cast<float>(gross_area[2]) + static_cast<float>(gross_area[3]);
-  put(2, 13, fit(format("%-7.0f", sum_area), 8), con::colour::list_title);
-  const int16_t colour = sum_area > gross ? con::colour::fails : con::colour::passes;
-  put(2, 33, fit(format("%-7.0f", gross - sum_area), 8), colour);
+      static_cast<float>(ws.prj.gross_area[1]) + static_cast<float>(ws.prj.gross_area[2]) + static_cast<float>(ws.prj.gross_area[3]);
+  put(2, 13, fit(format("%-7.0f", ws.prj.sum_area), 8), con::colour::list_title);
+  const int16_t colour = ws.prj.sum_area > gross ? con::colour::fails : con::colour::passes;
+  put(2, 33, fit(format("%-7.0f", gross - ws.prj.sum_area), 8), colour);
 }
 
 std::string dimensions(const space_record& r) {
@@ -213,8 +214,8 @@ std::string count_or_blank(int16_t count, const char* fmt) {
   return count < 0 ? blanks(6) : fit(format(fmt, count), 6);
 }
 
-void controls_line(int index) {
-  const space_record& r = data_record[static_cast<size_t>(index)];
+void controls_line(workspace& ws, int index) {
+  const space_record& r = ws.prj.data_record[static_cast<size_t>(index)];
   std::string head = format("%4s", r.space_num);
   head += r.space == 0 ? blanks(13) : format(" %-12s", first_chars(space_name(r.space), 10).c_str());
   out(head, value);
@@ -243,50 +244,50 @@ void controls_line(int index) {
 
 bool metric_unit(uint16_t acode) { return acode == 1 || acode == 2 || acode == 6; }
 
-bool space_line_blank(int line) {
-  const space_record& r = data_record[static_cast<size_t>(line - 1)];
-  return (ui.screen_switch == controls_screen ? r.part_cntrl : r.part_space) == line_blank;
+bool space_line_blank(workspace& ws, int line) {
+  const space_record& r = ws.prj.data_record[static_cast<size_t>(line - 1)];
+  return (ws.ui.screen_switch == controls_screen ? r.part_cntrl : r.part_space) == line_blank;
 }
 
 }  // namespace
 
-void prn_scrn_1_var() {
+void prn_scrn_1_var(workspace& ws) {
   con::DrawInOnePiece one_piece;
   con::_settextcolor(value);
-  const uint16_t code = calcnow();
-  if (code > evaluation_normal) error_print(code);
-  comply();
-  const result_colours c = colours_of_results();
+  const uint16_t code = calcnow(ws.prj);
+  if (code > evaluation_normal) error_print(ws, code);
+  comply(ws.prj);
+  const result_colours c = colours_of_results(ws);
   {
     const drawing d;
-    main_inputs();
-    main_design_values(c);
-    if (building_evaluated()) main_allowances(c);
-    if (tot_gross != 0.0 && main_credit_error == 0) main_verdicts();
+    main_inputs(ws);
+    main_design_values(ws, c);
+    if (building_evaluated(ws)) main_allowances(ws, c);
+    if (ws.prj.tot_gross != 0.0 && ws.prj.main_credit_error == 0) main_verdicts(ws);
   }
-  go(ui.y, ui.x);
+  go(ws.ui.y, ws.ui.x);
 }
 
-void print_record(int index) {
-  if (index < 0 || index >= max_space_lines || index > record_counter) return;
+void print_record(workspace& ws, int index) {
+  if (index < 0 || index >= max_space_lines || index > ws.prj.record_counter) return;
   const int16_t shown = con::_displaycursor(0);
-  if (ui.screen_switch == space_screen) {
-    if (ui.ch1 != con::scan::home) {
+  if (ws.ui.screen_switch == space_screen) {
+    if (ws.ui.ch1 != con::scan::home) {
       const con::rccoord at = con::_gettextposition();
-      space_totals();
+      space_totals(ws);
       con::_settextposition(at.row, at.col);
     }
-    space_line(data_record[static_cast<size_t>(index)]);
-  } else if (ui.screen_switch == controls_screen) {
-    controls_line(index);
+    space_line(ws.prj.data_record[static_cast<size_t>(index)]);
+  } else if (ws.ui.screen_switch == controls_screen) {
+    controls_line(ws, index);
   }
   con::_displaycursor(shown);
 }
 
-void print_ext_record(int index) {
+void print_ext_record(workspace& ws, int index) {
   if (index < 0 || index >= max_exterior_lines) return;
   const int16_t shown = con::_displaycursor(0);
-  const exterior_record& e = area_record[static_cast<size_t>(index)];
+  const exterior_record& e = ws.prj.area_record[static_cast<size_t>(index)];
   std::string line;
   if (e.acode == 0) {
     line = blanks(45);
@@ -312,69 +313,69 @@ void print_code(char code) {
   out(type != nullptr ? type->screen_text : blanks(9), value);
 }
 
-void print_records(int top) {
-  if (ui.clear == 1) return;
+void print_records(workspace& ws, int top) {
+  if (ws.ui.clear == 1) return;
   const drawing d;
   con::_settextcolor(value);
   con::_settextposition(first_data_row, 1);
   for (int line = top; line < top + page_lines; ++line) {
-    if (line < 1 || line > max_space_lines || space_line_blank(line)) {
-      if (ui.screen_switch == controls_screen) {
+    if (line < 1 || line > max_space_lines || space_line_blank(ws, line)) {
+      if (ws.ui.screen_switch == controls_screen) {
         blank_controls_row();
       } else {
         blank_space_row();
       }
     } else {
-      print_record(line - 1);
+      print_record(ws, line - 1);
     }
   }
-  if (ui.screen_switch == space_screen) print_space_type();
-  if (ui.screen_switch == controls_screen) check_controls();
+  if (ws.ui.screen_switch == space_screen) print_space_type(ws);
+  if (ws.ui.screen_switch == controls_screen) check_controls(ws);
 }
 
-void print_ext_records(int top) {
+void print_ext_records(workspace& ws, int top) {
   const drawing d;
   con::_settextcolor(value);
   con::_settextposition(first_data_row, 1);
   for (int line = top; line < top + page_lines; ++line) {
-    if (line < 1 || line > max_exterior_lines || area_record[static_cast<size_t>(line - 1)].part_rec == line_blank) {
+    if (line < 1 || line > max_exterior_lines || ws.prj.area_record[static_cast<size_t>(line - 1)].part_rec == line_blank) {
       blank_exterior_row();
     } else {
-      print_ext_record(line - 1);
+      print_ext_record(ws, line - 1);
     }
   }
 }
 
-void print_space_type() {
-  if (ui.screen_switch != space_screen) return;
+void print_space_type(workspace& ws) {
+  if (ws.ui.screen_switch != space_screen) return;
   const con::rccoord at = con::_gettextposition();
   const int16_t colour = con::_gettextcolor();
   put(1, 23, blanks(32), colour);
-  const std::string name = first_chars(space_name(current_space().space), 31);
+  const std::string name = first_chars(space_name(ws.prj.current_space().space), 31);
   put(1, 23, format("%-31s", name.c_str()), colour);
   con::_settextposition(at.row, at.col);
 }
 
-void check_controls() {
+void check_controls(workspace& ws) {
   const drawing d;
-  if (controls_shortfall()) {
+  if (controls_shortfall(ws.prj)) {
     put(25, 1, "At least one of the spaces has fewer controls than required.", con::colour::fails);
-    ui.cntrls_msg = 1;
-  } else if (ui.cntrls_msg == 1) {
+    ws.ui.cntrls_msg = 1;
+  } else if (ws.ui.cntrls_msg == 1) {
     put(25, 1, blanks(60), label);
-    ui.cntrls_msg = 0;
+    ws.ui.cntrls_msg = 0;
   }
 }
 
 namespace {
 
-void show_space_screen(int top, int16_t row) {
-  ui.screen_switch = space_screen;
-  data_entry_screen();
-  ui.temp_ptr1 = static_cast<uint16_t>(top);
-  print_records(top);
-  tem_plate_2_boundaries(row);
-  print_space_type();
+void show_space_screen(workspace& ws, int top, int16_t row) {
+  ws.ui.screen_switch = space_screen;
+  data_entry_screen(ws);
+  ws.ui.temp_ptr1 = static_cast<uint16_t>(top);
+  print_records(ws, top);
+  tem_plate_2_boundaries(ws, row);
+  print_space_type(ws);
 }
 
 int page_top_of(int line, int16_t row) {
@@ -384,75 +385,75 @@ int page_top_of(int line, int16_t row) {
 
 }  // namespace
 
-void template_switch() {
+void template_switch(workspace& ws) {
   con::DrawInOnePiece one_piece;
-  const int16_t row = static_cast<int16_t>(ui.y);
-  const int line = record_pointer;
-  switch (ui.screen_switch) {
+  const int16_t row = static_cast<int16_t>(ws.ui.y);
+  const int line = ws.prj.record_pointer;
+  switch (ws.ui.screen_switch) {
     case main_screen:
-      ui.previous_screen = main_screen;
-      show_space_screen(line, first_data_row);
+      ws.ui.previous_screen = main_screen;
+      show_space_screen(ws, line, first_data_row);
       break;
     case controls_screen:
-      ui.previous_screen = controls_screen;
-      show_space_screen(page_top_of(line, row), row);
+      ws.ui.previous_screen = controls_screen;
+      show_space_screen(ws, page_top_of(line, row), row);
       break;
     case space_screen: {
-      calcnow();
-      ui.previous_screen = space_screen;
-      ui.screen_switch = controls_screen;
-      data_entry_screen2();
-      ui.cntrls_msg = 0;
+      calcnow(ws.prj);
+      ws.ui.previous_screen = space_screen;
+      ws.ui.screen_switch = controls_screen;
+      data_entry_screen2(ws);
+      ws.ui.cntrls_msg = 0;
       const int top = page_top_of(line, row);
-      ui.temp_ptr1 = static_cast<uint16_t>(top);
-      print_records(top);
+      ws.ui.temp_ptr1 = static_cast<uint16_t>(top);
+      print_records(ws, top);
       int16_t r = row;
-      if (current_space().part_cntrl == line_blank && r > first_data_row && line >= record_counter) {
+      if (ws.prj.current_space().part_cntrl == line_blank && r > first_data_row && line >= ws.prj.record_counter) {
         --r;
-        --record_pointer;
+        --ws.prj.record_pointer;
       }
-      tem_plate_3_boundaries(r);
+      tem_plate_3_boundaries(ws, r);
       break;
     }
     case exterior_screen:
-      ui.previous_screen = exterior_screen;
-      ui.screen_switch = main_screen;
-      redraw();
+      ws.ui.previous_screen = exterior_screen;
+      ws.ui.screen_switch = main_screen;
+      redraw(ws);
       break;
     default:
       break;
   }
 }
 
-void redraw() {
+void redraw(workspace& ws) {
   con::DrawInOnePiece one_piece;
-  switch (ui.screen_switch) {
+  switch (ws.ui.screen_switch) {
     case main_screen:
       print_template_screen();
-      tem_plate_1_boundaries();
-      prn_scrn_1_var();
+      tem_plate_1_boundaries(ws);
+      prn_scrn_1_var(ws);
       break;
     case space_screen:
     case controls_screen:
-      if (ui.screen_switch == space_screen) {
-        data_entry_screen();
+      if (ws.ui.screen_switch == space_screen) {
+        data_entry_screen(ws);
       } else {
-        data_entry_screen2();
+        data_entry_screen2(ws);
       }
-      ui.temp_ptr1 = static_cast<uint16_t>(record_pointer);
-      print_records(record_pointer);
-      if (ui.screen_switch == space_screen) {
-        tem_plate_2_boundaries(first_data_row);
-        print_space_type();
+      ws.ui.temp_ptr1 = static_cast<uint16_t>(ws.prj.record_pointer);
+      print_records(ws, ws.prj.record_pointer);
+      if (ws.ui.screen_switch == space_screen) {
+        tem_plate_2_boundaries(ws, first_data_row);
+        print_space_type(ws);
       } else {
-        tem_plate_3_boundaries(first_data_row);
+        tem_plate_3_boundaries(ws, first_data_row);
       }
       break;
     case exterior_screen:
       prn_exterior_screen();
-      ui.temp_ptr2 = static_cast<uint16_t>(area_pointer);
-      print_ext_records(area_pointer);
-      tem_plate_4_boundaries();
+      ws.ui.temp_ptr2 = static_cast<uint16_t>(ws.prj.area_pointer);
+      print_ext_records(ws, ws.prj.area_pointer);
+      tem_plate_4_boundaries(ws);
       break;
     default:
       break;

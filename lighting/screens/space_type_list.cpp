@@ -1,3 +1,4 @@
+#include "lighting/screens/workspace.h"
 #include "lighting/screens/space_type_list.h"
 
 #include <string_view>
@@ -37,11 +38,11 @@ void title_line(int16_t row, int16_t s) {
   write_at(row, 22, con::format("%-45s", spaces[s].category));
 }
 
-void entry_line(int16_t row, int16_t s, int16_t d) {
+void entry_line(workspace& ws, int16_t row, int16_t s, int16_t d) {
   const uint16_t code = code_at(s, d);
   write_at(row, 22, std::string(56, ' '));
   write_at(row, 22, con::format(" %3d  %-41s", code, sp_val[code]));
-  write_at(row, 65, con::format("%6.2lf", upd_table(temp_yr_flag)[code]));
+  write_at(row, 65, con::format("%6.2lf", upd_table(ws.prj.temp_yr_flag)[code]));
 }
 
 // The entry after (s, d), from a category's last to the next one's first;
@@ -105,12 +106,12 @@ bool search_step(std::string_view text, int16_t& from_s, int16_t& from_d, int16_
 
 }  // namespace
 
-void prnscrn_spaces(int16_t space_index, int16_t descrip_index, int16_t row) {
+void prnscrn_spaces(workspace& ws, int16_t space_index, int16_t descrip_index, int16_t row) {
   int16_t written = 0;
   for (int16_t s = space_index; s <= category_count && written < page_lines; ++s) {
     title_line(static_cast<int16_t>(row + written++), s);
     for (int16_t d = s == space_index ? descrip_index : 0; d < members(s) && written < page_lines; ++d)
-      entry_line(static_cast<int16_t>(row + written++), s, d);
+      entry_line(ws, static_cast<int16_t>(row + written++), s, d);
   }
   for (; written < page_lines; ++written) write_at(static_cast<int16_t>(row + written), 21, std::string(56, ' '));
 }
@@ -139,7 +140,7 @@ void find_start(int16_t s_indx, int16_t s_desc, int16_t lin, int16_t& start_indx
   }
 }
 
-void move_it(int16_t& s_indx, int16_t& s_desc, int16_t& lin, int16_t way) {
+void move_it(workspace& ws, int16_t& s_indx, int16_t& s_desc, int16_t& lin, int16_t way) {
   if (way == 1) {
     if (last_of_catalogue(s_indx, s_desc)) return;
     const bool new_category = s_desc == members(s_indx) - 1;
@@ -147,7 +148,7 @@ void move_it(int16_t& s_indx, int16_t& s_desc, int16_t& lin, int16_t way) {
     if (lin == 19 || (new_category && (lin == 17 || lin == 18))) {
       int16_t start_s = 0, start_d = 0;
       find_start(s_indx, s_desc, lin, start_s, start_d);
-      prnscrn_spaces(start_s, start_d, 5);
+      prnscrn_spaces(ws, start_s, start_d, 5);
       lin = find_position(start_s, start_d, s_indx, s_desc);
     } else {
       lin = static_cast<int16_t>(lin + (new_category ? 2 : 1));
@@ -163,14 +164,14 @@ void move_it(int16_t& s_indx, int16_t& s_desc, int16_t& lin, int16_t way) {
     s_desc = static_cast<int16_t>(members(s_indx) - 1);
   }
   if (redraw) {
-    prnscrn_spaces(s_indx, s_desc, 5);
+    prnscrn_spaces(ws, s_indx, s_desc, 5);
     lin = top_entry_row;
   } else {
     lin = static_cast<int16_t>(lin - (first_of_category ? 2 : 1));
   }
 }
 
-void page_it(int16_t& s_indx, int16_t& s_desc, int16_t& line, int16_t way) {
+void page_it(workspace& ws, int16_t& s_indx, int16_t& s_desc, int16_t& line, int16_t way) {
   if (way == 2) {
     s_indx = 1;
     s_desc = 0;
@@ -200,14 +201,14 @@ void page_it(int16_t& s_indx, int16_t& s_desc, int16_t& line, int16_t way) {
   }
   if (s_desc >= members(s_indx)) s_desc = static_cast<int16_t>(members(s_indx) - 1);
   line = top_entry_row;
-  prnscrn_spaces(s_indx, s_desc, 5);
+  prnscrn_spaces(ws, s_indx, s_desc, 5);
 }
 
-void string_search(std::string& string_buffer, int16_t& index, int16_t& desc, int16_t& row, int16_t& val) {
+void string_search(workspace& ws, std::string& string_buffer, int16_t& index, int16_t& desc, int16_t& row, int16_t& val) {
   index = 1;
   desc = 0;
   row = top_entry_row;
-  prnscrn_spaces(index, desc, 5);
+  prnscrn_spaces(ws, index, desc, 5);
   int16_t from_s = 1, from_d = 0;
   read_search_text(string_buffer);
   for (;;) {
@@ -227,7 +228,7 @@ void string_search(std::string& string_buffer, int16_t& index, int16_t& desc, in
       from_d = 0;
     }
     row = top_entry_row;
-    prnscrn_spaces(index, desc, 5);
+    prnscrn_spaces(ws, index, desc, 5);
     con::_settextposition(row, 25);
     const int key = read_key();
     if (!found) {

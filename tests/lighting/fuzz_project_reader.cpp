@@ -2,6 +2,7 @@
 // or are refused, never crash, overrun or hang; a loaded project saves.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "lighting/engine/project.h"
@@ -11,11 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lighting;
-  clear_project();
-  const load_report report = load_project_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto loaded = std::make_unique<project>();
+  project& prj = *loaded;
+  const load_report report = load_project_text(prj, std::string_view(reinterpret_cast<const char*>(data), size));
   if (report.taken_in == 1) {
-    const std::string text = save_text();
-    load_project_text(text);
+    const std::string text = save_text(prj);
+    load_project_text(prj, text);
   }
   return 0;
 }

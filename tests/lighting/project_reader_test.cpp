@@ -23,46 +23,50 @@ using lighting_test::fill_space;
 using lighting_test::fresh_project;
 using lighting_test::line;
 using lighting_test::set_exterior;
+using lighting_test::the_project;
 
 // Every input field of the project, as text, to compare two projects.
 std::string inputs() {
   std::string out;
-  con::append_format(out, "%d|%s|%s|%.17g|%.17g\n", temp_yr_flag, building_descrip, date, design_sum1, design_sum2);
-  for (int slot = 1; slot <= 3; ++slot) con::append_format(out, "%d %.17g\n", building_type[slot], gross_area[slot]);
-  for (int n = 1; n <= record_counter; ++n) {
-    const space_record& r = line(n);
+  con::append_format(out, "%d|%s|%s|%.17g|%.17g\n", the_project().temp_yr_flag, the_project().building_descrip,
+                     the_project().date, the_project().design_sum1, the_project().design_sum2);
+  for (int slot = 1; slot <= 3; ++slot)
+    con::append_format(out, "%d %.17g\n", the_project().building_type[slot], the_project().gross_area[slot]);
+  for (int n = 1; n <= the_project().record_counter; ++n) {
+    const space_record& r = line(the_project(), n);
     con::append_format(out, "[%s] %d %d %d %.17g %.17g %d %d %c %d %c %d", r.space_num, r.space, r.dim1, r.dim2, r.area,
                        r.clght, r.idnum, r.tasks, r.code1, r.num_cntrl1, r.code2, r.num_cntrl2);
     if (r.control_watts)
       for (int32_t w : r.control_watts->cntrl_arr) con::append_format(out, " %d", w);
     out += '\n';
   }
-  for (int n = 1; n <= area_counter; ++n) con::append_format(out, "%d %.17g\n", ext_line(n).acode, ext_line(n).alength);
+  for (int n = 1; n <= the_project().area_counter; ++n)
+    con::append_format(out, "%d %.17g\n", ext_line(the_project(), n).acode, ext_line(the_project(), n).alength);
   return out;
 }
 
-load_report load_text(const std::string& text) { return load_project_text(text); }
+load_report load_text(const std::string& text) { return load_project_text(the_project(), text); }
 
 // Saves, loads and saves again: the same bytes and the same inputs.
 void expect_round_trip() {
-  const std::string first = save_text();
+  const std::string first = save_text(the_project());
   const std::string before = inputs();
   const load_report report = load_text(first);
   ASSERT_EQ(report.taken_in, 1);
   EXPECT_EQ(report.messages[0], 0);
   EXPECT_EQ(inputs(), before);
-  EXPECT_EQ(save_text(), first);
+  EXPECT_EQ(save_text(the_project()), first);
 }
 
 // The sample project with a type on its line 3 (a line without type is not
 // written, so it cannot come back).
 void build_round_trip_project(uint16_t code_set) {
-  build_sample_project();
-  line(3).space = 5;
+  build_sample_project(the_project());
+  line(the_project(), 3).space = 5;
   // Watts of strategies not in force are not written under ZAN.
-  if (code_set != code_set_orveca) line(1).control_watts->cntrl_arr[10] = 0;
-  temp_yr_flag = code_set;
-  Calc_All();
+  if (code_set != code_set_orveca) line(the_project(), 1).control_watts->cntrl_arr[10] = 0;
+  the_project().temp_yr_flag = code_set;
+  Calc_All(the_project());
 }
 
 TEST(ProjectFileReader, SampleRoundTripsInEveryCodeSet) {
@@ -70,9 +74,9 @@ TEST(ProjectFileReader, SampleRoundTripsInEveryCodeSet) {
     build_round_trip_project(code_set);
     if (orveca) {
       // The ORVECA edition reads every file of this layout as ORVECA.
-      const std::string text = save_text();
+      const std::string text = save_text(the_project());
       load_text(text);
-      EXPECT_EQ(temp_yr_flag, code_set_orveca);
+      EXPECT_EQ(the_project().temp_yr_flag, code_set_orveca);
       continue;
     }
     SCOPED_TRACE(code_set);
@@ -83,79 +87,79 @@ TEST(ProjectFileReader, SampleRoundTripsInEveryCodeSet) {
 }
 
 TEST(ProjectFileReader, AllStrategyWattagesLongLengthsAndLargeWattages) {
-  fresh_project();
-  temp_yr_flag = code_set_orveca;
-  fill_space(1, "  L1", 78, 0, 0, 9000.0, 12.0, 3, 7, 'T', 4, '4', 2);
-  control_watts_record& w = ensure_control_watts(line(1));
+  fresh_project(the_project());
+  the_project().temp_yr_flag = code_set_orveca;
+  fill_space(the_project(), 1, "  L1", 78, 0, 0, 9000.0, 12.0, 3, 7, 'T', 4, '4', 2);
+  control_watts_record& w = ensure_control_watts(line(the_project(), 1));
   for (int k = 0; k < 21; ++k) w.cntrl_arr[static_cast<size_t>(k)] = 100 * (k + 1) + k;
-  set_exterior(1, 2, 12345678.5);
-  set_exterior(2, 11, 98765432.25);
-  design_sum2 = 123456789.0;
-  design_sum1 = 5.0;
-  building_type[1] = 11;
-  gross_area[1] = 99999999.0;
-  Calc_All();
-  if (!orveca) temp_yr_flag = code_set_orveca;
+  set_exterior(the_project(), 1, 2, 12345678.5);
+  set_exterior(the_project(), 2, 11, 98765432.25);
+  the_project().design_sum2 = 123456789.0;
+  the_project().design_sum1 = 5.0;
+  the_project().building_type[1] = 11;
+  the_project().gross_area[1] = 99999999.0;
+  Calc_All(the_project());
+  if (!orveca) the_project().temp_yr_flag = code_set_orveca;
   expect_round_trip();
-  EXPECT_EQ(design_sum2, 123456789.0);
-  ASSERT_NE(line(1).control_watts, nullptr);
-  EXPECT_EQ(line(1).control_watts->cntrl_arr[20], 2120);
+  EXPECT_EQ(the_project().design_sum2, 123456789.0);
+  ASSERT_NE(line(the_project(), 1).control_watts, nullptr);
+  EXPECT_EQ(line(the_project(), 1).control_watts->cntrl_arr[20], 2120);
 }
 
 TEST(ProjectFileReader, HighCeilingKeepsTheMultiplier) {
-  fresh_project();
-  fill_space(1, "   1", 50, 10, 20, 0.0, 120.0, 12, 1, 'M', 1, '0', -1);
-  Calc_All();
-  const std::string text = save_text();
+  fresh_project(the_project());
+  fill_space(the_project(), 1, "   1", 50, 10, 20, 0.0, 120.0, 12, 1, 'M', 1, '0', -1);
+  Calc_All(the_project());
+  const std::string text = save_text(the_project());
   // The height keeps its four columns, so SPACES stays in columns 60-61.
   const size_t at = text.find("   1   50 ");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(text.substr(at + 51, 11), " 120     12");
   expect_round_trip();
-  EXPECT_EQ(line(1).idnum, 12);
-  EXPECT_EQ(line(1).clght, 120.0);
+  EXPECT_EQ(line(the_project(), 1).idnum, 12);
+  EXPECT_EQ(line(the_project(), 1).clght, 120.0);
 }
 
 TEST(ProjectFileReader, ALabelStartingWithAHyphenIsNoSectionRule) {
-  fresh_project();
-  fill_space(1, "-1  ", 50, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);
-  fill_space(2, "--  ", 51, 0, 0, 500.0, 9.0, 2, 1, 'M', 1, '0', -1);
-  set_exterior(1, 4, 250.0);
-  Calc_All();
+  fresh_project(the_project());
+  fill_space(the_project(), 1, "-1  ", 50, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);
+  fill_space(the_project(), 2, "--  ", 51, 0, 0, 500.0, 9.0, 2, 1, 'M', 1, '0', -1);
+  set_exterior(the_project(), 1, 4, 250.0);
+  Calc_All(the_project());
   expect_round_trip();
-  EXPECT_EQ(line(1).space, 50);
-  EXPECT_EQ(line(2).space, 51);
-  EXPECT_EQ(ext_line(1).acode, 4);
+  EXPECT_EQ(line(the_project(), 1).space, 50);
+  EXPECT_EQ(line(the_project(), 2).space, 51);
+  EXPECT_EQ(ext_line(the_project(), 1).acode, 4);
 }
 
 TEST(ProjectFileReader, ExteriorLinesWithoutSpaceLines) {
-  fresh_project();
-  set_exterior(2, 4, 250.0);
-  set_exterior(3, 6, 12.0);
-  Calc_All();
-  ASSERT_EQ(load_text(save_text()).taken_in, 1);
-  EXPECT_EQ(record_counter, 1);
-  EXPECT_EQ(line(1).part_space, line_blank);
-  EXPECT_EQ(area_counter, 2);
-  EXPECT_EQ(ext_line(1).acode, 4);
-  EXPECT_EQ(ext_line(2).alength, 12.0);
+  fresh_project(the_project());
+  set_exterior(the_project(), 2, 4, 250.0);
+  set_exterior(the_project(), 3, 6, 12.0);
+  Calc_All(the_project());
+  ASSERT_EQ(load_text(save_text(the_project())).taken_in, 1);
+  EXPECT_EQ(the_project().record_counter, 1);
+  EXPECT_EQ(line(the_project(), 1).part_space, line_blank);
+  EXPECT_EQ(the_project().area_counter, 2);
+  EXPECT_EQ(ext_line(the_project(), 1).acode, 4);
+  EXPECT_EQ(ext_line(the_project(), 2).alength, 12.0);
 }
 
 TEST(ProjectFileReader, WattageBlocksGoToTheirOwnLines) {
-  fresh_project();
-  temp_yr_flag = code_set_zan_1989;
-  fill_space(1, "   1", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(1)).cntrl_arr[3] = 3;  // 0.3 W: printed as 0
-  fill_space(2, "   2", 0, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(2)).cntrl_arr[0] = 7;  // no type: the line is not written
-  fill_space(3, "   3", 50, 0, 0, 1000.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(3)).cntrl_arr[2] = 150;
-  Calc_All();
-  ASSERT_EQ(load_text(save_text()).taken_in, 1);
-  EXPECT_EQ(line(1).control_watts, nullptr);
-  ASSERT_NE(line(2).control_watts, nullptr);  // the third line moved up to line 2
-  EXPECT_EQ(line(2).space, 50);
-  EXPECT_EQ(line(2).control_watts->cntrl_arr[2], 150);
+  fresh_project(the_project());
+  the_project().temp_yr_flag = code_set_zan_1989;
+  fill_space(the_project(), 1, "   1", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 1)).cntrl_arr[3] = 3;  // 0.3 W: printed as 0
+  fill_space(the_project(), 2, "   2", 0, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 2)).cntrl_arr[0] = 7;  // no type: the line is not written
+  fill_space(the_project(), 3, "   3", 50, 0, 0, 1000.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 3)).cntrl_arr[2] = 150;
+  Calc_All(the_project());
+  ASSERT_EQ(load_text(save_text(the_project())).taken_in, 1);
+  EXPECT_EQ(line(the_project(), 1).control_watts, nullptr);
+  ASSERT_NE(line(the_project(), 2).control_watts, nullptr);  // the third line moved up to line 2
+  EXPECT_EQ(line(the_project(), 2).space, 50);
+  EXPECT_EQ(line(the_project(), 2).control_watts->cntrl_arr[2], 150);
 }
 
 // A saved project with its version line and space codes rewritten as an
@@ -167,12 +171,12 @@ std::string as_version(std::string text, const char* version) {
 }
 
 TEST(ProjectFileReader, OlderNumberingOfSpaceTypes) {
-  fresh_project();
-  fill_space(1, "   1", 36, 0, 0, 300.0, 9.0, 2, 1, 'M', 4, 'O', 2);
-  fill_space(2, "   2", 1, 0, 0, 300.0, 9.0, 1, 1, '0', -1, '0', -1);
-  fill_space(3, "   3", 132, 0, 0, 300.0, 9.0, 1, 1, '0', -1, '0', -1);
-  Calc_All();
-  const std::string text = save_text();
+  fresh_project(the_project());
+  fill_space(the_project(), 1, "   1", 36, 0, 0, 300.0, 9.0, 2, 1, 'M', 4, 'O', 2);
+  fill_space(the_project(), 2, "   2", 1, 0, 0, 300.0, 9.0, 1, 1, '0', -1, '0', -1);
+  fill_space(the_project(), 3, "   3", 132, 0, 0, 300.0, 9.0, 1, 1, '0', -1, '0', -1);
+  Calc_All(the_project());
+  const std::string text = save_text(the_project());
   struct Case {
     const char* version;
     uint16_t first, second, third;
@@ -188,26 +192,26 @@ TEST(ProjectFileReader, OlderNumberingOfSpaceTypes) {
     const load_report report = load_text(as_version(text, c.version));
     ASSERT_EQ(report.taken_in, 1);
     EXPECT_EQ(report.messages[0], c.message);
-    EXPECT_EQ(line(1).space, c.first);
-    EXPECT_EQ(line(2).space, c.second);
-    EXPECT_EQ(line(3).space, c.third);
-    EXPECT_EQ(line(1).num_cntrl1, c.controls);
-    EXPECT_EQ(line(1).num_cntrl2, c.controls / 2);
+    EXPECT_EQ(line(the_project(), 1).space, c.first);
+    EXPECT_EQ(line(the_project(), 2).space, c.second);
+    EXPECT_EQ(line(the_project(), 3).space, c.third);
+    EXPECT_EQ(line(the_project(), 1).num_cntrl1, c.controls);
+    EXPECT_EQ(line(the_project(), 1).num_cntrl2, c.controls / 2);
   }
 }
 
 TEST(ProjectFileReader, CodeSetOfAFileByEdition) {
-  build_sample_project();
-  temp_yr_flag = code_set_zan_1993;
-  const std::string text = save_text();
-  temp_yr_flag = code_set_zan_1989;
+  build_sample_project(the_project());
+  the_project().temp_yr_flag = code_set_zan_1993;
+  const std::string text = save_text(the_project());
+  the_project().temp_yr_flag = code_set_zan_1989;
   load_text(text);
-  EXPECT_EQ(temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1993);
+  EXPECT_EQ(the_project().temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1993);
 }
 
 TEST(ProjectFileReader, FilesThatAreRefused) {
-  build_sample_project();
-  const std::string saved = save_text();
+  build_sample_project(the_project());
+  const std::string saved = save_text(the_project());
   const std::string before = inputs();
   struct Case {
     const char* what;
@@ -237,7 +241,7 @@ TEST(ProjectFileReader, FilesThatAreRefused) {
     EXPECT_EQ(report.messages[0], 0) << c.what;
     EXPECT_EQ(inputs(), before) << c.what;
   }
-  const load_report missing = get_a_file("NO_SUCH_FILE.VRL");
+  const load_report missing = get_a_file(the_project(), "NO_SUCH_FILE.VRL");
   EXPECT_EQ(missing.taken_in, 0);
   EXPECT_EQ(missing.messages[0], msg_file_not_found);
   EXPECT_EQ(missing.error.what(), "no such file");
@@ -245,11 +249,11 @@ TEST(ProjectFileReader, FilesThatAreRefused) {
 
 TEST(ProjectFileReader, CapacityOfTheLists) {
   for (int spaces : {500, 501}) {
-    fresh_project();
-    for (int n = 1; n <= 500; ++n) fill_space(n, "    ", 50, 0, 0, 10.0, 9.0, 1, 1, 'M', 1, '0', -1);
-    for (int n = 1; n <= 100; ++n) set_exterior(n, 3, n);
-    Calc_All();
-    std::string text = save_text();
+    fresh_project(the_project());
+    for (int n = 1; n <= 500; ++n) fill_space(the_project(), n, "    ", 50, 0, 0, 10.0, 9.0, 1, 1, 'M', 1, '0', -1);
+    for (int n = 1; n <= 100; ++n) set_exterior(the_project(), n, 3, n);
+    Calc_All(the_project());
+    std::string text = save_text(the_project());
     if (spaces == 501) {
       // One more space line and one more exterior line than the lists take.
       const size_t space_end = text.find(std::string(87, '-') + "\n                     Total");
@@ -260,22 +264,22 @@ TEST(ProjectFileReader, CapacityOfTheLists) {
     const load_report report = load_text(text);
     ASSERT_EQ(report.taken_in, 1);
     EXPECT_EQ(report.messages[0], spaces == 501 ? msg_file_too_big : 0);
-    EXPECT_EQ(record_counter, 500);
-    EXPECT_EQ(area_counter, 100);
-    EXPECT_EQ(line(500).part_space, line_complete);
-    EXPECT_EQ(ext_line(100).alength, 100.0);
+    EXPECT_EQ(the_project().record_counter, 500);
+    EXPECT_EQ(the_project().area_counter, 100);
+    EXPECT_EQ(line(the_project(), 500).part_space, line_complete);
+    EXPECT_EQ(ext_line(the_project(), 100).alength, 100.0);
   }
 }
 
 TEST(ProjectFileReader, LineEndsAndEndOfFileMark) {
-  build_sample_project();
-  const std::string text = save_text();
+  build_sample_project(the_project());
+  const std::string text = save_text(the_project());
   load_text(text);
   const std::string expected = inputs();
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   for (const std::string& variant : {crlf, text + "\x1A" + "garbage", text.substr(0, text.size() - 1)}) {
-    fresh_project();
+    fresh_project(the_project());
     ASSERT_EQ(load_text(variant).taken_in, 1);
     EXPECT_EQ(inputs(), expected);
   }
@@ -293,19 +297,19 @@ TEST(ProjectFileReader, ARefusedLineGivesNoCredit) {
   const load_report report = load_text(text);
   ASSERT_EQ(report.taken_in, 1);
   EXPECT_EQ(report.messages[0], msg_space_type_out_of_range);
-  evaluate_for_report();
-  const double credit = lpcc_total;
-  const verdict_flags judged = verdicts;
-  load_text(save_text());
-  evaluate_for_report();
-  EXPECT_EQ(lpcc_total, credit);
-  EXPECT_EQ(verdicts.int_flag_pass, judged.int_flag_pass);
-  EXPECT_EQ(verdicts.cntrl_flag_pass, judged.cntrl_flag_pass);
+  evaluate_for_report(the_project());
+  const double credit = the_project().lpcc_total;
+  const verdict_flags judged = the_project().verdicts;
+  load_text(save_text(the_project()));
+  evaluate_for_report(the_project());
+  EXPECT_EQ(the_project().lpcc_total, credit);
+  EXPECT_EQ(the_project().verdicts.int_flag_pass, judged.int_flag_pass);
+  EXPECT_EQ(the_project().verdicts.cntrl_flag_pass, judged.cntrl_flag_pass);
 }
 
 TEST(ProjectFileReader, CraftedValuesAreRefusedOrMended) {
-  build_sample_project();
-  std::string text = save_text();
+  build_sample_project(the_project());
+  std::string text = save_text(the_project());
   auto replace = [&](const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
@@ -320,12 +324,12 @@ TEST(ProjectFileReader, CraftedValuesAreRefusedOrMended) {
   ASSERT_EQ(report.taken_in, 1);
   EXPECT_EQ(report.messages[0], msg_space_type_out_of_range);
   EXPECT_EQ(report.messages[1], msg_area_code_out_of_range);
-  EXPECT_EQ(building_type[1], 0);
-  EXPECT_STREQ(building_descrip, "OFFICE [2JBUILD");
-  EXPECT_EQ(line(1).space, 0);
-  EXPECT_EQ(line(1).idnum, 1);
-  EXPECT_EQ(area_counter, 1);
-  EXPECT_EQ(ext_line(1).acode, 13);
+  EXPECT_EQ(the_project().building_type[1], 0);
+  EXPECT_STREQ(the_project().building_descrip, "OFFICE [2JBUILD");
+  EXPECT_EQ(line(the_project(), 1).space, 0);
+  EXPECT_EQ(line(the_project(), 1).idnum, 1);
+  EXPECT_EQ(the_project().area_counter, 1);
+  EXPECT_EQ(ext_line(the_project(), 1).acode, 13);
 }
 
 TEST(ProjectFileReader, Version21Layout) {
@@ -351,18 +355,18 @@ TEST(ProjectFileReader, Version21Layout) {
       "\n\n\n\n\n\n"
       "  1   Exit (with or without canopy)             120.00 ft\n"
       " 11   Public driveways/walkways                5000.00 sq ft\n";
-  fresh_project();
+  fresh_project(the_project());
   const load_report report = load_text(text);
   ASSERT_EQ(report.taken_in, 1);
   EXPECT_TRUE(report.defect.ok()) << report.defect.what();
-  EXPECT_EQ(temp_yr_flag, code_set_zan_1989);
-  EXPECT_STREQ(building_descrip, "OLD SCHOOL");
-  EXPECT_EQ(building_type[1], 8);
-  EXPECT_EQ(gross_area[1], 12000.0);
-  EXPECT_EQ(design_sum1, 14000.0);
-  EXPECT_EQ(design_sum2, 1500.0);
-  EXPECT_EQ(record_counter, 2);
-  const space_record& first = line(1);
+  EXPECT_EQ(the_project().temp_yr_flag, code_set_zan_1989);
+  EXPECT_STREQ(the_project().building_descrip, "OLD SCHOOL");
+  EXPECT_EQ(the_project().building_type[1], 8);
+  EXPECT_EQ(the_project().gross_area[1], 12000.0);
+  EXPECT_EQ(the_project().design_sum1, 14000.0);
+  EXPECT_EQ(the_project().design_sum2, 1500.0);
+  EXPECT_EQ(the_project().record_counter, 2);
+  const space_record& first = line(the_project(), 1);
   EXPECT_STREQ(first.space_num, "1   ");
   EXPECT_EQ(first.space, 5);  // renumbered
   EXPECT_EQ(first.dim1, 30);
@@ -375,14 +379,14 @@ TEST(ProjectFileReader, Version21Layout) {
   EXPECT_EQ(first.code2, 'T');
   EXPECT_EQ(first.num_cntrl2, 1);
   EXPECT_EQ(first.part_space, line_complete);
-  EXPECT_EQ(line(2).space, 38);
-  EXPECT_STREQ(line(2).space_num, "-2  ");
-  EXPECT_EQ(line(2).area, 500.0);
-  EXPECT_EQ(line(2).code1, 'A');
-  EXPECT_EQ(area_counter, 2);
-  EXPECT_EQ(ext_line(1).acode, 1);
-  EXPECT_EQ(ext_line(1).alength, 120.0);
-  EXPECT_EQ(ext_line(2).watts, 5000.0 * 0.15);
+  EXPECT_EQ(line(the_project(), 2).space, 38);
+  EXPECT_STREQ(line(the_project(), 2).space_num, "-2  ");
+  EXPECT_EQ(line(the_project(), 2).area, 500.0);
+  EXPECT_EQ(line(the_project(), 2).code1, 'A');
+  EXPECT_EQ(the_project().area_counter, 2);
+  EXPECT_EQ(ext_line(the_project(), 1).acode, 1);
+  EXPECT_EQ(ext_line(the_project(), 1).alength, 120.0);
+  EXPECT_EQ(ext_line(the_project(), 2).watts, 5000.0 * 0.15);
 }
 
 TEST(ProjectFileFields, FindDataLookupAndVersion) {
@@ -419,13 +423,13 @@ TEST(ProjectFileNames, UpperCasedWithExtensionAndFoundWhateverTheCase) {
   EXPECT_EQ(project_file_name("proj"), "PROJ.VRL");
   EXPECT_EQ(project_file_name("abcdefghijklmnopqrstuvwxyz12"), "ABCDEFGHIJKLMNOPQRSTUVWXYz12.VRL");
   // Load finds a file whose name differs only in case.
-  fresh_project();
-  build_sample_project();
-  const std::string text = save_text();
+  fresh_project(the_project());
+  build_sample_project(the_project());
+  const std::string text = save_text(the_project());
   { std::ofstream("lower.vrl", std::ios::binary) << text; }
-  fresh_project();
-  EXPECT_EQ(get_a_file("LOWER.VRL").taken_in, 1);
-  EXPECT_EQ(save_text(), text);
+  fresh_project(the_project());
+  EXPECT_EQ(get_a_file(the_project(), "LOWER.VRL").taken_in, 1);
+  EXPECT_EQ(save_text(the_project()), text);
 }
 
 }  // namespace
@@ -485,12 +489,12 @@ TEST(ProjectFileDefects, ANumberFieldSaveCouldNotHaveWrittenIsDamage) {
   // A count not entered is written as -1, and reads back as such.
   const load_report minus_one = load_text(with_changed_line(saved, 55, "DS ON/OFF   1", "DS ON/OFF  -1"));
   EXPECT_TRUE(minus_one.defect.ok());
-  EXPECT_EQ(line(3).num_cntrl1, -1);
+  EXPECT_EQ(line(the_project(), 3).num_cntrl1, -1);
   // A count wider than its columns is kept to what they hold, so that the
   // file Save then writes reads back.
   ASSERT_TRUE(load_text(with_changed_line(saved, 53, "MANUAL      2", "MANUAL   9999")).defect.ok());
-  EXPECT_EQ(line(1).num_cntrl1, 999);
-  EXPECT_TRUE(load_text(save_text()).defect.ok());
+  EXPECT_EQ(line(the_project(), 1).num_cntrl1, 999);
+  EXPECT_TRUE(load_text(save_text(the_project())).defect.ok());
 }
 
 TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {
@@ -521,7 +525,7 @@ TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {
   }
   // What was read stays: the two space lines before the cut.
   ASSERT_EQ(load_text(cut_before_line(44)).taken_in, 1);
-  EXPECT_EQ(line(2).space, 50);
+  EXPECT_EQ(line(the_project(), 2).space, 50);
   EXPECT_EQ(con::incomplete_file("the R-VALUE block").notice(), "File incomplete: the R-VALUE block is missing");
 }
 

@@ -9,16 +9,17 @@ namespace {
 using namespace lighting;
 using lighting_test::fresh_project;
 using lighting_test::line;
+using lighting_test::the_project;
 
 TEST(ProjectModel, ClearEmptiesBothListsAndReleasesCredits) {
-  fresh_project();
-  line(7).space = 12;
-  ensure_control_watts(line(7)).cntrl_arr[0] = 100;
-  area_record[3].acode = 4;
-  record_counter = 7;
-  area_counter = 4;
-  init_data_records(data_record, record_pointer, area_record, area_pointer);
-  for (const space_record& r : data_record) {
+  fresh_project(the_project());
+  line(the_project(), 7).space = 12;
+  ensure_control_watts(line(the_project(), 7)).cntrl_arr[0] = 100;
+  the_project().area_record[3].acode = 4;
+  the_project().record_counter = 7;
+  the_project().area_counter = 4;
+  init_data_records(the_project());
+  for (const space_record& r : the_project().data_record) {
     EXPECT_EQ(r.space, 0);
     EXPECT_STREQ(r.space_num, "    ");
     EXPECT_EQ(r.tasks, -1);
@@ -30,19 +31,19 @@ TEST(ProjectModel, ClearEmptiesBothListsAndReleasesCredits) {
     EXPECT_EQ(r.part_cntrl, line_blank);
     EXPECT_EQ(r.control_watts, nullptr);
   }
-  for (const exterior_record& e : area_record) EXPECT_EQ(e.part_rec, line_blank);
-  EXPECT_EQ(record_counter, 1);
-  EXPECT_EQ(area_counter, 1);
-  EXPECT_EQ(record_pointer, 1);
-  EXPECT_EQ(area_pointer, 1);
+  for (const exterior_record& e : the_project().area_record) EXPECT_EQ(e.part_rec, line_blank);
+  EXPECT_EQ(the_project().record_counter, 1);
+  EXPECT_EQ(the_project().area_counter, 1);
+  EXPECT_EQ(the_project().record_pointer, 1);
+  EXPECT_EQ(the_project().area_pointer, 1);
 }
 
 TEST(ProjectModel, EditionSelectsTheStartingCodeSet) {
-  temp_yr_flag = code_set_zan_1993;
-  verdicts.int_flag_pass = 2;
-  init_flags_swtchs();
-  EXPECT_EQ(temp_yr_flag, LIGHTING_ORVECA_EDITION ? code_set_orveca : code_set_zan_1989);
-  EXPECT_EQ(verdicts.int_flag_pass, 0);
+  the_project().temp_yr_flag = code_set_zan_1993;
+  the_project().verdicts.int_flag_pass = 2;
+  init_flags_swtchs(the_project());
+  EXPECT_EQ(the_project().temp_yr_flag, LIGHTING_ORVECA_EDITION ? code_set_orveca : code_set_zan_1989);
+  EXPECT_EQ(the_project().verdicts.int_flag_pass, 0);
 }
 
 TEST(ProjectModel, SpaceLineStates) {
@@ -99,13 +100,13 @@ TEST(ProjectModel, ExteriorLineStates) {
 }
 
 TEST(ProjectModel, ControlWattsMoveWithTheirLine) {
-  fresh_project();
-  ensure_control_watts(line(2)).cntrl_arr[4] = 77;
-  line(3) = std::move(line(2));
-  line(2) = space_record{};
-  ASSERT_NE(line(3).control_watts, nullptr);
-  EXPECT_EQ(line(3).control_watts->cntrl_arr[4], 77);
-  EXPECT_EQ(line(2).control_watts, nullptr);
+  fresh_project(the_project());
+  ensure_control_watts(line(the_project(), 2)).cntrl_arr[4] = 77;
+  line(the_project(), 3) = std::move(line(the_project(), 2));
+  line(the_project(), 2) = space_record{};
+  ASSERT_NE(line(the_project(), 3).control_watts, nullptr);
+  EXPECT_EQ(line(the_project(), 3).control_watts->cntrl_arr[4], 77);
+  EXPECT_EQ(line(the_project(), 2).control_watts, nullptr);
 }
 
 }  // namespace

@@ -19,22 +19,23 @@ namespace {
 using namespace lighting;
 using lighting_test::build_sample_project;
 using lighting_test::line;
+using lighting_test::the_project;
 
 using testing_support::read_bytes;
 
 TEST(ProjectFileWriter, SampleProjectByteForByte) {
-  build_sample_project();
+  build_sample_project(the_project());
   const std::string expected = read_bytes(lighting_test::data_path(orveca ? "sample_orveca.VRL" : "sample_zan.VRL"));
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(save_text(), expected);
+  EXPECT_EQ(save_text(the_project()), expected);
 }
 
 TEST(ProjectFileWriter, VersionTextOfEveryCodeSet) {
   const char* expected[] = {"VERSION:   ZAN 1989", "VERSION:   ZAN 1993",
                             orveca ? "VERSION: ORVECA VORLAN V2.4.2 1997" : "VERSION:  ORVECA   "};
   for (uint16_t code_set = 0; code_set < 3; ++code_set) {
-    temp_yr_flag = code_set;
-    EXPECT_STREQ(file_version_text(), expected[code_set]);
+    the_project().temp_yr_flag = code_set;
+    EXPECT_STREQ(file_version_text(the_project()), expected[code_set]);
   }
 }
 
@@ -48,10 +49,10 @@ std::string results_block(const std::string& text) {
 }
 
 TEST(ProjectFileWriter, RefusedEvaluationWritesFailsAndNoAllowance) {
-  lighting_test::fresh_project();
-  verdicts.int_flag_pass = verdicts.cntrl_flag_pass = verdicts.ext_flag_pass =
+  lighting_test::fresh_project(the_project());
+  the_project().verdicts.int_flag_pass = the_project().verdicts.cntrl_flag_pass = the_project().verdicts.ext_flag_pass =
       1;  // left over from an earlier evaluation
-  const std::string block = results_block(save_text());
+  const std::string block = results_block(save_text(the_project()));
   EXPECT_NE(block.find(std::string("   Unit Lighting Power Allowance           ") + "      NA" + " W/Gross sq ft\n"),
             std::string::npos);
   EXPECT_NE(block.find(std::string("   Unit Power Density                      ") + "    0.000" + " W/Gross sq ft\n"),
@@ -62,9 +63,9 @@ TEST(ProjectFileWriter, RefusedEvaluationWritesFailsAndNoAllowance) {
 }
 
 TEST(ProjectFileWriter, EmptySectionsAndLinesWithoutType) {
-  lighting_test::fresh_project();
-  line(1).clght = 9.0;  // a line without a type is not written
-  const std::string text = save_text();
+  lighting_test::fresh_project(the_project());
+  line(the_project(), 1).clght = 9.0;  // a line without a type is not written
+  const std::string text = save_text(the_project());
   const std::string spaces = std::string(87, '-') + "\n" + std::string(87, '-') + "\n";
   EXPECT_NE(text.find(spaces + "                     Total Designated Area       0\n"), std::string::npos);
   const std::string watts =
@@ -74,11 +75,12 @@ TEST(ProjectFileWriter, EmptySectionsAndLinesWithoutType) {
 }
 
 TEST(ProjectFileWriter, ExteriorLinesAfterABlankFirstLine) {
-  lighting_test::fresh_project();
-  lighting_test::set_exterior(2, 4, 250.0);
-  Calc_All();
-  EXPECT_NE(save_text().find("  4   Entrance (with canopy) light traffic       250.00 sq ft      1000.00\n"),
-            std::string::npos);
+  lighting_test::fresh_project(the_project());
+  lighting_test::set_exterior(the_project(), 2, 4, 250.0);
+  Calc_All(the_project());
+  EXPECT_NE(
+      save_text(the_project()).find("  4   Entrance (with canopy) light traffic       250.00 sq ft      1000.00\n"),
+      std::string::npos);
 }
 
 TEST(ProjectFileWriter, ControlCodeTexts) {
@@ -99,55 +101,56 @@ TEST(ProjectFileWriter, ControlCodeTexts) {
 }
 
 TEST(ProjectFileWriter, FewerControlsLineJudgesOnlyTheWrittenLines) {
-  lighting_test::fresh_project();
-  lighting_test::fill_space(1, "   1", 50, 0, 0, 1000.0, 9.0, 1, 1, 'A', 1, '0', -1);
-  lighting_test::fill_space(2, "  A2", 0, 0, 0, 0.0, 0.0, 1, -1, '0', -1, '0', -1);  // a label only
-  Calc_All();
-  const std::string text = save_text();
+  lighting_test::fresh_project(the_project());
+  lighting_test::fill_space(the_project(), 1, "   1", 50, 0, 0, 1000.0, 9.0, 1, 1, 'A', 1, '0', -1);
+  lighting_test::fill_space(the_project(), 2, "  A2", 0, 0, 0, 0.0, 0.0, 1, -1, '0', -1, '0', -1);  // a label only
+  Calc_All(the_project());
+  const std::string text = save_text(the_project());
   // The unwritten line 2 is short of controls: the verdict fails, the report's line stays blank.
-  EXPECT_EQ(verdicts.cntrl_flag_pass, 0);
+  EXPECT_EQ(the_project().verdicts.cntrl_flag_pass, 0);
   EXPECT_EQ(text.find("At least one of the spaces has fewer controls than required."), std::string::npos);
 
-  line(1).num_cntrl1 = 0;
-  Calc_All();
-  EXPECT_NE(save_text().find("At least one of the spaces has fewer controls than required."), std::string::npos);
+  line(the_project(), 1).num_cntrl1 = 0;
+  Calc_All(the_project());
+  EXPECT_NE(save_text(the_project()).find("At least one of the spaces has fewer controls than required."),
+            std::string::npos);
 }
 
 TEST(ProjectFileWriter, WattageBlockOnlyForAPrintedCredit) {
-  lighting_test::fresh_project();
-  temp_yr_flag = code_set_zan_1989;
-  lighting_test::fill_space(1, "   1", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(1)).cntrl_arr[3] = 3;  // 0.3 W prints as 0
-  lighting_test::fill_space(2, "   2", 0, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(2)).cntrl_arr[0] = 10;  // a line without type is not written
-  lighting_test::fill_space(3, "   3", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
-  ensure_control_watts(line(3)).cntrl_arr[0] = 10;
-  calcnow();
-  EXPECT_FALSE(has_wattage_block(line(1)));
-  EXPECT_FALSE(has_wattage_block(line(2)));
-  EXPECT_TRUE(has_wattage_block(line(3)));
+  lighting_test::fresh_project(the_project());
+  the_project().temp_yr_flag = code_set_zan_1989;
+  lighting_test::fill_space(the_project(), 1, "   1", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 1)).cntrl_arr[3] = 3;  // 0.3 W prints as 0
+  lighting_test::fill_space(the_project(), 2, "   2", 0, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 2)).cntrl_arr[0] = 10;  // a line without type is not written
+  lighting_test::fill_space(the_project(), 3, "   3", 50, 0, 0, 100.0, 2.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 3)).cntrl_arr[0] = 10;
+  calcnow(the_project());
+  EXPECT_FALSE(has_wattage_block(line(the_project(), 1)));
+  EXPECT_FALSE(has_wattage_block(line(the_project(), 2)));
+  EXPECT_TRUE(has_wattage_block(line(the_project(), 3)));
 }
 
 TEST(ProjectFileWriter, FailedSaveLeavesTheOldFile) {
-  build_sample_project();
+  build_sample_project(the_project());
   const std::string path = "KEEP.VRL";
   { std::ofstream(path, std::ios::binary) << "old project\n"; }
   con::FileError why;
   int16_t result = 0;
   {
     const testing_support::FullDisk full_disk;
-    result = write_a_file(path, &why);
+    result = write_a_file(the_project(), path, &why);
   }
   EXPECT_EQ(result, 1);
   EXPECT_EQ(why.code, EFBIG);
   EXPECT_EQ(read_bytes(path), "old project\n");
-  record_pointer = 3;
-  EXPECT_EQ(write_a_file("no_such_folder/X.VRL", &why), 1);
+  the_project().record_pointer = 3;
+  EXPECT_EQ(write_a_file(the_project(), "no_such_folder/X.VRL", &why), 1);
   EXPECT_EQ(why.what(), "no such file");
-  EXPECT_EQ(record_pointer, 3);
-  EXPECT_EQ(write_a_file(path), 0);
-  EXPECT_EQ(record_pointer, 1);
-  EXPECT_EQ(read_bytes(path), save_text());
+  EXPECT_EQ(the_project().record_pointer, 3);
+  EXPECT_EQ(write_a_file(the_project(), path), 0);
+  EXPECT_EQ(the_project().record_pointer, 1);
+  EXPECT_EQ(read_bytes(path), save_text(the_project()));
 }
 
 }  // namespace

@@ -15,16 +15,18 @@
 #include "lighting/file/project_writer.h"
 #include "tests/harness/batch_reports.h"
 #include "tests/harness/files.h"
+#include "tests/lighting/test_support.h"
 
 using namespace lighting;
+using lighting_test::the_project;
 
 namespace {
 
 // One office of 1,000 ft2 with enough control points, in a 1,000 ft2 office
 // building lit well below its allowance; `clp` is the design wattage.
 void save_office(const char* path, double clp) {
-  clear_project();
-  space_record& r = data_record[0];
+  clear_project(the_project());
+  space_record& r = the_project().data_record[0];
   r.space = 50;
   r.area = 1000.0;
   r.clght = 9.0;
@@ -32,11 +34,11 @@ void save_office(const char* path, double clp) {
   r.code1 = 'A';
   r.credit1 = set_credit('A');
   r.num_cntrl1 = 2;
-  building_type[1] = 3;
-  gross_area[1] = 1000.0;
-  design_sum1 = clp;
-  Calc_All();
-  ASSERT_EQ(write_a_file(path), 0);
+  the_project().building_type[1] = 3;
+  the_project().gross_area[1] = 1000.0;
+  the_project().design_sum1 = clp;
+  Calc_All(the_project());
+  ASSERT_EQ(write_a_file(the_project(), path), 0);
 }
 
 using testing_support::BatchRun;
@@ -161,8 +163,8 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   save_office("PASSES.VRL", 1000.0);
   save_office("FAILS.VRL", 90000.0);
   { std::ofstream("NOTES.VRL") << "some notes\n"; }
-  std::snprintf(building_descrip, sizeof building_descrip, "Caf\x82 (code page 437)");
-  ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
+  std::snprintf(the_project().building_descrip, sizeof the_project().building_descrip, "Caf\x82 (code page 437)");
+  ASSERT_EQ(write_a_file(the_project(), "CAFE.VRL"), 0);
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
   EXPECT_EQ(got.status, 2);
   const std::vector<rapidjson::Document> objects = testing_support::json_lines(got.out);

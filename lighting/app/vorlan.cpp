@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/app/vorlan.h"
+#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <memory>
@@ -31,7 +31,6 @@ using con::lighting_io::ScrPutS;
 
 namespace {
 
-bool show_titles = true;
 std::vector<std::string> code_list_failures;
 
 void write_code_list(int year) {
@@ -40,7 +39,7 @@ void write_code_list(int year) {
     code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
 }
 
-void read_option_letter(workspace& ws, char letter) {
+void read_option_letter(workspace& ws, bool& show_titles, char letter) {
   switch (letter) {
     case '8':
       write_code_list(8);
@@ -70,13 +69,13 @@ void remember_cursor(workspace& ws) {
 const std::vector<std::string>& code_list_failures_of_run() { return code_list_failures; }
 
 void start_up(workspace& ws, int argc, char** argv) {
-  show_titles = true;
+  bool show_titles = true;
   code_list_failures.clear();
   ws.ui = ui_state{};
   ws.prj.incl_orveca = 1;
   if (orveca != 0) ws.prj.temp_yr_flag = 2;
   con::_setvideomode();
-  con::for_each_option_letter(argc, argv, [&ws](char letter) { read_option_letter(ws, letter); });
+  con::for_each_option_letter(argc, argv, [&](char letter) { read_option_letter(ws, show_titles, letter); });
   if (ws.set_debug != 0) ws.debug1.reset(std::fopen("debug", "w"));
   if (show_titles) program_start_up();
   clear_the_screen(ws);

@@ -279,21 +279,23 @@ void add_message(load_report& report, uint16_t message) {
   }
 }
 
+// The strategy texts, cut once at start-up: a full project has hundreds of
+// thousands of wattage lines.
+struct strategy_text {
+  std::string_view whole;  // as Save writes it, trailing blanks and all
+  std::string_view cut;    // without the trailing blanks
+};
+
+const std::array<strategy_text, strategy_rows> strategies = [] {
+  std::array<strategy_text, strategy_rows> texts{};
+  for (int row = 0; row < strategy_rows; ++row)
+    texts[static_cast<size_t>(row)] = {controls_text[row], con::trim_blanks(controls_text[row], con::Ends::trailing)};
+  return texts;
+}();
+
 }  // namespace
 
 int lookup(std::string_view instring, int first_try) {
-  // The table texts are cut once: a full project has hundreds of thousands
-  // of wattage lines.
-  struct strategy_text {
-    std::string_view whole;  // as Save writes it, trailing blanks and all
-    std::string_view cut;    // without the trailing blanks
-  };
-  static const auto strategies = [] {
-    std::array<strategy_text, strategy_rows> texts{};
-    for (int row = 0; row < strategy_rows; ++row)
-      texts[static_cast<size_t>(row)] = {controls_text[row], con::trim_blanks(controls_text[row], con::Ends::trailing)};
-    return texts;
-  }();
   // The texts are all different, so that where the search starts does not
   // change what it finds; the text as Save wrote it is the quick case.
   const int start = first_try >= 0 && first_try < strategy_rows ? first_try : 0;

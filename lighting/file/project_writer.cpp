@@ -117,7 +117,8 @@ void write_first_screen(const project& prj, con::Columns& out) {
   out.text(con::format("%35s %11.0lf Gross sq ft\n", "", prj.tot_gross));
   line(out);
   line(out, "BUILDING DESIGN:       CLP     -     LPCC   =      ALP     W/Gross sq ft");
-  out.text(con::format("  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", prj.design_sum1, prj.lpcc_total, prj.alp_total));
+  out.text(
+      con::format("  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", prj.design_sum1, prj.lpcc_total, prj.alp_total));
   if (prj.tot_gross == 0.0)
     line(out, "      0.000");
   else
@@ -144,9 +145,11 @@ void write_first_screen(const project& prj, con::Columns& out) {
   rule(out, 75, '*');
   static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
                                          "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
-  const int verdict = prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
-  out.text(con::format("%s       %s       %s\n", prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ",
-                       interior[verdict], prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS "));
+  const int verdict =
+      prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
+  out.text(con::format("%s       %s       %s\n",
+                       prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ", interior[verdict],
+                       prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS "));
   rule(out, 75, '*');
   line(out);
 }
@@ -239,17 +242,16 @@ void write_control_watts_header(con::Columns& out) {
 }
 
 // The control type that starts each line of a wattage block, the same on
-// every line of its type: put together once, since a full project writes
-// thousands of such lines.
-const std::string& wattage_caption(int row) {
-  static const auto captions = [] {
-    std::array<std::string, strategy_rows> texts;
-    for (int k = 0; k < strategy_rows; ++k)
-      con::Columns(texts[static_cast<size_t>(k)]).blank(5).right(controls_text[k], 25, 25).blank(2);
-    return texts;
-  }();
-  return captions[static_cast<size_t>(row)];
-}
+// every line of its type: put together once at start-up, since a full
+// project writes thousands of such lines.
+const std::array<std::string, strategy_rows> wattage_captions = [] {
+  std::array<std::string, strategy_rows> texts;
+  for (int k = 0; k < strategy_rows; ++k)
+    con::Columns(texts[static_cast<size_t>(k)]).blank(5).right(controls_text[k], 25, 25).blank(2);
+  return texts;
+}();
+
+const std::string& wattage_caption(int row) { return wattage_captions[static_cast<size_t>(row)]; }
 
 void write_control_watts(const project& prj, con::Columns& out, const space_record& rec) {
   if (!has_wattage_block(rec)) return;
@@ -300,7 +302,8 @@ void write_project_text(const project& prj, con::Columns& out, std::span<const s
 
 std::string project_file_text(const project& prj) {
   const std::span<const space_record> spaces_in_use(prj.data_record.data(), static_cast<size_t>(prj.last_space_line()));
-  const std::span<const exterior_record> areas_in_use(prj.area_record.data(), static_cast<size_t>(prj.last_exterior_line()));
+  const std::span<const exterior_record> areas_in_use(prj.area_record.data(),
+                                                      static_cast<size_t>(prj.last_exterior_line()));
   std::string text;
   text.reserve(text_room(spaces_in_use, areas_in_use));
   {

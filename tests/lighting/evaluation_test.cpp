@@ -106,6 +106,10 @@ TEST_F(Evaluation, VerdictTable) {
       {"PC at 8999.5 counts as 9000", 9000, 9500, 8999.5, 8000, 0, 0, 3, 1},
       {"exterior equal to its allowance", 9000, 8000, 9500, 9000, 500, 500, 1, 1},
       {"exterior above its allowance", 9000, 8000, 9500, 9000, 500.5, 500, 1, 0},
+      // PC alone passes only while allow is below ilpl; at equal allowances
+      // the verdict is left as the last evaluation gave it (none here).
+      {"PC passes, allow equal to ilpl", 9000, 9500, 9000, 9000, 0, 0, 0, 1},
+      {"allow 8999.6 below ilpl, both 9000 once rounded", 9000, 9500, 9000, 8999.6, 0, 0, 3, 1},
   };
   for (const Case& c : cases) {
     the_project().tot_gross = 10000.0;
@@ -115,6 +119,7 @@ TEST_F(Evaluation, VerdictTable) {
     the_project().allow = c.spc;
     the_project().design_sum2 = c.ext;
     the_project().sum_ext = c.ext_allow;
+    the_project().verdicts = verdict_flags{};
     comply(the_project());
     EXPECT_EQ(the_project().verdicts.int_flag_pass, c.interior) << c.what;
     EXPECT_EQ(the_project().verdicts.ext_flag_pass, c.exterior) << c.what;

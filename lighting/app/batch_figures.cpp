@@ -21,8 +21,12 @@ std::string code_set_name(const project& prj) {
 
 // The interior verdict passes the prescriptive criteria (PC) for 1 and 3,
 // the system performance criteria (SPC) for 1 and 2.
-bool prescriptive_passes(const project& prj) { return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 3; }
-bool system_performance_passes(const project& prj) { return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 2; }
+bool prescriptive_passes(const project& prj) {
+  return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 3;
+}
+bool system_performance_passes(const project& prj) {
+  return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 2;
+}
 
 const char* verdict_word(bool passes) { return passes ? "PASSES" : "FAILS"; }
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
@@ -97,7 +101,8 @@ void results(const project& prj, con::JsonWriter& json) {
 
 void verdict_members(const project& prj, con::JsonWriter& json) {
   static const char* const interior[] = {"FAILS", "PASSES SPC & PC", "PASSES SPC", "PASSES PC"};
-  const int verdict = prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
+  const int verdict =
+      prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
   json.begin_object();
   json.member("prescriptive", verdict_value(prescriptive_passes(prj)));
   json.member("system_performance", verdict_value(system_performance_passes(prj)));
@@ -128,7 +133,8 @@ void messages(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
     default:
       break;
   }
-  if (prj.tot_gross == 0.0 && evaluation != msg_space_areas_exceed_gross) add(0, "No gross area: no verdict can be given.");
+  if (prj.tot_gross == 0.0 && evaluation != msg_space_areas_exceed_gross)
+    add(0, "No gross area: no verdict can be given.");
   json.end_array();
 }
 

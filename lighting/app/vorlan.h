@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

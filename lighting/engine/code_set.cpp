@@ -31,7 +31,9 @@ ulpa_rows ulpa_table(uint16_t code_set) {
   }
 }
 
-int strategies_in_force(const project& prj) { return prj.temp_yr_flag == code_set_orveca ? orveca_strategy_count : zan_strategy_count; }
+int strategies_in_force(const project& prj) {
+  return prj.temp_yr_flag == code_set_orveca ? orveca_strategy_count : zan_strategy_count;
+}
 
 void set_temp_yr_flag(project& prj) {
   if (prj.incl_orveca)

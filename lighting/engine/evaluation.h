@@ -3,8 +3,8 @@
 // consistency rules between gross areas and space areas, and the verdicts.
 #include <cstdint>
 
-#include "lighting/engine/project.h"
 #include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
 
 namespace lighting {
 

@@ -68,7 +68,7 @@ int16_t calc_space_line(project& prj, line_edited where) {
   return 0;
 }
 
-void get_upd(project& prj, space_record& rec) {
+void get_upd(const project& prj, space_record& rec) {
   const double* table = upd_table(prj.temp_yr_flag);
   if (table == nullptr) return;
   rec.upd = rec.space <= space_type_count ? table[rec.space] : 0.0;

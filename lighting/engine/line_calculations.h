@@ -37,11 +37,11 @@ void calc_controls_line(project& prj);
 // Recalculates part_rec and watts of the current exterior line (area_pointer).
 void calc_exterior_line(project& prj);
 
-void get_upd(project& prj, space_record& rec);      // upd of the code set in force
-void calc_af(space_record& rec);      // area factor, 1.0 to 1.8
-void calc_pb(space_record& rec);      // pb = af x upd
-void calc_lpb(space_record& rec);     // lpb = area x pb
-void calc_totlpb(space_record& rec);  // totlpb = idnum x lpb
+void get_upd(const project& prj, space_record& rec);  // upd of the code set in force
+void calc_af(space_record& rec);                      // area factor, 1.0 to 1.8
+void calc_pb(space_record& rec);                      // pb = af x upd
+void calc_lpb(space_record& rec);                     // lpb = area x pb
+void calc_totlpb(space_record& rec);                  // totlpb = idnum x lpb
 
 // Sums sum_lpb, lba and sum_ext over the complete lines and sets the system
 // performance allowance `allow`.

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "lighting/engine/project.h"
 #include "console/text/file_defect.h"
 #include "console/text/file_error.h"
+#include "lighting/engine/project.h"
 
 namespace lighting {
 

@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/code_list_popups.h"
+#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <string>
@@ -260,7 +260,8 @@ void return_screen(workspace& ws, int16_t spac, uint16_t ptr, uint16_t tmpx, uin
     data_entry_screen2(ws);
   }
   if (line.part_space != line_blank)
-    calc_space_line(ws.prj, ws.ui.screen_switch == space_screen ? line_edited::on_space_screen : line_edited::elsewhere);
+    calc_space_line(ws.prj,
+                    ws.ui.screen_switch == space_screen ? line_edited::on_space_screen : line_edited::elsewhere);
   if (line.part_cntrl != line_blank) calc_controls_line(ws.prj);
   print_records(ws, ptr);
   if (ws.ui.screen_switch == space_screen) {

@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/credit_popup.h"
+#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <string>

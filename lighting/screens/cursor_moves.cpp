@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/cursor_moves.h"
+#include "lighting/screens/workspace.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/field_editor.h"
+#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <optional>
@@ -88,7 +88,9 @@ constexpr field fields[] = {
     {field_kind::area_or_length, exterior_screen, data_first, data_last, 46, 57, 46, 12},
 };
 
-bool on_row(workspace& ws, const field& f, uint16_t y) { return ws.ui.screen_switch == f.screen && y >= f.row_first && y <= f.row_last; }
+bool on_row(workspace& ws, const field& f, uint16_t y) {
+  return ws.ui.screen_switch == f.screen && y >= f.row_first && y <= f.row_last;
+}
 
 // The field whose first column is `x`, or whose entry the cursor at `x`
 // continues (right of the first column, at most one past the last).
@@ -111,7 +113,9 @@ uint16_t slot_of_row(workspace& ws) { return static_cast<uint16_t>(ws.ui.y - 1);
 
 bool is_text_field(field_kind k) { return k == field_kind::description || k == field_kind::date; }
 
-char* main_text(workspace& ws, field_kind k) { return k == field_kind::description ? ws.prj.building_descrip : ws.prj.date; }
+char* main_text(workspace& ws, field_kind k) {
+  return k == field_kind::description ? ws.prj.building_descrip : ws.prj.date;
+}
 
 // ---- beginning an entry: the stored value is cleared at once ----
 
@@ -597,8 +601,8 @@ void print_a_backspace(workspace& ws, uint16_t& x, uint16_t y, int flag) {
   const uint16_t s = *start;
   if (flag == 0 ? x <= s : x < s) return;
   const bool main_text_field = ws.ui.screen_switch == main_screen && s == 50 && y <= 2;
-  std::string text =
-      main_text_field ? std::string(main_text(ws, y == 1 ? field_kind::description : field_kind::date)) : ws.ui.value_char;
+  std::string text = main_text_field ? std::string(main_text(ws, y == 1 ? field_kind::description : field_kind::date))
+                                     : ws.ui.value_char;
   const size_t at = static_cast<size_t>((flag == 0 ? x - 1 : x) - s);
   if (at >= text.size()) return;
   if (flag == 0) --x;

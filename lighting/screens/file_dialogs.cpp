@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/file_dialogs.h"
+#include "lighting/screens/workspace.h"
 
 #include <optional>
 
@@ -66,8 +66,9 @@ std::optional<int16_t> try_loading(workspace& ws, const std::string& remembered)
   if (report.taken_in == 0) {
     // CurName keeps the name just tried, as the prompt does for a readable
     // file. A damaged field is named; anything else is no project file.
-    show_and_wait(report.defect.ok() ? ws.names.filename + " is not a Version 2.2 program file" : report.defect.notice(),
-                  con::colour::fails);
+    show_and_wait(
+        report.defect.ok() ? ws.names.filename + " is not a Version 2.2 program file" : report.defect.notice(),
+        con::colour::fails);
     return std::nullopt;
   }
   ws.names.CurFile = ws.names.CurName;

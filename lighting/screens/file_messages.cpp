@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/file_messages.h"
+#include "lighting/screens/workspace.h"
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"

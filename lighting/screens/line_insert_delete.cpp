@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/line_insert_delete.h"
+#include "lighting/screens/workspace.h"
 
 #include <cstddef>
 #include <utility>

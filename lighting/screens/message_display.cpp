@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/message_display.h"
+#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <string_view>

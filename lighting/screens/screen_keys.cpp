@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/screen_keys.h"
+#include "lighting/screens/workspace.h"
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
@@ -225,9 +225,11 @@ void commit_list_entry(workspace& ws) {
 void current_line_to_page_top(workspace& ws) {
   const int rows_above = ws.ui.y - first_data_row;
   if (on_exterior(ws)) {
-    ws.prj.area_pointer = static_cast<int16_t>(ws.prj.area_pointer - rows_above < 1 ? 1 : ws.prj.area_pointer - rows_above);
+    ws.prj.area_pointer =
+        static_cast<int16_t>(ws.prj.area_pointer - rows_above < 1 ? 1 : ws.prj.area_pointer - rows_above);
   } else {
-    ws.prj.record_pointer = static_cast<int16_t>(ws.prj.record_pointer - rows_above < 1 ? 1 : ws.prj.record_pointer - rows_above);
+    ws.prj.record_pointer =
+        static_cast<int16_t>(ws.prj.record_pointer - rows_above < 1 ? 1 : ws.prj.record_pointer - rows_above);
   }
 }
 
@@ -300,7 +302,8 @@ void space_f6(workspace& ws) {
   if (ws.ui.x > 44) return;
   const keep_place place(ws);
   uint16_t code = 0;
-  helpspac(ws, static_cast<int16_t>(ws.ui.y), static_cast<int16_t>(ws.ui.x), code, ws.ui.x >= 5 && ws.ui.x <= 9 ? 0 : 1);
+  helpspac(ws, static_cast<int16_t>(ws.ui.y), static_cast<int16_t>(ws.ui.x), code,
+           ws.ui.x >= 5 && ws.ui.x <= 9 ? 0 : 1);
   if (code != 0) ws.ui.VRLENT = 1;
   return_screen(ws, static_cast<int16_t>(code), ws.ui.temp_ptr1, ws.ui.x, ws.ui.y);
 }
@@ -390,7 +393,7 @@ void code_set_key_list(workspace& ws) {
 
 void delete_key(workspace& ws) {
   const bool empty = on_exterior(ws) ? ws.prj.area_counter <= 1 && ws.prj.area_record[0].part_rec == line_blank
-                                   : ws.prj.record_counter <= 1 && ws.prj.data_record[0].part_space == line_blank;
+                                     : ws.prj.record_counter <= 1 && ws.prj.data_record[0].part_space == line_blank;
   if (empty) return;
   const keep_place place(ws);
   ask_on_row_25("Do you want to delete the record? (Y/N)> ");
@@ -480,8 +483,8 @@ void list_extended_key(workspace& ws, uint8_t scan) {
 }
 
 void leave_list_with_esc(workspace& ws) {
-  const bool pair =
-      (on_space(ws) && ws.ui.previous_screen == controls_screen) || (on_controls(ws) && ws.ui.previous_screen == space_screen);
+  const bool pair = (on_space(ws) && ws.ui.previous_screen == controls_screen) ||
+                    (on_controls(ws) && ws.ui.previous_screen == space_screen);
   if (pair) {
     commit_list_entry(ws);
     f5_key(ws);

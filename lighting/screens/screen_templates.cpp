@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/screen_templates.h"
+#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <span>

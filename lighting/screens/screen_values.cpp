@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/screen_values.h"
+#include "lighting/screens/workspace.h"
 
 #include <cmath>
 #include <cstring>
@@ -151,7 +151,8 @@ void main_verdicts(workspace& ws) {
   put(22, 16, controls ? "PASSES" : "FAILS ", controls ? con::colour::passes : con::colour::fails);
   static const char* const interior[] = {"FAILS           ", "PASSES PC & SPC ", "PASSES SPC      ",
                                          "PASSES PC       "};
-  const int16_t flag = ws.prj.verdicts.int_flag_pass >= 0 && ws.prj.verdicts.int_flag_pass <= 3 ? ws.prj.verdicts.int_flag_pass : 0;
+  const int16_t flag =
+      ws.prj.verdicts.int_flag_pass >= 0 && ws.prj.verdicts.int_flag_pass <= 3 ? ws.prj.verdicts.int_flag_pass : 0;
   put(22, 37, interior[flag], flag == 0 ? con::colour::fails : con::colour::passes);
   const bool exterior = ws.prj.verdicts.ext_flag_pass == 1;
   put(22, 71, exterior ? "PASSES" : "FAILS ", exterior ? con::colour::green : con::colour::red);
@@ -171,8 +172,8 @@ void space_totals(workspace& ws) {
   for (const space_record& r : ws.prj.data_record) {
     if (r.part_space == line_complete) ws.prj.sum_area += r.idnum * r.area;
   }
-  const float gross =
-      static_cast<float>(ws.prj.gross_area[1]) + static_cast<float>(ws.prj.gross_area[2]) + static_cast<float>(ws.prj.gross_area[3]);
+  const float gross = static_cast<float>(ws.prj.gross_area[1]) + static_cast<float>(ws.prj.gross_area[2]) +
+                      static_cast<float>(ws.prj.gross_area[3]);
   put(2, 13, fit(format("%-7.0f", ws.prj.sum_area), 8), con::colour::list_title);
   const int16_t colour = ws.prj.sum_area > gross ? con::colour::fails : con::colour::passes;
   put(2, 33, fit(format("%-7.0f", gross - ws.prj.sum_area), 8), colour);
@@ -338,7 +339,8 @@ void print_ext_records(workspace& ws, int top) {
   con::_settextcolor(value);
   con::_settextposition(first_data_row, 1);
   for (int line = top; line < top + page_lines; ++line) {
-    if (line < 1 || line > max_exterior_lines || ws.prj.area_record[static_cast<size_t>(line - 1)].part_rec == line_blank) {
+    if (line < 1 || line > max_exterior_lines ||
+        ws.prj.area_record[static_cast<size_t>(line - 1)].part_rec == line_blank) {
       blank_exterior_row();
     } else {
       print_ext_record(ws, line - 1);

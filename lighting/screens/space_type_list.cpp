@@ -1,5 +1,5 @@
-#include "lighting/screens/workspace.h"
 #include "lighting/screens/space_type_list.h"
+#include "lighting/screens/workspace.h"
 
 #include <string_view>
 
@@ -204,7 +204,8 @@ void page_it(workspace& ws, int16_t& s_indx, int16_t& s_desc, int16_t& line, int
   prnscrn_spaces(ws, s_indx, s_desc, 5);
 }
 
-void string_search(workspace& ws, std::string& string_buffer, int16_t& index, int16_t& desc, int16_t& row, int16_t& val) {
+void string_search(workspace& ws, std::string& string_buffer, int16_t& index, int16_t& desc, int16_t& row,
+                   int16_t& val) {
   index = 1;
   desc = 0;
   row = top_entry_row;

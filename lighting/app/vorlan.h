@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "lighting/screens/ui_state.h"
 #include "lighting/screens/workspace.h"
 
 namespace lighting {

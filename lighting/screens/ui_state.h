@@ -1,9 +1,9 @@
 #pragma once
 // State of the lighting program's user interface: the screen in front and its
 // field grid, the paging of the lists, the flags of the editor, the key just
-// read and the cursor. The project itself (lists, building
-// inputs, results, the current lines) is the engine's; nothing here is saved
-// or enters a calculation.
+// read and the cursor. The project (lists, building inputs, results, the
+// current lines) stands beside it in the workspace; nothing here is saved or
+// enters a calculation.
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The workspace of one run of the lighting program: the project it works on,
 // the state of the user interface, the names of the file dialogues and the
-// debug file. Start-up makes a fresh one; the screens are given it.
+// debug file. Each run of the program has a fresh one, which the screens are
+// given.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

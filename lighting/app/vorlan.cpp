@@ -1,5 +1,4 @@
 #include "lighting/app/vorlan.h"
-#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/title_screens.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

@@ -1,5 +1,4 @@
 #include "lighting/screens/code_list_popups.h"
-#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <string>
@@ -19,6 +18,7 @@
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/space_type_list.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

@@ -1,5 +1,4 @@
 #include "lighting/screens/credit_popup.h"
-#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <string>
@@ -13,6 +12,7 @@
 #include "lighting/screens/code_list_popups.h"
 #include "lighting/screens/draw.h"
 #include "lighting/screens/message_display.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

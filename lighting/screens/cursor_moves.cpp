@@ -1,5 +1,4 @@
 #include "lighting/screens/cursor_moves.h"
-#include "lighting/screens/workspace.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

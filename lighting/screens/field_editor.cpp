@@ -1,5 +1,4 @@
 #include "lighting/screens/field_editor.h"
-#include "lighting/screens/workspace.h"
 
 #include <cstring>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

@@ -1,5 +1,4 @@
 #include "lighting/screens/field_help.h"
-#include "lighting/screens/workspace.h"
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
@@ -10,6 +9,7 @@
 #include "lighting/screens/field_help_texts.h"
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

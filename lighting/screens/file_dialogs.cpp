@@ -1,5 +1,4 @@
 #include "lighting/screens/file_dialogs.h"
-#include "lighting/screens/workspace.h"
 
 #include <optional>
 
@@ -20,6 +19,7 @@
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

@@ -1,5 +1,4 @@
 #include "lighting/screens/file_messages.h"
-#include "lighting/screens/workspace.h"
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
@@ -7,6 +6,7 @@
 #include "console/widgets/messages.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/screens/message_display.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

@@ -1,5 +1,4 @@
 #include "lighting/screens/line_insert_delete.h"
-#include "lighting/screens/workspace.h"
 
 #include <cstddef>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "lighting/screens/message_display.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

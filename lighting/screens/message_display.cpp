@@ -1,5 +1,4 @@
 #include "lighting/screens/message_display.h"
-#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

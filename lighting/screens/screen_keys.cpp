@@ -1,5 +1,4 @@
 #include "lighting/screens/screen_keys.h"
-#include "lighting/screens/workspace.h"
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
@@ -25,6 +24,7 @@
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 

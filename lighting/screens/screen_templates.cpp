@@ -1,5 +1,4 @@
 #include "lighting/screens/screen_templates.h"
-#include "lighting/screens/workspace.h"
 
 #include <initializer_list>
 #include <span>
@@ -13,6 +12,7 @@
 #include "lighting/engine/project.h"
 #include "lighting/screens/draw.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

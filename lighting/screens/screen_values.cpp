@@ -1,5 +1,4 @@
 #include "lighting/screens/screen_values.h"
-#include "lighting/screens/workspace.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "lighting/screens/message_display.h"
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

@@ -1,5 +1,4 @@
 #include "lighting/screens/space_type_list.h"
-#include "lighting/screens/workspace.h"
 
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/project.h"
 #include "lighting/screens/popup.h"
+#include "lighting/screens/workspace.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {

@@ -15,12 +15,12 @@
 
 #include "bench/keys/key_bytes.h"
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/controlcodes.h"
-#include "lighting/engine/credit.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/control_codes.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/project_writer.h"
 
 namespace {
 

@@ -4,27 +4,30 @@
 // files, in the three batch modes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/batch_against_cat.h"
 #include "bench/lighting/full_project.h"
 #include "console/text/format.h"
-#include "lighting/engine/calcrecs.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/file/project_writer.h"
 
 namespace {
 
 std::vector<std::string> project_files() {
+  const auto owned = std::make_unique<lighting::project>();
+  lighting::project& prj = *owned;
   const auto folder = batch_bench::bench_folder("vorlan_batch_bench");
   std::vector<std::string> files;
   for (int n = 0; n < 6000; ++n) {
-    lighting_bench::fill_full_project(n % 10 == 0 ? lighting::max_space_lines : 20 + n % 60);
-    for (size_t k = 0; k < lighting::data_record.size(); ++k)
-      if (k % 3 != 0) lighting::data_record[k].control_watts.reset();
-    lighting::Calc_All();
+    lighting_bench::fill_full_project(prj, n % 10 == 0 ? lighting::max_space_lines : 20 + n % 60);
+    for (size_t k = 0; k < prj.data_record.size(); ++k)
+      if (k % 3 != 0) prj.data_record[k].control_watts.reset();
+    lighting::Calc_All(prj);
     files.push_back((folder / con::format("P%d.VRL", n)).string());
-    lighting::write_a_file(files.back());
+    lighting::write_a_file(prj, files.back());
   }
   return files;
 }

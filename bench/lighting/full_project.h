@@ -3,20 +3,20 @@
 // with a control-watts record, and 100 exterior lines.
 #include <cstdio>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/credit.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
 
 namespace lighting_bench {
 
 using namespace lighting;
 
-inline void fill_full_project(int spaces = max_space_lines) {
-  clear_project();
-  temp_yr_flag = code_set_orveca;
+inline void fill_full_project(project& prj, int spaces = max_space_lines) {
+  clear_project(prj);
+  prj.temp_yr_flag = code_set_orveca;
   for (int n = 0; n < spaces; ++n) {
-    space_record& r = data_record[static_cast<size_t>(n)];
+    space_record& r = prj.data_record[static_cast<size_t>(n)];
     std::snprintf(r.space_num, sizeof r.space_num, "%4d", n + 1);
     r.space = static_cast<uint16_t>(1 + n % 135);
     r.dim1 = static_cast<uint16_t>(20 + n % 40);
@@ -30,16 +30,16 @@ inline void fill_full_project(int spaces = max_space_lines) {
     control_watts_record& w = ensure_control_watts(r);
     for (int k = 0; k < 21; ++k) w.cntrl_arr[static_cast<size_t>(k)] = 1 + k;
   }
-  record_counter = static_cast<uint16_t>(spaces);
+  prj.record_counter = static_cast<uint16_t>(spaces);
   for (int n = 0; n < max_exterior_lines; ++n) {
-    area_record[static_cast<size_t>(n)].acode = static_cast<uint16_t>(1 + n % 13);
-    area_record[static_cast<size_t>(n)].alength = 100.0 + n;
+    prj.area_record[static_cast<size_t>(n)].acode = static_cast<uint16_t>(1 + n % 13);
+    prj.area_record[static_cast<size_t>(n)].alength = 100.0 + n;
   }
-  area_counter = max_exterior_lines;
-  building_type[1] = 3;
-  gross_area[1] = 2000000.0;
-  design_sum1 = 1500000.0;
-  Calc_All();
+  prj.area_counter = max_exterior_lines;
+  prj.building_type[1] = 3;
+  prj.gross_area[1] = 2000000.0;
+  prj.design_sum1 = 1500000.0;
+  Calc_All(prj);
 }
 
 }  // namespace lighting_bench

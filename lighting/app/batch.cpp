@@ -1,12 +1,13 @@
 #include "lighting/app/batch.h"
 
+#include <memory>
+
 #include "lighting/app/batch_figures.h"
-#include "lighting/engine/evaluate.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/messages.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/readfile.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/evaluation.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
+#include "lighting/file/project_reader.h"
+#include "lighting/file/project_writer.h"
 
 namespace lighting {
 
@@ -30,10 +31,10 @@ const char* load_note(uint16_t message) {
 
 con::FileReport report_file(const std::string& path, con::BatchMode mode) {
   con::FileReport report;
-  // As a fresh start of the program followed by Load.
-  incl_orveca = 1;
-  clear_project();
-  const load_report loaded = load_project_path(path);
+  // As a fresh start of the program followed by Load, on a project of this
+  // file alone: the JSON figures are written from it after this returns.
+  auto prj = std::make_shared<project>();
+  const load_report loaded = load_project_path(*prj, path);
   // A file that is not whole is never reported: a verdict from part of a
   // project cannot be trusted.
   if (!loaded.defect.ok()) {
@@ -50,18 +51,21 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
   }
   switch (mode) {
     case con::BatchMode::report:
-      report.text = save_text();
+      report.text = save_text(*prj);
       break;
     case con::BatchMode::summary:
-      evaluate_for_report();
-      report.summary = summary_columns();
+      evaluate_for_report(*prj);
+      report.summary = summary_columns(*prj);
       break;
-    case con::BatchMode::json:
-      report.figures = [evaluation = evaluate_for_report()](con::JsonWriter& json) {
-        write_project_figures(json, evaluation);
+    case con::BatchMode::json: {
+      const uint16_t evaluation = evaluate_for_report(*prj);
+      report.figures = [evaluated = std::shared_ptr<const project>(prj), evaluation](con::JsonWriter& json) {
+        write_project_figures(*evaluated, json, evaluation);
       };
       break;
+    }
   }
+  const verdict_flags& verdicts = prj->verdicts;
   const bool passes = verdicts.int_flag_pass != 0 && verdicts.cntrl_flag_pass == 1 && verdicts.ext_flag_pass == 1;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;
   return report;

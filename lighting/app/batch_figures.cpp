@@ -6,23 +6,27 @@
 #include "console/text/format.h"
 #include "console/text/lines.h"
 #include "lighting/engine/edition.h"
-#include "lighting/engine/messages.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project.h"
 #include "lighting/tables/tables.h"
 
 namespace lighting {
 
 namespace {
 
-std::string code_set_name() {
+std::string code_set_name(const project& prj) {
   return std::string(
-      con::trim_blanks(code_set_caption[temp_yr_flag <= code_set_orveca ? temp_yr_flag : code_set_orveca]));
+      con::trim_blanks(code_set_caption[prj.temp_yr_flag <= code_set_orveca ? prj.temp_yr_flag : code_set_orveca]));
 }
 
 // The interior verdict passes the prescriptive criteria (PC) for 1 and 3,
 // the system performance criteria (SPC) for 1 and 2.
-bool prescriptive_passes() { return verdicts.int_flag_pass == 1 || verdicts.int_flag_pass == 3; }
-bool system_performance_passes() { return verdicts.int_flag_pass == 1 || verdicts.int_flag_pass == 2; }
+bool prescriptive_passes(const project& prj) {
+  return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 3;
+}
+bool system_performance_passes(const project& prj) {
+  return prj.verdicts.int_flag_pass == 1 || prj.verdicts.int_flag_pass == 2;
+}
 
 const char* verdict_word(bool passes) { return passes ? "PASSES" : "FAILS"; }
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
@@ -30,84 +34,85 @@ const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 std::string trimmed(const char* text) { return std::string(con::trim_blanks(text, con::Ends::trailing)); }
 
 // A quotient, or null when the gross area is 0.
-void per_gross_area(con::JsonWriter& json, std::string_view key, double value) {
+void per_gross_area(const project& prj, con::JsonWriter& json, std::string_view key, double value) {
   json.key(key);
-  if (tot_gross == 0.0)
+  if (prj.tot_gross == 0.0)
     json.value(nullptr);
   else
-    json.value(value / tot_gross);
+    json.value(value / prj.tot_gross);
 }
 
-void building_types(con::JsonWriter& json) {
+void building_types(const project& prj, con::JsonWriter& json) {
   json.begin_array();
   for (int slot = 1; slot <= 3; ++slot) {
-    const uint16_t type = building_type[static_cast<size_t>(slot)];
+    const uint16_t type = prj.building_type[static_cast<size_t>(slot)];
     if (type == 0 || type > building_type_count) continue;
     json.begin_object();
     json.member("type", std::string(1, static_cast<char>('A' + type - 1)));
     json.member("name", trimmed(building_string[type - 1]));
-    json.member("gross_area", gross_area[static_cast<size_t>(slot)]);
+    json.member("gross_area", prj.gross_area[static_cast<size_t>(slot)]);
     json.end_object();
   }
   json.end_array();
 }
 
-void inputs(con::JsonWriter& json) {
+void inputs(const project& prj, con::JsonWriter& json) {
   int spaces = 0, short_of_controls = 0;
-  for (const space_record& rec : data_record) {
+  for (const space_record& rec : prj.data_record) {
     if (rec.space == 0 || rec.part_space == line_blank) continue;
     ++spaces;
     if (rec.totreqd > rec.totinst) ++short_of_controls;
   }
   int areas = 0;
-  for (const exterior_record& rec : area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
+  for (const exterior_record& rec : prj.area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
   json.begin_object();
-  json.member("building", con::cp437_text_to_utf8(trimmed(building_descrip)));
-  json.member("date", con::cp437_text_to_utf8(trimmed(date)));
+  json.member("building", con::cp437_text_to_utf8(trimmed(prj.building_descrip)));
+  json.member("date", con::cp437_text_to_utf8(trimmed(prj.date)));
   json.key("building_types");
-  building_types(json);
-  json.member("gross_area", tot_gross);
-  json.member("interior_design_watts", design_sum1);
-  json.member("exterior_design_watts", design_sum2);
+  building_types(prj, json);
+  json.member("gross_area", prj.tot_gross);
+  json.member("interior_design_watts", prj.design_sum1);
+  json.member("exterior_design_watts", prj.design_sum2);
   json.member("space_lines", spaces);
   json.member("spaces_short_of_controls", short_of_controls);
   json.member("exterior_lines", areas);
   json.end_object();
 }
 
-void results(con::JsonWriter& json) {
+void results(const project& prj, con::JsonWriter& json) {
   json.begin_object();
-  json.member("designated_area", sum_area);
-  json.member("control_credit_watts", lpcc_total);
-  json.member("adjusted_lighting_power_watts", alp_total);
-  per_gross_area(json, "adjusted_lighting_power_per_gross_area", alp_total);
+  json.member("designated_area", prj.sum_area);
+  json.member("control_credit_watts", prj.lpcc_total);
+  json.member("adjusted_lighting_power_watts", prj.alp_total);
+  per_gross_area(prj, json, "adjusted_lighting_power_per_gross_area", prj.alp_total);
   json.key("prescriptive");
   json.begin_object();
-  json.member("unit_lighting_power_allowance", ulpa);
-  json.member("interior_allowance_watts", ilpl);
+  json.member("unit_lighting_power_allowance", prj.ulpa);
+  json.member("interior_allowance_watts", prj.ilpl);
   json.end_object();
   json.key("system_performance");
   json.begin_object();
-  per_gross_area(json, "unit_power_density", allow);
-  json.member("interior_allowance_watts", allow);
+  per_gross_area(prj, json, "unit_power_density", prj.allow);
+  json.member("interior_allowance_watts", prj.allow);
   json.end_object();
-  json.member("exterior_allowance_watts", sum_ext);
+  json.member("exterior_allowance_watts", prj.sum_ext);
   json.end_object();
 }
 
-void verdict_members(con::JsonWriter& json) {
+void verdict_members(const project& prj, con::JsonWriter& json) {
   static const char* const interior[] = {"FAILS", "PASSES SPC & PC", "PASSES SPC", "PASSES PC"};
-  const int verdict = verdicts.int_flag_pass >= 0 && verdicts.int_flag_pass <= 3 ? verdicts.int_flag_pass : 0;
+  const int verdict =
+      prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
   json.begin_object();
-  json.member("prescriptive", verdict_value(prescriptive_passes()));
-  json.member("system_performance", verdict_value(system_performance_passes()));
+  json.member("prescriptive", verdict_value(prescriptive_passes(prj)));
+  json.member("system_performance", verdict_value(system_performance_passes(prj)));
   json.member("interior", interior[verdict]);
-  json.member("controls", verdict_value(verdicts.cntrl_flag_pass == 1));
-  json.member("exterior", verdict_value(verdicts.ext_flag_pass == 1));
+  json.member("controls", verdict_value(prj.verdicts.cntrl_flag_pass == 1));
+  json.member("exterior", verdict_value(prj.verdicts.ext_flag_pass == 1));
   json.end_object();
 }
 
-void messages(con::JsonWriter& json, uint16_t evaluation) {
+void messages(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
   auto add = [&](uint16_t number, const char* text) {
     json.begin_object();
     json.member("number", number);
@@ -128,7 +133,8 @@ void messages(con::JsonWriter& json, uint16_t evaluation) {
     default:
       break;
   }
-  if (tot_gross == 0.0 && evaluation != msg_space_areas_exceed_gross) add(0, "No gross area: no verdict can be given.");
+  if (prj.tot_gross == 0.0 && evaluation != msg_space_areas_exceed_gross)
+    add(0, "No gross area: no verdict can be given.");
   json.end_array();
 }
 
@@ -138,27 +144,27 @@ std::vector<std::string> summary_titles() {
   return {"CODE SET", "GROSS AREA", "PRESCRIPTIVE", "SYSTEM PERF.", "CONTROLS", "EXTERIOR"};
 }
 
-std::vector<std::string> summary_columns() {
-  return {code_set_name(),
-          con::format("%.0f", tot_gross),
-          verdict_word(prescriptive_passes()),
-          verdict_word(system_performance_passes()),
-          verdict_word(verdicts.cntrl_flag_pass == 1),
-          verdict_word(verdicts.ext_flag_pass == 1)};
+std::vector<std::string> summary_columns(const project& prj) {
+  return {code_set_name(prj),
+          con::format("%.0f", prj.tot_gross),
+          verdict_word(prescriptive_passes(prj)),
+          verdict_word(system_performance_passes(prj)),
+          verdict_word(prj.verdicts.cntrl_flag_pass == 1),
+          verdict_word(prj.verdicts.ext_flag_pass == 1)};
 }
 
-void write_project_figures(con::JsonWriter& json, uint16_t evaluation) {
+void write_project_figures(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
   json.member("program", "vorlan");
   json.member("edition", orveca ? "ORVECA" : "ZAN");
-  json.member("code_set", code_set_name());
+  json.member("code_set", code_set_name(prj));
   json.key("inputs");
-  inputs(json);
+  inputs(prj, json);
   json.key("results");
-  results(json);
+  results(prj, json);
   json.key("verdicts");
-  verdict_members(json);
+  verdict_members(prj, json);
   json.key("messages");
-  messages(json, evaluation);
+  messages(prj, json, evaluation);
 }
 
 }  // namespace lighting

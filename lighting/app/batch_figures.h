@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/text/json_writer.h"
+#include "lighting/engine/project.h"
 
 namespace lighting {
 
@@ -14,11 +15,11 @@ std::vector<std::string> summary_titles();
 
 // The summary line's columns: code set, gross area, and the prescriptive,
 // system performance, controls and exterior verdicts.
-std::vector<std::string> summary_columns();
+std::vector<std::string> summary_columns(const project& prj);
 
 // Writes the --json members: program, edition, code set, inputs, results,
 // verdicts and the messages of the evaluation (`evaluation` is what
 // evaluate_for_report gave).
-void write_project_figures(con::JsonWriter& json, uint16_t evaluation);
+void write_project_figures(const project& prj, con::JsonWriter& json, uint16_t evaluation);
 
 }  // namespace lighting

@@ -1,6 +1,7 @@
 #include "lighting/app/vorlan.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,17 @@
 #include "console/text/cli.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/codelist.h"
-#include "lighting/screens/getdir.h"
-#include "lighting/screens/scrndata.h"
-#include "lighting/screens/scrnmove.h"
-#include "lighting/screens/titlescr.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/code_lists.h"
+#include "lighting/screens/cursor_moves.h"
+#include "lighting/screens/file_dialogs.h"
+#include "lighting/screens/screen_keys.h"
+#include "lighting/screens/screen_templates.h"
+#include "lighting/screens/screen_values.h"
+#include "lighting/screens/title_screens.h"
 #include "lighting/screens/ui_state.h"
-#include "lighting/screens/vrlkeys.h"
-#include "lighting/screens/vrlscrns.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 
@@ -29,7 +31,6 @@ using con::lighting_io::ScrPutS;
 
 namespace {
 
-bool show_titles = true;
 std::vector<std::string> code_list_failures;
 
 void write_code_list(int year) {
@@ -38,7 +39,7 @@ void write_code_list(int year) {
     code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
 }
 
-void read_option_letter(char letter) {
+void read_option_letter(workspace& ws, bool& show_titles, char letter) {
   switch (letter) {
     case '8':
       write_code_list(8);
@@ -50,80 +51,85 @@ void read_option_letter(char letter) {
       show_titles = false;
       break;
     case 'd':
-      ui.set_debug = 1;
+      ws.set_debug = 1;
       break;
     default:
       break;  // other letters are ignored
   }
 }
 
-void remember_cursor() {
-  ui.cursor = con::_gettextposition();
-  ui.y = static_cast<uint16_t>(ui.cursor.row);
-  ui.x = static_cast<uint16_t>(ui.cursor.col);
+void remember_cursor(workspace& ws) {
+  ws.ui.cursor = con::_gettextposition();
+  ws.ui.y = static_cast<uint16_t>(ws.ui.cursor.row);
+  ws.ui.x = static_cast<uint16_t>(ws.ui.cursor.col);
 }
 
 }  // namespace
 
 const std::vector<std::string>& code_list_failures_of_run() { return code_list_failures; }
 
-void start_up(int argc, char** argv) {
-  show_titles = true;
+void start_up(workspace& ws, int argc, char** argv) {
+  bool show_titles = true;
   code_list_failures.clear();
-  ui = ui_state{};
-  incl_orveca = 1;
-  if (orveca != 0) temp_yr_flag = 2;
+  ws.ui = ui_state{};
+  ws.prj.incl_orveca = 1;
+  if (orveca != 0) ws.prj.temp_yr_flag = 2;
   con::_setvideomode();
-  con::for_each_option_letter(argc, argv, read_option_letter);
-  if (ui.set_debug != 0) ui.debug1.reset(std::fopen("debug", "w"));
+  con::for_each_option_letter(argc, argv, [&](char letter) { read_option_letter(ws, show_titles, letter); });
+  if (ws.set_debug != 0) ws.debug1.reset(std::fopen("debug", "w"));
   if (show_titles) program_start_up();
-  clear_the_screen();
-  ui.clear = 1;
+  clear_the_screen(ws);
+  ws.ui.clear = 1;
   con::_settextcolor(con::colour::label);
-  ui.finished = 0;
-  remember_cursor();
+  ws.ui.finished = 0;
+  remember_cursor(ws);
 }
 
-void main_loop() {
-  while (ui.finished == 0) {
+void main_loop(workspace& ws) {
+  while (ws.ui.finished == 0) {
     const con::KeyPress key = con::read_key_press();
     // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
     if (key.first == 0 && key.scan == 0) continue;
-    ui.ch1 = static_cast<uint8_t>(key.first);
-    ui.ch2 = static_cast<uint8_t>(key.scan);
-    if (ui.screen_switch == main_screen) {
-      identify_keybrd_char_1(ui.ch2);
+    ws.ui.ch1 = static_cast<uint8_t>(key.first);
+    ws.ui.ch2 = static_cast<uint8_t>(key.scan);
+    if (ws.ui.screen_switch == main_screen) {
+      identify_keybrd_char_1(ws, ws.ui.ch2);
     } else {
-      identify_keybrd_char_2(ui.ch2);
+      identify_keybrd_char_2(ws, ws.ui.ch2);
     }
-    remember_cursor();
+    remember_cursor(ws);
   }
 }
 
-bool end_of_run() {
+bool end_of_run(workspace& ws) {
   clear_bottom();
-  if (ui.clear == 0 && ui.VRLENT == 1) {
+  if (ws.ui.clear == 0 && ws.ui.VRLENT == 1) {
     ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", con::row::message, 1,
             con::colour::message, 0);
     int16_t answer = con::yesno();
-    if (answer == 1 && get_dir(2) == 1) answer = con::key::esc;
+    if (answer == 1 && get_dir(ws, 2) == 1) answer = con::key::esc;
     if (answer == con::key::esc) {
-      redraw();
-      ui.finished = 0;
+      redraw(ws);
+      ws.ui.finished = 0;
       return false;
     }
   }
   con::_clearscreen();
-  ui.debug1.reset();
+  ws.debug1.reset();
   return true;
 }
 
-int vorlan_main(int argc, char** argv) {
-  start_up(argc, argv);
+int run_vorlan(workspace& ws, int argc, char** argv) {
+  start_up(ws, argc, argv);
   do {
-    main_loop();
-  } while (!end_of_run());
+    main_loop(ws);
+  } while (!end_of_run(ws));
   return 0;
+}
+
+int vorlan_main(int argc, char** argv) {
+  const auto ws = std::make_unique<workspace>();
+  return run_vorlan(*ws, argc, argv);
 }
 
 }  // namespace lighting

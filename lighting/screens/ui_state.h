@@ -1,16 +1,14 @@
 #pragma once
 // State of the lighting program's user interface: the screen in front and its
 // field grid, the paging of the lists, the flags of the editor, the key just
-// read, the cursor and the run options. The project itself (lists, building
-// inputs, results, the current lines) is the engine's; nothing here is saved
-// or enters a calculation.
+// read and the cursor. The project (lists, building inputs, results, the
+// current lines) stands beside it in the workspace; nothing here is saved or
+// enters a calculation.
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "console/screen/screen.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/project.h"
 
 namespace lighting {
 
@@ -24,11 +22,6 @@ struct view_state {
   uint16_t error = 0;                    // number of the last file or insertion error shown
   uint16_t temp_ptr1 = 1;                // line at the top of the SPACE and CONTROLS pages
   uint16_t temp_ptr2 = 1;                // line at the top of the EXTERIOR page
-};
-
-// Closes the file "debug" when the state holding it is replaced.
-struct close_file {
-  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 struct ui_state : view_state {
@@ -47,16 +40,6 @@ struct ui_state : view_state {
   uint16_t x = 1;         // cursor column
   uint16_t y = 1;         // cursor row
 
-  // The file dialogues' names. filename: the file to read or write, the
-  // typed name with its first 25 letters upper-cased and ".VRL" appended.
-  // CurName: the last name accepted at the prompt, without extension, put
-  // back when the attempt that accepted it fails. CurFile: the project file
-  // in use, without extension; empty until a project was loaded or saved,
-  // and after Clear.
-  std::string filename;
-  std::string CurName;
-  std::string CurFile;
-
   // The entry in progress: the characters typed into the field since its
   // entry began, the last column typing may reach, and the space type the
   // line had before its TYPE entry began.
@@ -65,15 +48,9 @@ struct ui_state : view_state {
   int16_t storespace = 0;
 
   uint16_t cntrls_msg = 0;  // 1 while the control-point warning shows on the CONTROLS SCREEN
-
-  int16_t set_debug = 0;                          // option d was given
-  std::unique_ptr<std::FILE, close_file> debug1;  // the file "debug" while set_debug is 1
 };
 
-// The one user interface of the run. Start-up sets it to ui_state{}.
-extern ui_state ui;
-
 // The Clear's part: the view back to its start value, the rest kept.
-inline void clear_view() { static_cast<view_state&>(ui) = view_state{}; }
+inline void clear_view(ui_state& ui) { static_cast<view_state&>(ui) = view_state{}; }
 
 }  // namespace lighting

@@ -50,7 +50,4 @@ const double bld_type_93[12][size_brackets] = {
     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
 };
 
-// The ORVECA code set keeps the 1989 allowances unchanged.
-const double (&bld_type_ORVECA)[12][size_brackets] = bld_type_89;
-
 }  // namespace lighting

@@ -69,6 +69,6 @@ const float control_factor[strategy_rows] = {
     0.0f,
 };
 
-const char* const code_set_caption[3] = {" ZAN 1989", " ZAN 1993", " ORVECA  "};
+const char code_set_caption[3][10] = {" ZAN 1989", " ZAN 1993", " ORVECA  "};
 
 }  // namespace lighting

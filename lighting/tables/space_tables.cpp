@@ -5,7 +5,7 @@
 
 namespace lighting {
 
-const char* const sp_val[space_type_count + 2] = {
+const char sp_val[space_type_count + 2][33] = {
     "",
     "Auditorium",                        // 1
     "Auditorium (Multi-functional)",     // 2

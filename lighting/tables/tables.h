@@ -27,10 +27,10 @@ extern const char building_string[12][31];
 // column = size bracket of the building's total gross lighted area.
 extern const double bld_type_89[12][size_brackets];
 extern const double bld_type_93[12][size_brackets];
-extern const double (&bld_type_ORVECA)[12][size_brackets];  // the same values as 1989
+inline constexpr const double (&bld_type_ORVECA)[12][size_brackets] = bld_type_89;  // the same values as 1989
 
 // Space-type names by code; entries 0 and 136 are empty.
-extern const char* const sp_val[space_type_count + 2];
+extern const char sp_val[space_type_count + 2][33];
 
 // Unit power density by space-type code, W/ft2; entry 0 is 0.
 extern const double temp_upd_89[space_type_count + 1];
@@ -40,7 +40,7 @@ extern const double temp_upd_ORVECA[space_type_count + 1];
 // A category of the space-type catalogue: its title, how many codes it holds
 // and the codes themselves (remaining slots 0).
 struct space_category {
-  const char* category;
+  char category[63];
   uint16_t number;
   uint16_t id[category_members];
 };
@@ -61,8 +61,8 @@ extern const char control_code[control_code_rows][16];
 struct control_type {
   char code;
   uint16_t credit;
-  const char* screen_text;
-  const char* file_text;
+  char screen_text[10];
+  char file_text[11];
 };
 extern const control_type control_types[control_code_rows];
 
@@ -72,6 +72,6 @@ extern const char controls_text[strategy_rows][27];
 extern const float control_factor[strategy_rows];
 
 // Code-set captions of the screens: " ZAN 1989", " ZAN 1993", " ORVECA  ".
-extern const char* const code_set_caption[3];
+extern const char code_set_caption[3][10];
 
 }  // namespace lighting

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@
 #include "console/screen/platform.h"
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/edition.h"
-#include "lighting/screens/getdir.h"
-#include "lighting/screens/helpscrn.h"
-#include "lighting/screens/helpspac.h"
-#include "lighting/screens/ui_state.h"
+#include "lighting/screens/code_list_popups.h"
+#include "lighting/screens/field_help.h"
+#include "lighting/screens/file_dialogs.h"
+#include "lighting/screens/workspace.h"
 #include "tests/golden/programs.h"
 #include "tests/harness/files.h"
 
@@ -35,50 +36,51 @@ void show_result(const std::string& text) {
   con::getch();
 }
 
-using Routine = std::function<void(const std::vector<std::string>&)>;
+using Routine = std::function<void(lighting::workspace&, const std::vector<std::string>&)>;
 
 const std::map<std::string, Routine>& routines() {
   static const std::map<std::string, Routine> all = {
       {"run",
-       [](const std::vector<std::string>&) {
+       [](lighting::workspace& ws, const std::vector<std::string>&) {
          do {
-           lighting::main_loop();
-         } while (!lighting::end_of_run());
+           lighting::main_loop(ws);
+         } while (!lighting::end_of_run(ws));
        }},
       {"helpspac",
-       [](const std::vector<std::string>& args) {
+       [](lighting::workspace& ws, const std::vector<std::string>& args) {
          uint16_t code = 999;
-         lighting::helpspac(6, 6, code, static_cast<int16_t>(std::stoi(args.at(0))));
+         lighting::helpspac(ws, 6, 6, code, static_cast<int16_t>(std::stoi(args.at(0))));
          show_result(std::to_string(code));
        }},
       {"helpcntrl",
-       [](const std::vector<std::string>& args) {
+       [](lighting::workspace&, const std::vector<std::string>& args) {
          int16_t code = 999;
          lighting::helpcntrl(6, 33, code, args.at(1).at(0), static_cast<int16_t>(std::stoi(args.at(0))));
          show_result(std::to_string(code));
        }},
       {"helpcodes",
-       [](const std::vector<std::string>& args) {
+       [](lighting::workspace&, const std::vector<std::string>& args) {
          uint16_t code = 999;
          const int16_t chosen = lighting::helpcodes(code, static_cast<int16_t>(std::stoi(args.at(0))));
          show_result(std::to_string(chosen) + " " + std::to_string(code));
        }},
       {"helpbldg",
-       [](const std::vector<std::string>& args) {
+       [](lighting::workspace&, const std::vector<std::string>& args) {
          uint16_t type = static_cast<uint16_t>(std::stoi(args.at(1)));
          lighting::helpbldg(5, 39, type, static_cast<int16_t>(std::stoi(args.at(0))));
          show_result(std::to_string(type));
        }},
       // SCREEN ROW COLUMN: the field help of a position on a screen (1-4).
       {"helpscrn",
-       [](const std::vector<std::string>& args) {
-         lighting::ui.screen_switch = static_cast<uint16_t>(std::stoi(args.at(0)));
-         lighting::helpscrn(static_cast<int16_t>(std::stoi(args.at(1))), static_cast<int16_t>(std::stoi(args.at(2))));
+       [](lighting::workspace& ws, const std::vector<std::string>& args) {
+         ws.ui.screen_switch = static_cast<uint16_t>(std::stoi(args.at(0)));
+         lighting::helpscrn(ws, static_cast<int16_t>(std::stoi(args.at(1))),
+                            static_cast<int16_t>(std::stoi(args.at(2))));
          show_result("");
        }},
       {"get_dir",
-       [](const std::vector<std::string>& args) {
-         show_result(std::to_string(lighting::get_dir(static_cast<int16_t>(std::stoi(args.at(0))))));
+       [](lighting::workspace& ws, const std::vector<std::string>& args) {
+         show_result(std::to_string(lighting::get_dir(ws, static_cast<int16_t>(std::stoi(args.at(0))))));
        }},
   };
   return all;
@@ -116,8 +118,10 @@ int routine_entry(int argc, char** argv) {
   char program[] = "vorlan";
   char no_titles[] = "-c";
   char* start_args[] = {program, no_titles, nullptr};
-  lighting::start_up(2, start_args);
-  routines().at(args.at(at))(std::vector<std::string>(args.begin() + static_cast<long>(at) + 1, args.end()));
+  // A fresh workspace for each run, as the program starts with.
+  const auto ws = std::make_unique<lighting::workspace>();
+  lighting::start_up(*ws, 2, start_args);
+  routines().at(args.at(at))(*ws, std::vector<std::string>(args.begin() + static_cast<long>(at) + 1, args.end()));
   return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "lighting/engine/controlcodes.h"
+#include "lighting/engine/control_codes.h"
 #include "lighting/tables/tables.h"
 #include "test_support.h"
 

@@ -10,32 +10,44 @@
 #include <string>
 #include <vector>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
 
 namespace lighting_test {
 
-inline void fresh_project() {
-  using namespace lighting;
-  clear_project();
-  main_credit_error = 0;
-  sum_area = 0.0;
-  tot_gross = 0.0;
+// The project the engine tests work on; each test starts it with
+// fresh_project.
+inline lighting::project& the_project() {
+  static lighting::project tested;
+  return tested;
 }
 
-inline lighting::space_record& line(int n) { return lighting::data_record[static_cast<size_t>(n - 1)]; }
-inline lighting::exterior_record& ext_line(int n) { return lighting::area_record[static_cast<size_t>(n - 1)]; }
+inline void fresh_project(lighting::project& prj) {
+  using namespace lighting;
+  clear_project(prj);
+  prj.main_credit_error = 0;
+  prj.sum_area = 0.0;
+  prj.tot_gross = 0.0;
+}
+
+inline lighting::space_record& line(lighting::project& prj, int n) {
+  return prj.data_record[static_cast<size_t>(n - 1)];
+}
+inline lighting::exterior_record& ext_line(lighting::project& prj, int n) {
+  return prj.area_record[static_cast<size_t>(n - 1)];
+}
 
 // Fills space line n with a type, an area of one space, a ceiling height and
 // a multiplier, and makes it the last line in use when it is further down.
-inline lighting::space_record& set_space(int n, uint16_t space, double area, double clght, uint16_t idnum = 1) {
-  lighting::space_record& r = line(n);
+inline lighting::space_record& set_space(lighting::project& prj, int n, uint16_t space, double area, double clght,
+                                         uint16_t idnum = 1) {
+  lighting::space_record& r = line(prj, n);
   r.space = space;
   r.area = area;
   r.clght = clght;
   r.idnum = idnum;
-  if (n > lighting::record_counter) lighting::record_counter = static_cast<uint16_t>(n);
+  if (n > prj.record_counter) prj.record_counter = static_cast<uint16_t>(n);
   return r;
 }
 
@@ -45,10 +57,10 @@ inline void set_label(lighting::space_record& r, const char* label) {
 
 // Runs the space and controls calculation of line n as the editor does off
 // the SPACE SCREEN (no refusal).
-inline void calc_line(int n) {
-  lighting::record_pointer = static_cast<int16_t>(n);
-  lighting::calc_space_line(lighting::line_edited::elsewhere);
-  lighting::calc_controls_line();
+inline void calc_line(lighting::project& prj, int n) {
+  prj.record_pointer = static_cast<int16_t>(n);
+  lighting::calc_space_line(prj, lighting::line_edited::elsewhere);
+  lighting::calc_controls_line(prj);
 }
 
 // Rows of a tab-separated table of the test data, without its heading line.

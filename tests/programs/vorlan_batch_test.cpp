@@ -4,27 +4,33 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "console/text/json_writer.h"
 #include "console/text/textfile.h"
 #include "lighting/app/batch.h"
 #include "lighting/app/batch_figures.h"
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/controlcodes.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/control_codes.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/project_writer.h"
 #include "tests/harness/batch_reports.h"
 #include "tests/harness/files.h"
+#include "tests/lighting/sample_project.h"
+#include "tests/lighting/test_support.h"
 
 using namespace lighting;
+using lighting_test::the_project;
 
 namespace {
 
 // One office of 1,000 ft2 with enough control points, in a 1,000 ft2 office
 // building lit well below its allowance; `clp` is the design wattage.
 void save_office(const char* path, double clp) {
-  clear_project();
-  space_record& r = data_record[0];
+  clear_project(the_project());
+  space_record& r = the_project().data_record[0];
   r.space = 50;
   r.area = 1000.0;
   r.clght = 9.0;
@@ -32,11 +38,11 @@ void save_office(const char* path, double clp) {
   r.code1 = 'A';
   r.credit1 = set_credit('A');
   r.num_cntrl1 = 2;
-  building_type[1] = 3;
-  gross_area[1] = 1000.0;
-  design_sum1 = clp;
-  Calc_All();
-  ASSERT_EQ(write_a_file(path), 0);
+  the_project().building_type[1] = 3;
+  the_project().gross_area[1] = 1000.0;
+  the_project().design_sum1 = clp;
+  Calc_All(the_project());
+  ASSERT_EQ(write_a_file(the_project(), path), 0);
 }
 
 using testing_support::BatchRun;
@@ -161,8 +167,8 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   save_office("PASSES.VRL", 1000.0);
   save_office("FAILS.VRL", 90000.0);
   { std::ofstream("NOTES.VRL") << "some notes\n"; }
-  std::snprintf(building_descrip, sizeof building_descrip, "Caf\x82 (code page 437)");
-  ASSERT_EQ(write_a_file("CAFE.VRL"), 0);
+  std::snprintf(the_project().building_descrip, sizeof the_project().building_descrip, "Caf\x82 (code page 437)");
+  ASSERT_EQ(write_a_file(the_project(), "CAFE.VRL"), 0);
   const BatchRun got = run_batch_in(con::BatchMode::json, {"PASSES.VRL", "FAILS.VRL", "NOTES.VRL", "CAFE.VRL"});
   EXPECT_EQ(got.status, 2);
   const std::vector<rapidjson::Document> objects = testing_support::json_lines(got.out);
@@ -186,6 +192,47 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   EXPECT_EQ(testing_support::json_text(objects[2]),
             R"({"file":"NOTES.VRL","status":"error","error":{"reason":"is not a lighting project file"}})");
   EXPECT_STREQ(objects[3]["inputs"]["building"].GetString(), "Caf\u00e9 (code page 437)");
+}
+
+// What report_file gives for one file in one mode, the JSON figures written
+// on the calling thread right after it returns, as a batch worker does.
+std::string reported(const std::string& path, con::BatchMode mode) {
+  const con::FileReport report = report_file(path, mode);
+  std::string figures;
+  if (report.figures) {
+    con::JsonWriter json(figures);
+    json.begin_object();
+    report.figures(json);
+    json.end_object();
+  }
+  std::string summary;
+  for (const std::string& column : report.summary) summary += column + "|";
+  return std::to_string(static_cast<int>(report.outcome)) + "\n" + report.text + summary + figures;
+}
+
+// Files reported on several threads at once give what each gives alone: the
+// batch keeps no state between files, and the JSON figures own the project
+// they are written from.
+TEST(VorlanBatch, FilesReportedOnThreadsAtOnceGiveWhatEachGivesAlone) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  lighting_test::build_sample_project(the_project());
+  ASSERT_EQ(write_a_file(the_project(), "SAMPLE.VRL"), 0);
+  const std::vector<std::string> files = {"PASSES.VRL", "FAILS.VRL", "SAMPLE.VRL"};
+  for (con::BatchMode mode : {con::BatchMode::report, con::BatchMode::summary, con::BatchMode::json}) {
+    std::vector<std::string> alone;
+    for (const std::string& file : files) alone.push_back(reported(file, mode));
+    std::vector<std::vector<std::string>> together(files.size());
+    {
+      std::vector<std::jthread> workers;
+      for (size_t n = 0; n < files.size(); ++n)
+        workers.emplace_back([&, n] {
+          for (int round = 0; round < 20; ++round) together[n].push_back(reported(files[n], mode));
+        });
+    }
+    for (size_t n = 0; n < files.size(); ++n)
+      for (const std::string& got : together[n]) EXPECT_EQ(got, alone[n]) << files[n];
+  }
 }
 
 }  // namespace

@@ -15,14 +15,16 @@
 
 #include "console/screen/colours.h"
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/project.h"
+#include "lighting/file/project_writer.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/files.h"
 #include "tests/harness/run_keys.h"
+#include "tests/lighting/run_workspace.h"
 #include "tests/lighting/sample_project.h"
 
 using namespace lighting;
+using lighting_test::ws;
 
 namespace {
 
@@ -44,16 +46,16 @@ testing_support::KeyRun run(
   return testing_support::run_with_keys(keys, [&] {
     std::string program = "vorlan", no_titles = "-c";
     char* argv[] = {program.data(), no_titles.data(), nullptr};
-    start_up(2, argv);
+    start_up(ws(), 2, argv);
     if (changed) {
-      lighting_test::build_sample_project();
-      ui.clear = 0;
-      ui.VRLENT = 1;
+      lighting_test::build_sample_project(ws().prj);
+      ws().ui.clear = 0;
+      ws().ui.VRLENT = 1;
     }
     prepare();
     do {
-      main_loop();
-    } while (!end_of_run());
+      main_loop(ws());
+    } while (!end_of_run(ws()));
   });
 }
 
@@ -61,28 +63,28 @@ TEST_F(VorlanFiles, SaveThenLoadGivesTheProjectBack) {
   const auto saved = run("<F2>proj<Enter>");
   EXPECT_TRUE(saved.script_ended);
   ASSERT_TRUE(fs::exists("PROJ.VRL"));
-  EXPECT_EQ(read_bytes("PROJ.VRL"), save_text());
-  EXPECT_EQ(ui.CurName, "PROJ");
-  EXPECT_EQ(ui.CurFile, "PROJ");
-  EXPECT_EQ(ui.VRLENT, 0);
+  EXPECT_EQ(read_bytes("PROJ.VRL"), save_text(ws().prj));
+  EXPECT_EQ(ws().names.CurName, "PROJ");
+  EXPECT_EQ(ws().names.CurFile, "PROJ");
+  EXPECT_EQ(ws().ui.VRLENT, 0);
   EXPECT_EQ(saved.screen.cursor, (con::rccoord{2, 2}));
 
   // A fresh run loads it typed in lower case; saving it again writes the same bytes.
   const auto loaded = run("<F1>proj<Enter>", false);
   EXPECT_TRUE(loaded.script_ended);
-  EXPECT_EQ(std::string(building_descrip), "OFFICE BUILDING");
-  EXPECT_EQ(ui.CurFile, "PROJ");
-  EXPECT_EQ(ui.clear, 0);
-  EXPECT_EQ(ui.VRLENT, 0);
-  EXPECT_EQ(save_text(), read_bytes("PROJ.VRL"));
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "OFFICE BUILDING");
+  EXPECT_EQ(ws().names.CurFile, "PROJ");
+  EXPECT_EQ(ws().ui.clear, 0);
+  EXPECT_EQ(ws().ui.VRLENT, 0);
+  EXPECT_EQ(save_text(ws().prj), read_bytes("PROJ.VRL"));
 
   // Made elsewhere with a lower-case name: listed and loaded all the same.
   fs::rename("PROJ.VRL", "proj.vrl");
   const auto listed = run("<F4>", false);
   EXPECT_EQ(listed.screen.text_at(2, 1, 5), "proj ");
   run("<F3>n<F1>PROJ<Enter>", false);
-  EXPECT_EQ(std::string(building_descrip), "OFFICE BUILDING");
-  EXPECT_EQ(ui.CurFile, "PROJ");
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "OFFICE BUILDING");
+  EXPECT_EQ(ws().names.CurFile, "PROJ");
 }
 
 TEST_F(VorlanFiles, TheOverwriteQuestionKeepsTheOldFileUnlessAnsweredY) {
@@ -100,11 +102,11 @@ TEST_F(VorlanFiles, TheOverwriteQuestionKeepsTheOldFileUnlessAnsweredY) {
       {"<F2>Proj<Enter>y", true, false, "PROJ"},
   };
   for (const Case& c : cases) {
-    const auto result = run(c.keys, true, [] { ui.CurName = "EARLIER"; });
+    const auto result = run(c.keys, true, [] { ws().names.CurName = "EARLIER"; });
     EXPECT_EQ(read_bytes("proj.vrl") != "old project\n", c.replaced) << c.keys;
     EXPECT_FALSE(fs::exists("PROJ.VRL")) << c.keys;
-    EXPECT_EQ(ui.CurName, c.cur_name) << c.keys;
-    EXPECT_EQ(ui.VRLENT, c.replaced ? 0 : 1) << c.keys;
+    EXPECT_EQ(ws().names.CurName, c.cur_name) << c.keys;
+    EXPECT_EQ(ws().ui.VRLENT, c.replaced ? 0 : 1) << c.keys;
     const bool prompt = result.screen.text_at(24, 1, 31) == "Enter name of file to be saved.";
     const bool question = result.screen.text_at(25, 1, 10) == "Overwrite?";
     EXPECT_EQ(prompt || question, c.still_in_dialogue) << c.keys;
@@ -124,12 +126,12 @@ TEST_F(VorlanFiles, AFailedLoadChangesNothingAndAsksAgain) {
       {"<F1> <Enter>", "No filename entered.  Please try again.", "EARLIER"},
   };
   for (const Case& c : cases) {
-    const auto shown = run(c.keys, false, [] { ui.CurName = "EARLIER"; });
+    const auto shown = run(c.keys, false, [] { ws().names.CurName = "EARLIER"; });
     EXPECT_EQ(shown.screen.text_at(24, 1, static_cast<int>(strlen(c.message))), c.message) << c.keys;
     EXPECT_EQ(shown.screen.at(24, 1).attr.fg(), con::colour::fails) << c.keys;
-    EXPECT_EQ(ui.CurName, c.cur_name) << c.keys;
-    EXPECT_EQ(ui.CurFile, "") << c.keys;
-    EXPECT_EQ(ui.clear, 1) << c.keys;
+    EXPECT_EQ(ws().names.CurName, c.cur_name) << c.keys;
+    EXPECT_EQ(ws().names.CurFile, "") << c.keys;
+    EXPECT_EQ(ws().ui.clear, 1) << c.keys;
     // After the key wait the prompt comes back.
     const auto again = run(std::string(c.keys) + "x", false);
     EXPECT_EQ(again.screen.text_at(24, 1, 30), "Enter name of file to be read.") << c.keys;
@@ -137,8 +139,8 @@ TEST_F(VorlanFiles, AFailedLoadChangesNothingAndAsksAgain) {
 }
 
 TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
-  lighting_test::build_sample_project();
-  std::string text = save_text();
+  lighting_test::build_sample_project(ws().prj);
+  std::string text = save_text(ws().prj);
   for (const auto& [from, to] :
        {std::pair<std::string, std::string>{"   1   27 Reading", "   1  140 Reading"}, {"  1   Exit", " 50   Exit"}}) {
     const size_t at = text.find(from);
@@ -156,13 +158,13 @@ TEST_F(VorlanFiles, ALoadThatDroppedValuesSaysSoOneMessageAfterTheOther) {
   EXPECT_TRUE(done.script_ended);
   EXPECT_EQ(done.screen.text_at(1, 1, 14), "BUILDING TYPE:");
   EXPECT_EQ(done.screen.cursor, (con::rccoord{2, 2}));
-  EXPECT_EQ(ui.CurFile, "CRAFTED");
-  EXPECT_EQ(ui.VRLENT, 0);
+  EXPECT_EQ(ws().names.CurFile, "CRAFTED");
+  EXPECT_EQ(ws().ui.VRLENT, 0);
 }
 
 TEST_F(VorlanFiles, ADamagedFileIsRefusedAndACutOneLoadedWithANotice) {
-  lighting_test::build_sample_project();
-  const std::string text = save_text();
+  lighting_test::build_sample_project(ws().prj);
+  const std::string text = save_text(ws().prj);
   std::string damaged = text;
   const size_t clp = damaged.find("CLP");
   ASSERT_NE(clp, std::string::npos);
@@ -174,15 +176,15 @@ TEST_F(VorlanFiles, ADamagedFileIsRefusedAndACutOneLoadedWithANotice) {
   const auto refused = run("<F1>damaged<Enter>", false);
   EXPECT_EQ(refused.screen.text_at(24, 1, 48), "File damaged: line 17, field CLP is not a number");
   EXPECT_EQ(refused.screen.at(24, 1).attr.fg(), con::colour::fails);
-  EXPECT_EQ(ui.CurFile, "");
-  EXPECT_EQ(ui.clear, 1);
+  EXPECT_EQ(ws().names.CurFile, "");
+  EXPECT_EQ(ws().ui.clear, 1);
 
   const auto cut = run("<F1>cut<Enter>", false);
   EXPECT_EQ(cut.screen.text_at(24, 1, 16), "File incomplete:");
   EXPECT_EQ(cut.screen.at(24, 1).attr.fg(), con::colour::fails);
-  EXPECT_EQ(ui.CurFile, "CUT");
-  EXPECT_EQ(ui.clear, 0);
-  EXPECT_GT(record_counter, 0);
+  EXPECT_EQ(ws().names.CurFile, "CUT");
+  EXPECT_EQ(ws().ui.clear, 0);
+  EXPECT_GT(ws().prj.record_counter, 0);
 }
 
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
@@ -190,17 +192,17 @@ TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   const auto none = run("<F1>n");
   EXPECT_EQ(none.screen.text_at(24, 1, 56), "No VORLAN Files can be found in the current directory...");
   run("<F1>nx");
-  EXPECT_EQ(ui.VRLENT, 1);
+  EXPECT_EQ(ws().ui.VRLENT, 1);
   // Save first, then Esc at its prompt: no load, the project as it was.
   write_bytes("OTHER.VRL", "x");
   const auto abandoned = run("<F1>y<Esc>");
   EXPECT_TRUE(abandoned.script_ended);
-  EXPECT_EQ(ui.VRLENT, 1);
-  EXPECT_EQ(std::string(building_descrip), "OFFICE BUILDING");
+  EXPECT_EQ(ws().ui.VRLENT, 1);
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "OFFICE BUILDING");
   EXPECT_NE(abandoned.screen.text_at(24, 1, 5), "Enter");  // the MAIN SCREEN, no prompt
   // Esc at the question itself.
   run("<F1><Esc>");
-  EXPECT_EQ(ui.VRLENT, 1);
+  EXPECT_EQ(ws().ui.VRLENT, 1);
   // N, a folder without project files, then quitting: still asked to save.
   fs::remove("OTHER.VRL");
   const auto quitting = run("<F1>nx<Esc>y");
@@ -212,21 +214,21 @@ TEST_F(VorlanFiles, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   testing_support::KeyRun failed;
   {
     const testing_support::FullDisk full_disk;
-    failed = run("<F2>proj<Enter>y", true, [] { ui.CurName = "EARLIER"; });
+    failed = run("<F2>proj<Enter>y", true, [] { ws().names.CurName = "EARLIER"; });
   }
   EXPECT_EQ(failed.screen.text_at(22, 1, 24), "PROJ.VRL: file too large");
   EXPECT_EQ(failed.screen.text_at(24, 1, 37), "ERROR: Unable to save file on disk...");
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
-  EXPECT_EQ(ui.VRLENT, 1);
-  EXPECT_EQ(ui.CurName, "EARLIER");
-  EXPECT_EQ(ui.CurFile, "");
+  EXPECT_EQ(ws().ui.VRLENT, 1);
+  EXPECT_EQ(ws().names.CurName, "EARLIER");
+  EXPECT_EQ(ws().names.CurFile, "");
   // Quitting then still offers the save, and a failed one keeps the program running.
   {
     const testing_support::FullDisk full_disk;
     failed = run("<Esc>yyproj<Enter>yx", true);
   }
   EXPECT_TRUE(failed.script_ended);
-  EXPECT_EQ(ui.finished, 0);
+  EXPECT_EQ(ws().ui.finished, 0);
   EXPECT_EQ(read_bytes("PROJ.VRL"), "old project\n");
 }
 
@@ -239,7 +241,7 @@ bool save_refused_to_ordinary_user() {
     const auto failed = run("<F2>proj<Enter>y", true);
     const bool said = failed.screen.text_at(24, 1, 37) == "ERROR: Unable to save file on disk..." &&
                       failed.screen.text_at(22, 1, 27) == "PROJ.VRL: permission denied";
-    _exit(said && ui.VRLENT == 1 ? 0 : 1);
+    _exit(said && ws().ui.VRLENT == 1 ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -278,24 +280,24 @@ TEST_F(VorlanFiles, TheEndOfTheRunSavesAndStopsOnlyWhenSaved) {
     EXPECT_EQ(!result.script_ended, c.ended) << c.keys;
     EXPECT_EQ(result.keys_left, 0u) << c.keys;
   }
-  EXPECT_EQ(read_bytes("PROJ.VRL"), save_text());
+  EXPECT_EQ(read_bytes("PROJ.VRL"), save_text(ws().prj));
 }
 
 TEST_F(VorlanFiles, ClearAsksEvenRightAfterStartUpAndEmptiesTheNames) {
   const auto asked = run("<F3>", false);
   EXPECT_EQ(asked.screen.text_at(25, 1, 68), "Do you want to save data before clearing? (Y/N) Press ESC to abort> ");
-  run("<F3>n", true, [] { ui.CurName = ui.CurFile = "PROJ"; });
-  EXPECT_EQ(std::string(building_descrip), "");
-  EXPECT_EQ(ui.CurName, "");
-  EXPECT_EQ(ui.CurFile, "");
-  EXPECT_EQ(ui.clear, 1);
-  EXPECT_EQ(ui.VRLENT, 0);
-  run("<F3><Esc>", true, [] { ui.CurName = ui.CurFile = "PROJ"; });
-  EXPECT_EQ(std::string(building_descrip), "OFFICE BUILDING");
-  EXPECT_EQ(ui.CurFile, "PROJ");
+  run("<F3>n", true, [] { ws().names.CurName = ws().names.CurFile = "PROJ"; });
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "");
+  EXPECT_EQ(ws().names.CurName, "");
+  EXPECT_EQ(ws().names.CurFile, "");
+  EXPECT_EQ(ws().ui.clear, 1);
+  EXPECT_EQ(ws().ui.VRLENT, 0);
+  run("<F3><Esc>", true, [] { ws().names.CurName = ws().names.CurFile = "PROJ"; });
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "OFFICE BUILDING");
+  EXPECT_EQ(ws().names.CurFile, "PROJ");
   // Y saves first, then clears.
   run("<F3>yproj<Enter>");
-  EXPECT_EQ(std::string(building_descrip), "");
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "");
   EXPECT_TRUE(fs::exists("PROJ.VRL"));
 }
 
@@ -320,7 +322,7 @@ TEST_F(VorlanFiles, TypedNamesBecomeFilesOfTheCurrentFolder) {
     run(std::string("<F2>") + c.typed + "<Enter>");
     EXPECT_TRUE(fs::is_regular_file(c.file)) << c.typed;
     EXPECT_EQ(std::string(c.file).size(), std::string(c.cur_name).size() + 4) << c.typed;
-    EXPECT_EQ(ui.CurName, c.cur_name) << c.typed;
+    EXPECT_EQ(ws().names.CurName, c.cur_name) << c.typed;
   }
   // Only the files written: nothing outside the folder, no folders made.
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);

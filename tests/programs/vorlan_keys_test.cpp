@@ -8,19 +8,23 @@
 
 #include "console/screen/rows.h"
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/evaluate.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/evaluation.h"
+#include "lighting/engine/project.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/run_keys.h"
+#include "tests/lighting/run_workspace.h"
 
 using namespace lighting;
+using lighting_test::ws;
 using testing_support::run_program;
 
 namespace {
 
-testing_support::ProgramRun run(const std::string& keys) { return run_program(vorlan_main, {"-c"}, keys); }
+testing_support::ProgramRun run(const std::string& keys) {
+  return run_program(lighting_test::vorlan_kept, {"-c"}, keys);
+}
 
-space_record& line(int n) { return data_record[static_cast<size_t>(n - 1)]; }
+space_record& line(int n) { return ws().prj.data_record[static_cast<size_t>(n - 1)]; }
 
 // A complete space line typed from column 1 of the SPACE SCREEN: type,
 // area and ceiling height; the cursor ends on column 1 of the next line.
@@ -74,17 +78,17 @@ TEST(VorlanMainScreen, FieldCyclesOfTheCursorKeysAndEnter) {
 TEST(VorlanMainScreen, ADescriptionAloneIsNoChangeToSave) {
   const auto description = run("<Up>OFFICE<Esc>y");
   EXPECT_EQ(description.status, 0);
-  EXPECT_EQ(std::string(building_descrip), "OFFICE");
+  EXPECT_EQ(std::string(ws().prj.building_descrip), "OFFICE");
 
   const auto area = run("c1000<Enter><Esc>y");
   EXPECT_EQ(area.status, -1);  // the save question waits
-  EXPECT_EQ(ui.clear, 0);
-  EXPECT_EQ(ui.VRLENT, 1);
+  EXPECT_EQ(ws().ui.clear, 0);
+  EXPECT_EQ(ws().ui.VRLENT, 1);
 }
 
 TEST(VorlanLists, InsAndDelMoveTheLinesWithTheirCounters) {
   run(ten_lines() + "<Home><Down><Down><Ins>");
-  EXPECT_EQ(record_counter, 12);  // ten lines and the blank one the cursor reached, and the inserted one
+  EXPECT_EQ(ws().prj.record_counter, 12);  // ten lines and the blank one the cursor reached, and the inserted one
   EXPECT_EQ(line(3).part_space, line_blank);
   EXPECT_EQ(line(3).num_cntrl1, 0);  // a blank line of an insert, not of a fresh project
   EXPECT_EQ(line(3).totreqd, 0u);
@@ -92,10 +96,10 @@ TEST(VorlanLists, InsAndDelMoveTheLinesWithTheirCounters) {
   EXPECT_STREQ(line(11).space_num, "10  ");
 
   run(ten_lines() + "<Home><Down><Down><Del>y");
-  EXPECT_EQ(record_counter, 10);  // the blank line the cursor reached after line 10 counts
+  EXPECT_EQ(ws().prj.record_counter, 10);  // the blank line the cursor reached after line 10 counts
   EXPECT_STREQ(line(3).space_num, "4   ");
   EXPECT_EQ(line(10).part_space, line_blank);
-  EXPECT_DOUBLE_EQ(sum_area, 100.0 * (55 - 3));
+  EXPECT_DOUBLE_EQ(ws().prj.sum_area, 100.0 * (55 - 3));
 
   run(ten_lines() + "<Home><Down><Down><Del>n");
   EXPECT_STREQ(line(3).space_num, "3   ");
@@ -126,10 +130,10 @@ TEST(VorlanLists, CopyDownFromAHeightOfZeroChangesNothing) {
 TEST(VorlanLists, TheCodeSetToggleRunsOnlyInTheZanEdition) {
   for (const char* keys : {"<F10>", "<F5><F10>"}) {
     run(keys);
-    EXPECT_EQ(temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1993) << keys;
+    EXPECT_EQ(ws().prj.temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1993) << keys;
   }
   run("<F5><F10><F10><F10>");
-  EXPECT_EQ(temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1989);
+  EXPECT_EQ(ws().prj.temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1989);
 }
 
 TEST(VorlanCreditPopup, TheCreditCountsForEveryIdenticalSpace) {
@@ -138,7 +142,7 @@ TEST(VorlanCreditPopup, TheCreditCountsForEveryIdenticalSpace) {
   ASSERT_TRUE(line(1).control_watts);
   const double per_space = orveca ? line(1).control_watts->total_credit : 300.0;
   EXPECT_FLOAT_EQ(line(1).control_watts->total_credit, static_cast<float>(per_space));
-  EXPECT_DOUBLE_EQ(lpcc_total, 4 * per_space);
+  EXPECT_DOUBLE_EQ(ws().prj.lpcc_total, 4 * per_space);
 }
 
 TEST(VorlanCreditPopup, CellsOfTheRightHalfAndTheDigitLimit) {

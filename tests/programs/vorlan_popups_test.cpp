@@ -7,15 +7,17 @@
 
 #include "console/text/format.h"
 #include "lighting/engine/edition.h"
-#include "lighting/engine/model.h"
-#include "lighting/screens/helpscrn.h"
-#include "lighting/screens/hlpmsg.h"
-#include "lighting/screens/spacelist.h"
+#include "lighting/engine/project.h"
+#include "lighting/screens/field_help.h"
+#include "lighting/screens/field_help_texts.h"
+#include "lighting/screens/space_type_list.h"
 #include "lighting/screens/ui_state.h"
 #include "lighting/tables/tables.h"
 #include "tests/harness/run_keys.h"
+#include "tests/lighting/run_workspace.h"
 
 using namespace lighting;
+using lighting_test::ws;
 
 namespace {
 
@@ -34,16 +36,16 @@ void expect_cursor_on(int16_t s, int16_t d, int16_t lin, const std::string& wher
 TEST(SpaceTypeList, DownAndUpOverTheWholeCatalogueKeepTheCursorOnTheCurrentEntry) {
   testing_support::run_with_keys("", [] {
     int16_t s = 1, d = 0, lin = 6;
-    prnscrn_spaces(s, d, 5);
+    prnscrn_spaces(ws(), s, d, 5);
     for (int code = 2; code <= space_type_count; ++code) {
-      move_it(s, d, lin, 1);
+      move_it(ws(), s, d, lin, 1);
       ASSERT_EQ(spaces[s].id[d], code);
       expect_cursor_on(s, d, lin, "down to " + std::to_string(code));
     }
-    move_it(s, d, lin, 1);  // the last entry stays
+    move_it(ws(), s, d, lin, 1);  // the last entry stays
     expect_cursor_on(s, d, lin, "down on the last");
     for (int code = space_type_count - 1; code >= 1; --code) {
-      move_it(s, d, lin, 0);
+      move_it(ws(), s, d, lin, 0);
       ASSERT_EQ(spaces[s].id[d], code);
       expect_cursor_on(s, d, lin, "up to " + std::to_string(code));
     }
@@ -55,7 +57,7 @@ TEST(SpaceTypeList, PagingLandsOnAnEntryWithItsTitleAbove) {
     int16_t s = 1, d = 0, lin = 6;
     for (int way : {1, 0}) {
       for (int n = 0; n < 14; ++n) {
-        page_it(s, d, lin, static_cast<int16_t>(way));
+        page_it(ws(), s, d, lin, static_cast<int16_t>(way));
         expect_cursor_on(s, d, lin, con::format("way %d page %d", way, n));
         const std::string title = std::string(spaces[s].category).substr(0, 20);
         EXPECT_EQ(con::screen().text_at(5, 22, static_cast<int>(title.size())), title);
@@ -136,8 +138,8 @@ TEST(FieldHelp, EachFieldOpensItsMessageWhereThePositionSays) {
   };
   for (const Case& c : cases) {
     const auto run = testing_support::run_with_keys("", [&] {
-      ui.screen_switch = c.screen;
-      helpscrn(c.row, c.col);
+      ws().ui.screen_switch = c.screen;
+      helpscrn(ws(), c.row, c.col);
     });
     const std::string where = con::format("screen %d row %d col %d", c.screen, c.row, c.col);
     if (c.title == nullptr) {

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "lighting/engine/calcrecs.h"
-#include "lighting/engine/credit.h"
-#include "lighting/engine/initdata.h"
-#include "lighting/engine/model.h"
-#include "lighting/file/writfile.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/project.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/project_writer.h"
 #include "tests/report_bytes/random_texts.h"
 
 namespace {
@@ -43,26 +44,26 @@ void fill_space(report_bytes::random_source& random, space_record& r) {
   }
 }
 
-void fill_project(report_bytes::random_source& random) {
-  clear_project();
-  copy_text(building_descrip, sizeof building_descrip, random.text(30));
-  copy_text(date, sizeof date, random.text(30));
+void fill_project(project& prj, report_bytes::random_source& random) {
+  clear_project(prj);
+  copy_text(prj.building_descrip, sizeof prj.building_descrip, random.text(30));
+  copy_text(prj.date, sizeof prj.date, random.text(30));
   const int spaces = random.chance(10) ? max_space_lines : random.whole(0, 60);
-  for (int n = 0; n < spaces; ++n) fill_space(random, data_record[static_cast<size_t>(n)]);
-  record_counter = static_cast<uint16_t>(spaces);
+  for (int n = 0; n < spaces; ++n) fill_space(random, prj.data_record[static_cast<size_t>(n)]);
+  prj.record_counter = static_cast<uint16_t>(spaces);
   const int areas = random.chance(10) ? max_exterior_lines : random.whole(0, 20);
   for (int n = 0; n < areas; ++n) {
-    exterior_record& a = area_record[static_cast<size_t>(n)];
+    exterior_record& a = prj.area_record[static_cast<size_t>(n)];
     a.acode = static_cast<uint16_t>(random.whole(0, 14));
     a.alength = random.amount(random.chance(5) ? 9 : 5, 3);
   }
-  area_counter = static_cast<uint16_t>(areas);
+  prj.area_counter = static_cast<uint16_t>(areas);
   for (int slot = 1; slot <= 3; ++slot) {
-    building_type[static_cast<size_t>(slot)] = static_cast<uint16_t>(random.chance(40) ? 0 : random.whole(1, 12));
-    gross_area[static_cast<size_t>(slot)] = random.chance(20) ? 0.0 : random.amount(7, 1);
+    prj.building_type[static_cast<size_t>(slot)] = static_cast<uint16_t>(random.chance(40) ? 0 : random.whole(1, 12));
+    prj.gross_area[static_cast<size_t>(slot)] = random.chance(20) ? 0.0 : random.amount(7, 1);
   }
-  design_sum1 = random.amount(7, 1);
-  design_sum2 = random.amount(random.chance(5) ? 9 : 6, 2);
+  prj.design_sum1 = random.amount(7, 1);
+  prj.design_sum2 = random.amount(random.chance(5) ? 9 : 6, 2);
 }
 
 }  // namespace
@@ -70,13 +71,15 @@ void fill_project(report_bytes::random_source& random) {
 int main(int argc, char** argv) {
   const int projects = argc > 1 ? std::atoi(argv[1]) : 1000;
   report_bytes::random_source random(20261222);
-  incl_orveca = 1;
+  const auto generated = std::make_unique<project>();
+  project& prj = *generated;
+  prj.incl_orveca = 1;
   for (int n = 0; n < projects; ++n) {
-    fill_project(random);
+    fill_project(prj, random);
     for (uint16_t set : {code_set_zan_1989, code_set_zan_1993, code_set_orveca}) {
-      temp_yr_flag = set;
-      Calc_All();
-      const std::string text = save_text();
+      prj.temp_yr_flag = set;
+      Calc_All(prj);
+      const std::string text = save_text(prj);
       std::printf("==== project %d, code set %d\n", n, set);
       std::fwrite(text.data(), 1, text.size(), stdout);
     }

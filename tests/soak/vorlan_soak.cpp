@@ -6,12 +6,14 @@
 #include "console/screen/platform.h"
 
 #include "lighting/app/vorlan.h"
-#include "lighting/engine/model.h"
+#include "lighting/engine/project.h"
 #include "lighting/screens/ui_state.h"
+#include "tests/lighting/run_workspace.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/soak_check.h"
 
 using namespace lighting;
+using lighting_test::ws;
 
 namespace {
 
@@ -22,7 +24,7 @@ const std::string moves = "<Up><Down><Left><Right><PgUp><PgDn><Home>";
 // digits, its moves and the keys that change screens or lines.
 soak::KeyWeights weights(const con::Screen&) {
   soak::KeyWeights w;
-  switch (ui.screen_switch) {
+  switch (ws().ui.screen_switch) {
     case main_screen:
       w.favoured = {{"0123456789.-abcknz", 20}, {"<F5><F8><F9><F10><Enter>", 8}, {moves, 10}, {function_keys, 3}};
       break;
@@ -64,7 +66,7 @@ const std::vector<span> main_fields_rows2to4{{2, 3}, {28, 36}, {50, 80}};
 const std::vector<span> main_fields_rows7to8{{18, 27}};
 
 const std::vector<span>* fields_of(int row) {
-  switch (ui.screen_switch) {
+  switch (ws().ui.screen_switch) {
     case main_screen:
       if (row == 1) return &main_fields_row1;
       if (row >= 2 && row <= 4) return &main_fields_rows2to4;
@@ -84,16 +86,16 @@ const std::vector<span>* fields_of(int row) {
 // rows below the page; and on a list screen its row shows the current line.
 std::string cursor_in_a_field(const con::Screen& screen) {
   const con::rccoord at = screen.cursor;
-  if (at.row != ui.y || at.col != ui.x || at.row >= 22) return {};  // a popup or a prompt has the cursor
+  if (at.row != ws().ui.y || at.col != ws().ui.x || at.row >= 22) return {};  // a popup or a prompt has the cursor
   const std::vector<span>* fields = fields_of(at.row);
   if (fields == nullptr) return "the cursor is at row " + std::to_string(at.row) + ", outside the field rows";
   bool inside = false;
   for (const span& f : *fields) inside = inside || (at.col >= f.first && at.col <= f.after_last);
   if (!inside) return "the cursor is at row " + std::to_string(at.row) + " column " + std::to_string(at.col);
-  if (ui.screen_switch == main_screen) return {};
-  const bool exterior = ui.screen_switch == exterior_screen;
-  const int top = exterior ? ui.temp_ptr2 : ui.temp_ptr1;
-  const int current = exterior ? area_pointer : record_pointer;
+  if (ws().ui.screen_switch == main_screen) return {};
+  const bool exterior = ws().ui.screen_switch == exterior_screen;
+  const int top = exterior ? ws().ui.temp_ptr2 : ws().ui.temp_ptr1;
+  const int current = exterior ? ws().prj.area_pointer : ws().prj.record_pointer;
   if (top + (at.row - 5) == current) return {};
   return "row " + std::to_string(at.row) + " shows line " + std::to_string(top + at.row - 5) +
          ", the current line is " + std::to_string(current);
@@ -103,16 +105,16 @@ std::string cursor_in_a_field(const con::Screen& screen) {
 // labels, what is being typed left of the cursor, and the prompt rows.
 bool free_text(int row, int col) {
   if (row >= 22) return true;
-  if (ui.screen_switch == main_screen && row <= 2 && col >= 50) return true;
-  if (ui.screen_switch != main_screen && row >= 5 && row <= 21 && col <= 4) return true;
+  if (ws().ui.screen_switch == main_screen && row <= 2 && col >= 50) return true;
+  if (ws().ui.screen_switch != main_screen && row >= 5 && row <= 21 && col <= 4) return true;
   return con::screen().cursor.row == row && col < con::screen().cursor.col;
 }
 
 std::string counters() {
-  return soak::first_of({soak::within("record_counter", record_counter, 0, max_space_lines),
-                         soak::within("area_counter", area_counter, 0, max_exterior_lines),
-                         soak::within("record_pointer", record_pointer, 1, last_space_line()),
-                         soak::within("area_pointer", area_pointer, 1, last_exterior_line())});
+  return soak::first_of({soak::within("record_counter", ws().prj.record_counter, 0, max_space_lines),
+                         soak::within("area_counter", ws().prj.area_counter, 0, max_exterior_lines),
+                         soak::within("record_pointer", ws().prj.record_pointer, 1, ws().prj.last_space_line()),
+                         soak::within("area_pointer", ws().prj.area_pointer, 1, ws().prj.last_exterior_line())});
 }
 
 bool valid_state(int16_t state) { return state == line_blank || state == line_complete || state == line_incomplete; }
@@ -123,12 +125,12 @@ std::string line_state(const char* what, int line, int16_t state) {
 
 std::string line_states() {
   for (int n = 1; n <= max_space_lines; ++n) {
-    const space_record& line = data_record[static_cast<size_t>(n - 1)];
+    const space_record& line = ws().prj.data_record[static_cast<size_t>(n - 1)];
     if (!valid_state(line.part_space)) return line_state("part_space", n, line.part_space);
     if (!valid_state(line.part_cntrl)) return line_state("part_cntrl", n, line.part_cntrl);
   }
   for (int n = 1; n <= max_exterior_lines; ++n) {
-    const int16_t state = area_record[static_cast<size_t>(n - 1)].part_rec;
+    const int16_t state = ws().prj.area_record[static_cast<size_t>(n - 1)].part_rec;
     if (!valid_state(state)) return line_state("part_rec", n, state);
   }
   return {};
@@ -139,16 +141,16 @@ std::string line_states() {
 std::string control_watts_owners() {
   std::set<const control_watts_record*> seen;
   for (int n = 1; n <= max_space_lines; ++n) {
-    const control_watts_record* record = data_record[static_cast<size_t>(n - 1)].control_watts.get();
+    const control_watts_record* record = ws().prj.data_record[static_cast<size_t>(n - 1)].control_watts.get();
     if (record == nullptr) continue;
-    if (n > last_space_line()) return "line " + std::to_string(n) + ", past the last line, owns a record";
+    if (n > ws().prj.last_space_line()) return "line " + std::to_string(n) + ", past the last line, owns a record";
     if (!seen.insert(record).second) return "line " + std::to_string(n) + " shares its record with another line";
   }
   return {};
 }
 
 soak::Program vorlan() {
-  soak::Program program{vorlan_main, {"-c"}, weights, soak::screen_invariants({}, free_text)};
+  soak::Program program{lighting_test::vorlan_kept, {"-c"}, weights, soak::screen_invariants({}, free_text)};
   program.invariants.push_back({"cursor in a field", cursor_in_a_field});
   program.invariants.push_back({"counters and current lines", [](const con::Screen&) { return counters(); }});
   program.invariants.push_back({"line states", [](const con::Screen&) { return line_states(); }});

@@ -1,2 +1,2 @@
 // An engine source that uses the other program: the check must refuse it.
-#include "lighting/engine/model.h"
+#include "lighting/engine/project.h"

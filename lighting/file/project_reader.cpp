@@ -1,0 +1,481 @@
+// Loading lighting project files: the loader, the header and the sections
+// of the current layout, and the commit of what was read.
+#include "lighting/file/project_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "console/text/ascii.h"
+#include "console/text/find_file.h"
+#include "console/text/lines.h"
+#include "console/text/numbers.h"
+#include "console/text/textfile.h"
+#include "lighting/engine/control_codes.h"
+#include "lighting/engine/control_credit.h"
+#include "lighting/engine/line_calculations.h"
+#include "lighting/engine/message_numbers.h"
+#include "lighting/engine/project_reset.h"
+#include "lighting/file/field_text.h"
+#include "lighting/file/staged_project.h"
+#include "lighting/tables/tables.h"
+
+namespace lighting {
+
+namespace {
+
+constexpr std::string_view title_text = "LIGHTING PRESCRIPTIVE AND SYSTEM PERFORMANCE COMPLIANCE CALCULATION PROGRAM";
+constexpr std::string_view standard_texts[] = {"VOLUNTARY PERFORMANCE STANDARDS FOR NEW COMMERCIAL AND MULTI-FAMILY",
+                                               "ORVECA/TORVI STANDARD 47.3-1989"};
+constexpr std::string_view scope_texts[] = {
+    "HIGH RISE RESIDENTIAL BUILDINGS; MANDATORY FOR FEDERAL BUILDINGS",
+    "ENERGY EFFICIENT DESIGN OF NEW BUILDINGS EXCEPT LOW-RISE RESIDENTIAL BUILDINGS"};
+constexpr int heading_line_limit = 8;  // lines searched for a section's opening rule
+constexpr size_t end_of_block_length = 5;
+
+bool contains_one_of(std::string_view line, const std::string_view (&texts)[2]) {
+  for (std::string_view text : texts)
+    if (line.find(text) != std::string_view::npos) return true;
+  return false;
+}
+
+// Code set named by the version text of line 7, or `unchanged`.
+uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
+  std::string_view version = con::window(line7, 42, 9);
+  if (!version.empty() && version[0] == 'E') version = con::window(line7, 51, 9);
+  if (version.empty()) return unchanged;
+  if (version[0] == 'O') return code_set_orveca;
+  if (version.size() >= 8 && version[7] == '8') return code_set_zan_1989;
+  if (version.size() >= 8 && version[7] == '9') return code_set_zan_1993;
+  return unchanged;
+}
+
+// Header of the current layout, lines 3 to 40.
+bool get_file_header(con::LineCursor& lines, staged_project& stage) {
+  constexpr size_t header_lines = 36;  // lines 5 to 40
+  if (!contains_one_of(lines.take(), standard_texts)) return false;
+  if (!contains_one_of(lines.take(), scope_texts)) return false;
+  if (!lines.has_lines(header_lines)) {
+    stage.defect = con::incomplete_file("the rest of the header");
+    return false;
+  }
+  lines.skip(1);
+  const std::string_view line7 = read_description_and_date(lines, stage);
+  stage.code_set = file_code_set(line7, stage.code_set);
+  lines.skip(2);
+  read_building_lines(lines, stage);
+  lines.skip(4);
+  stage.clp = file_number(stage, con::window(take_line(lines, stage), 18), "CLP", true);
+  // The exterior wattage is read whole, whatever its width: after its caption.
+  stage.ext = file_number(stage, con::window(take_line(lines, stage), 10), "EXTERIOR", true);
+  lines.skip(16 + 6);
+  return true;
+}
+
+void read_space_line(std::string_view text, staged_project& stage) {
+  if (stage.space_lines >= max_space_lines) {
+    stage.too_big = true;
+    return;
+  }
+  space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
+  set_file_label(rec, con::window(text, 0, 4));
+  rec.space =
+      file_space_type(file_whole(stage, con::window(text, 5, 4), "TYPE", 9999, 0), stage.update_spaces == 1, stage);
+  // Dimensions as "a X b" in their field; then area, ceiling height and
+  // multiplier as the next three numbers, so that a wide ceiling height
+  // that pushed the line to the right still reads back.
+  const std::string_view dimensions = con::window(text, 31, 11);
+  const size_t x = dimensions.find('X');
+  if (x != std::string_view::npos) {
+    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), "DIMENSIONS", 65535, 0));
+    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), "DIMENSIONS", 65535, 0));
+  } else if (!con::trim_blanks(dimensions).empty()) {
+    note_damage(stage, "DIMENSIONS");  // Save writes "a X b" or blanks
+  }
+  con::WordCursor numbers(text, 42);
+  rec.area = file_number(stage, numbers.next().text, "AREA");
+  rec.clght = file_number(stage, numbers.next().text, "CLG HT");
+  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, "SPACES", 9999, 1));
+  rec.part_space = partial_datarec(rec, space_screen);
+}
+
+void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at, char& code,
+                       int16_t& count, uint16_t& credit, uint16_t idnum) {
+  std::string word;
+  find_data(word, con::window(text, code_at), 10);
+  code = word.empty() ? '0' : word[0];
+  credit = set_credit(code);
+  const int64_t number = file_whole(stage, con::window(text, count_at, 4), "NO.", 32767, -1, true);
+  count = file_control_count(number, idnum, stage.update_spaces == 1);
+}
+
+void read_control_line(std::string_view text, staged_project& stage) {
+  if (stage.control_lines >= max_space_lines) {
+    stage.too_big = true;
+    return;
+  }
+  space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
+  const int64_t credit = file_whole(stage, con::window(text, 31, 9), "CREDIT", max_strategy_watts, 0);
+  if (credit != 0) {
+    rec.control_watts = std::make_unique<control_watts_record>();
+    rec.control_watts->total_credit = static_cast<float>(credit);
+  }
+  rec.tasks = static_cast<int16_t>(file_whole(stage, con::window(text, 40, 5), "TASKS", 32767, -1));
+  read_control_code(stage, text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_code(stage, text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.part_cntrl = partial_datarec(rec, controls_screen);
+}
+
+// The CONTROL WATTS section: blocks matched in order to the lines that
+// received a credit in the CONTROL section.
+class wattage_blocks {
+ public:
+  explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
+
+  void take(std::string_view text) {
+    if (expect_heading_) {
+      expect_heading_ = false;
+      owner_ = next_owner();
+      return;
+    }
+    if (text.size() <= end_of_block_length) {
+      expect_heading_ = true;
+      return;
+    }
+    // Save writes a block's rows in table order: the search starts after the last.
+    const int row = lookup(con::window(text, 5, 25), last_row_ + 1);
+    if (row >= 0) last_row_ = row;
+    if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
+    owner_->cntrl_arr[static_cast<size_t>(row)] =
+        static_cast<int32_t>(file_whole(stage_, con::window(text, 31, 10), "watts", max_strategy_watts, 0));
+  }
+
+ private:
+  control_watts_record* next_owner() {
+    while (search_ < max_space_lines) {
+      space_record& rec = stage_.spaces[static_cast<size_t>(search_++)];
+      if (rec.control_watts) return rec.control_watts.get();
+    }
+    return nullptr;  // more blocks than owners: the rest is skipped
+  }
+
+  staged_project& stage_;
+  bool expect_heading_ = true;
+  control_watts_record* owner_ = nullptr;
+  int search_ = 0;
+  int last_row_ = -1;
+};
+
+enum class section { before_spaces, spaces, controls, exterior, watts, done };
+
+// The part a file lacks when it ends inside a section.
+const char* missing_part(section at) {
+  switch (at) {
+    case section::before_spaces:
+      return "the SPACE DATA section";
+    case section::spaces:
+      return "the end of the SPACE DATA section";
+    case section::controls:
+      return "the end of the CONTROL DATA section";
+    case section::exterior:
+      return "the end of the EXTERIOR LIGHTING DATA section";
+    default:
+      return "the end of the CONTROL WATTS PER SPACE section";
+  }
+}
+
+// A ruling line between sections: hyphens only. A space line may start
+// with a hyphen too, when its label does ("-1").
+bool is_rule_line(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
+}
+
+// The four sections of the current layout. Every ruling line ends a
+// section, so an empty section is never misread.
+void get_a_record(con::LineCursor& lines, staged_project& stage) {
+  section at = section::before_spaces;
+  int heading_left = 0;  // heading lines still to pass before a section's rule
+  wattage_blocks blocks(stage);
+  while (!lines.at_end() && at != section::done) {
+    const std::string_view text = take_line(lines, stage);
+    const bool is_rule = is_rule_line(text);
+    if (heading_left > 0) {
+      heading_left = is_rule ? 0 : heading_left - 1;
+      continue;
+    }
+    if (is_rule) {
+      at = static_cast<section>(static_cast<int>(at) + 1);
+      stage.reached_records = true;
+      if (at == section::controls || at == section::exterior || at == section::watts) heading_left = heading_line_limit;
+      continue;
+    }
+    switch (at) {
+      case section::spaces:
+        read_space_line(text, stage);
+        break;
+      case section::controls:
+        read_control_line(text, stage);
+        break;
+      case section::exterior:
+        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), "AREA CODE", 999, 0),
+                          file_number(stage, con::window(text, 44), "AREA OR LENGTH"));
+        break;
+      case section::watts:
+        blocks.take(text);
+        break;
+      default:
+        break;
+    }
+  }
+  // Save always ends the file with the rule that closes the last section.
+  if (at != section::done && stage.defect.ok()) stage.defect = con::incomplete_file(missing_part(at));
+}
+
+void copy_text(char* dest, const std::string& text) {
+  const size_t n = text.size() < text_size - 1 ? text.size() : text_size - 1;
+  text.copy(dest, n);
+  dest[n] = '\0';
+}
+
+// A line the report cannot show, one without a valid space type (refused,
+// blank, or a CONTROL line with no SPACE line), is dropped whole, its control
+// data and wattage block with it (they were matched to it already), so that
+// no verdict rests on a line the report leaves out.
+void drop_lines_without_a_type(std::span<space_record> lines_read) {
+  for (space_record& rec : lines_read)
+    if (rec.space == 0) rec = space_record{};
+}
+
+void commit(project& prj, staged_project& stage) {
+  const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
+  drop_lines_without_a_type(std::span(stage.spaces).first(static_cast<size_t>(spaces_read)));
+  prj.data_record = std::move(stage.spaces);
+  prj.area_record = stage.exteriors;
+  prj.record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
+  prj.area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
+  for (int slot = 1; slot <= 3; ++slot) {
+    prj.building_type[slot] = stage.types[slot];
+    prj.gross_area[slot] = stage.gross[slot];
+  }
+  copy_text(prj.building_descrip, stage.descrip);
+  copy_text(prj.date, stage.date);
+  prj.design_sum1 = stage.clp;
+  prj.design_sum2 = stage.ext;
+  prj.temp_yr_flag = stage.code_set;
+  Calc_All(prj);
+  prj.record_pointer = 1;
+  prj.area_pointer = 1;
+}
+
+void add_message(load_report& report, uint16_t message) {
+  for (uint16_t& slot : report.messages) {
+    if (slot == 0) {
+      slot = message;
+      return;
+    }
+  }
+}
+
+// The strategy texts, cut once at start-up: a full project has hundreds of
+// thousands of wattage lines.
+struct strategy_text {
+  std::string_view whole;  // as Save writes it, trailing blanks and all
+  std::string_view cut;    // without the trailing blanks
+};
+
+const std::array<strategy_text, strategy_rows> strategies = [] {
+  std::array<strategy_text, strategy_rows> texts{};
+  for (int row = 0; row < strategy_rows; ++row)
+    texts[static_cast<size_t>(row)] = {controls_text[row], con::trim_blanks(controls_text[row], con::Ends::trailing)};
+  return texts;
+}();
+
+}  // namespace
+
+int lookup(std::string_view instring, int first_try) {
+  // The texts are all different, so that where the search starts does not
+  // change what it finds; the text as Save wrote it is the quick case.
+  const int start = first_try >= 0 && first_try < strategy_rows ? first_try : 0;
+  if (strategies[static_cast<size_t>(start)].whole == instring) return start;
+  const std::string_view wanted = con::trim_blanks(instring, con::Ends::trailing);
+  for (int k = 0; k < strategy_rows; ++k) {
+    const int row = (start + k) % strategy_rows;
+    if (strategies[static_cast<size_t>(row)].cut == wanted) return row;
+  }
+  return -1;
+}
+
+int file_version(std::string_view line2) {
+  const size_t at = line2.find("2.");
+  if (at == std::string_view::npos) return 0;
+  const std::optional<double> number = con::read_number(line2.substr(at + 2), {.fraction = true, .fill = false});
+  if (!number) return 0;
+  const double tenfold = *number * 10.0;
+  return tenfold >= 41.0 ? 41 : static_cast<int>(tenfold);
+}
+
+load_report load_project_text(project& prj, std::string_view bytes) {
+  load_report report;
+  con::LineCursor lines(bytes);
+  if (lines.take().find(title_text) == std::string_view::npos) return report;
+  const int version = file_version(lines.take());
+  auto stage = std::make_unique<staged_project>();
+  stage->code_set = prj.temp_yr_flag;
+  bool header_found = false;
+  if (version == 41 || version == 40 || version == 20) {
+    stage->update_spaces = version == 41 ? 0 : 1;
+    header_found = get_file_header(lines, *stage);
+    if (header_found) get_a_record(lines, *stage);
+    if (orveca) stage->code_set = code_set_orveca;
+  } else if (version == 10) {
+    header_found = get_file_header2(lines, *stage);
+    if (header_found) get_a_record2(lines, *stage);
+  }
+  report.defect = stage->defect;
+  if (!header_found || !stage->reached_records) {
+    report.not_program_file = true;
+    return report;
+  }
+  if (report.defect.kind == con::FileDefect::Kind::damaged) return report;
+  commit(prj, *stage);
+  report.taken_in = 1;
+  if (stage->too_big) add_message(report, msg_file_too_big);
+  if (stage->refused_space_type) add_message(report, msg_space_type_out_of_range);
+  if (stage->refused_area_code) add_message(report, msg_area_code_out_of_range);
+  return report;
+}
+
+load_report get_a_file(project& prj, const std::string& path) {
+  return load_project_path(prj, con::find_ignoring_case(path).value_or(path));
+}
+
+load_report load_project_path(project& prj, const std::string& path) {
+  const con::FileResult<std::string> bytes = con::read_regular_file(path);
+  if (!bytes.ok()) {
+    load_report report;
+    add_message(report, msg_file_not_found);
+    report.error = bytes.error;
+    return report;
+  }
+  return load_project_text(prj, *bytes.value);
+}
+
+// Helpers shared with the reader of version 2.1.
+
+std::string_view take_line(con::LineCursor& lines, staged_project& stage) {
+  const std::string_view text = lines.take();
+  stage.line = lines.line_number();
+  return text;
+}
+
+void note_damage(staged_project& stage, const char* field) {
+  if (stage.defect.kind != con::FileDefect::Kind::damaged) stage.defect = con::damaged_field(stage.line, field);
+}
+
+double file_number(staged_project& stage, std::string_view text, const char* field, bool minus) {
+  const std::string_view word = con::first_word(text);
+  if (word.empty()) return 0.0;
+  const std::optional<double> value = file_number_value(word, true, minus);
+  if (!value) note_damage(stage, field);
+  return value.value_or(0.0);
+}
+
+int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
+                   bool minus) {
+  const std::string_view word = con::first_word(text);
+  if (word.empty()) return empty;
+  const std::optional<double> value = file_number_value(word, false, minus);
+  if (!value) {
+    note_damage(stage, field);
+    return empty;
+  }
+  // The magnitude is limited to `largest`, the sign kept.
+  const double magnitude = std::min(std::fabs(*value), static_cast<double>(largest));
+  const auto whole = static_cast<int64_t>(magnitude);
+  return std::signbit(*value) ? -whole : whole;
+}
+
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage) {
+  stage.descrip = file_text(con::window(take_line(lines, stage), 9, 30), text_size);
+  const std::string_view date_line = take_line(lines, stage);
+  stage.date = file_text(con::window(date_line, 9, 30), text_size);
+  return date_line;
+}
+
+std::string file_text(std::string_view text, size_t size) {
+  std::string kept(text.substr(0, size - 1));
+  for (char& c : kept) c = con::ascii::control_to_blank(c);
+  kept.resize(con::trim_blanks(kept, con::Ends::trailing).size());
+  return kept;
+}
+
+uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage) {
+  if (renumber) {
+    if (code >= 2 && code <= 35)
+      code += 1;
+    else if (code >= 36 && code <= 78)
+      code += 2;
+    else if (code >= 79 && code <= 83)
+      code += 3;
+    else if (code >= 84)
+      code += 4;
+  }
+  if (code >= 1 && code <= space_type_count) return static_cast<uint16_t>(code);
+  if (code != 0) stage.refused_space_type = true;
+  return 0;
+}
+
+uint16_t file_building_type(std::string_view lead) {
+  if (lead.size() < 3) return 0;
+  const char letter = con::ascii::to_upper(lead[2]);
+  const bool is_na = lead[0] == ' ' && (lead[1] == 'N' || lead[1] == 'n') && letter == 'A';
+  if (is_na || letter < 'A' || letter > 'A' + building_type_count - 1) return 0;
+  return static_cast<uint16_t>(letter - 'A' + 1);
+}
+
+void read_building_lines(con::LineCursor& lines, staged_project& stage) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string_view text = take_line(lines, stage);
+    stage.types[static_cast<size_t>(slot)] = file_building_type(con::window(text, 0, 3));
+    stage.gross[static_cast<size_t>(slot)] = file_number(stage, con::window(text, 33), "AREA", true);
+  }
+}
+
+void set_file_label(space_record& rec, std::string_view text) {
+  // The label field is kept as written, so that a saved label reads back and
+  // saves again to the same bytes; only control bytes become blanks.
+  for (size_t i = 0; i < label_size - 1; ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    rec.space_num[i] = con::ascii::control_to_blank(c);
+  }
+  rec.space_num[label_size - 1] = '\0';
+}
+
+uint16_t file_multiplier(int64_t idnum) { return idnum >= 1 && idnum <= 99 ? static_cast<uint16_t>(idnum) : 1; }
+
+int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total) {
+  if (count < 0) return -1;
+  const int64_t per_space = per_line_total ? count / idnum : count;
+  return static_cast<int16_t>(per_space < max_file_control_count ? per_space : max_file_control_count);
+}
+
+void add_exterior_line(staged_project& stage, int64_t acode, double alength) {
+  if (acode == 0) return;
+  if (acode > exterior_code_count) {
+    stage.refused_area_code = true;
+    return;
+  }
+  if (stage.exterior_lines >= max_exterior_lines) {
+    stage.too_big = true;
+    return;
+  }
+  exterior_record& rec = stage.exteriors[static_cast<size_t>(stage.exterior_lines++)];
+  rec.acode = static_cast<uint16_t>(acode);
+  rec.alength = alength;
+  rec.part_rec = partial_arearec(rec);
+}
+
+}  // namespace lighting

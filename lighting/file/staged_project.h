@@ -1,0 +1,93 @@
+#pragma once
+// A project being read from a file. The readers fill this staging copy; the
+// loader takes it over only when the file proved to be a project file.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/text/file_defect.h"
+#include "console/text/lines.h"
+#include "lighting/engine/project.h"
+
+namespace lighting {
+
+struct staged_project {
+  space_array spaces;
+  exterior_array exteriors;
+  int space_lines = 0;    // lines filled from the SPACE section
+  int control_lines = 0;  // lines filled from the CONTROL section
+  int exterior_lines = 0;
+  std::array<uint16_t, 4> types{};
+  std::array<double, 4> gross{};
+  std::string descrip;
+  std::string date;
+  double clp = 0.0;
+  double ext = 0.0;
+  uint16_t code_set = 0;
+  // 1 while a file of the current layout from before 2.4.1 (2.4, 2.2) is
+  // read: its space types are renumbered and its control counts are totals
+  // for all identical spaces. The reader of 2.1 always does both.
+  int16_t update_spaces = 0;
+  bool reached_records = false;
+  bool too_big = false;
+  bool refused_space_type = false;
+  bool refused_area_code = false;
+  size_t line = 0;         // the 1-based number of the line being read
+  con::FileDefect defect;  // the first defect met
+};
+
+// Takes the next line and notes its number for the defects found in it.
+std::string_view take_line(con::LineCursor& lines, staged_project& stage);
+
+// Notes that `field` of the current line holds what Save could not have
+// written there; the first such field is kept.
+void note_damage(staged_project& stage, const char* field);
+
+// Number fields: the first word of `text`. A blank field reads as 0 (as
+// `empty`); a word that Save could not have written there damages the file,
+// and the first such field is noted with its line.
+double file_number(staged_project& stage, std::string_view text, const char* field, bool minus = false);
+int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
+                   bool minus = false);
+
+// A text of a file made fit for the project: control bytes become blanks,
+// trailing blanks go, at most `size` - 1 characters are kept.
+std::string file_text(std::string_view text, size_t size);
+
+// Reads the description line and the date line (both layouts keep them in
+// columns 10..39); returns the date line, which also carries the version.
+std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage);
+
+// Space type as stored, after the old numbering of versions before 2.4.1
+// when `renumber` is set; 0 (and the refusal noted) outside 1..135.
+uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage);
+
+// Building type of the 3-character lead of a building line: " NA" or a
+// letter A..K (either case) in the third place; anything else is none.
+uint16_t file_building_type(std::string_view lead);
+
+// Reads the three building lines (slots 1..3): type and gross area.
+void read_building_lines(con::LineCursor& lines, staged_project& stage);
+
+// A label read from the 4-character label field of a file line.
+void set_file_label(space_record& rec, std::string_view text);
+
+// Multiplier of a line: 1..99, otherwise 1 (it divides control counts).
+uint16_t file_multiplier(int64_t idnum);
+
+// Control counts of the older layouts were totals for all identical spaces.
+// A count is at most what its three columns hold, so that Save writes it
+// back in its place (a wider one would shift the fields after it).
+inline constexpr int64_t max_file_control_count = 999;
+int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
+
+// Stores an exterior line read from a file; a line without a valid area code
+// is not taken (an invalid code is noted).
+void add_exterior_line(staged_project& stage, int64_t acode, double alength);
+
+// The readers of the version 2.1 layout.
+bool get_file_header2(con::LineCursor& lines, staged_project& stage);
+void get_a_record2(con::LineCursor& lines, staged_project& stage);
+
+}  // namespace lighting

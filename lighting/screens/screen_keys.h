@@ -1,0 +1,18 @@
+#pragma once
+// What each key does on the four lighting screens.
+#include <cstdint>
+
+#include "lighting/screens/workspace.h"
+
+namespace lighting {
+
+// One key on the MAIN SCREEN, and one on the SPACE, CONTROLS and EXTERIOR
+// LIGHTING screens; `chval` is the scan code when `ui.ch1` is 0.
+void identify_keybrd_char_1(workspace& ws, uint8_t chval);
+void identify_keybrd_char_2(workspace& ws, uint8_t chval);
+
+// Ctrl-F10 on the SPACE SCREEN: the ceiling height of the current line
+// copied to every line with data.
+void copy_down(workspace& ws);
+
+}  // namespace lighting

@@ -1,7 +1,0 @@
-#include "lighting/screens/ui_state.h"
-
-namespace lighting {
-
-ui_state ui;
-
-}  // namespace lighting

@@ -104,6 +104,63 @@ TEST(Columns, FieldsAsTheCLibrary) {
   }
 }
 
+std::string fixed_field(double value, size_t width, int places) {
+  std::string out;
+  con::Columns(out).fixed(value, width, places);
+  return out;
+}
+
+// Fixed-point fields of every width and number of places give the C
+// library's characters: ties rounded to even on the exact binary value,
+// negative zero and values that round to zero ("-0.00"), the spellings of
+// the values that are not finite, tiny and huge values.
+TEST(Columns, FixedPointAsTheCLibrary) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0,
+                           -0.0,
+                           0.125,
+                           0.375,
+                           2.5,
+                           3.5,
+                           -2.5,
+                           0.0005,
+                           0.0015,
+                           1.0005,
+                           99.95,
+                           999999.5,
+                           -0.0004,
+                           -0.001,
+                           -0.005,
+                           -0.0051,
+                           1e-300,
+                           std::numeric_limits<double>::denorm_min(),
+                           9007199254740991.0,
+                           9007199254740993.0,
+                           1e22,
+                           -1.7976931348623157e308,
+                           inf,
+                           -inf,
+                           std::nan(""),
+                           -std::nan("")};
+  for (double value : values)
+    for (int places : {0, 1, 2, 3, 6, 17})
+      for (size_t width : {0, 4, 8, 11, 400})
+        EXPECT_EQ(fixed_field(value, width, places), c_library("%*.*f", static_cast<int>(width), places, value))
+            << value << " " << width << " " << places;
+
+  std::mt19937_64 random(20261222);
+  std::uniform_int_distribution<int> scales(-4, 9);
+  std::uniform_int_distribution<int> places(0, 6);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int n = 0; n < 200000; ++n) {
+    // Values with few decimals lie next to the ties the rounding must get right.
+    const double value =
+        n % 2 == 0 ? unit(random) * std::pow(10.0, scales(random)) : std::round(unit(random) * 1e6) / 2000.0;
+    const int p = places(random);
+    ASSERT_EQ(fixed_field(value, 9, p), c_library("%9.*f", p, value)) << value << " " << p;
+  }
+}
+
 // A long text of random fields and lines, with texts longer than the
 // buffer, comes out whole and in order however the buffer fills.
 TEST(Columns, LongTextsThroughTheBuffer) {

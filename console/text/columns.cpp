@@ -3,7 +3,23 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <charconv>
+
+#include "console/text/fixed.h"
+
 namespace con {
+
+namespace {
+
+// Characters of `value` in decimal, with its sign.
+size_t decimal_length(int64_t value) {
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  size_t length = value < 0 ? 2 : 1;
+  for (; magnitude >= 10; magnitude /= 10) ++length;
+  return length;
+}
+
+}  // namespace
 
 Columns& Columns::right(std::string_view text, size_t width, size_t cut) {
   text = text.substr(0, cut);
@@ -18,16 +34,26 @@ Columns& Columns::left(std::string_view text, size_t width, size_t cut) {
 }
 
 Columns& Columns::whole(int64_t value, size_t width) {
-  char digits[24];  // any int64_t with its sign
-  const char* end = fmt::format_to(digits, FMT_COMPILE("{}"), value);
-  return right({digits, static_cast<size_t>(end - digits)}, width);
+  const size_t length = decimal_length(value);
+  if (width > length) blank(width - length);
+  make_room();  // a block holds any int64_t
+  used_ = static_cast<size_t>(std::to_chars(buffer_ + used_, buffer_ + buffer_size, value).ptr - buffer_);
+  return *this;
 }
 
 Columns& Columns::fixed(double value, size_t width, int places) {
-  // Held on the stack but for the rare value of hundreds of digits.
-  fmt::memory_buffer digits;
-  fmt::format_to(fmt::appender(digits), FMT_COMPILE("{:.{}f}"), value, places);
-  return right({digits.data(), digits.size()}, width);
+  if (const std::optional<ShortFixed> number = short_fixed(value, places)) {
+    const size_t length = text_length(*number);
+    if (width > length) blank(width - length);
+    make_room();  // a block holds any short fixed-point text
+    used_ = static_cast<size_t>(write_fixed(buffer_ + used_, *number) - buffer_);
+    return *this;
+  }
+  // The rest, "inf" and "-nan" among them, by {fmt}: on the stack but for
+  // the rare value of hundreds of digits.
+  fmt::memory_buffer text;
+  fmt::format_to(fmt::appender(text), FMT_COMPILE("{:.{}f}"), value, places);
+  return right({text.data(), text.size()}, width);
 }
 
 }  // namespace con

@@ -1,13 +1,12 @@
 #pragma once
 // The fixed-width fields of report lines: the same characters printf writes
 // for "%*.*s", "%*lld" and "%*.*f" in the "C" locale, without reading a
-// format at run time. Numbers are written by {fmt} (correctly rounded on
-// the exact binary value, as the C library rounds, with the same "-0",
-// "inf" and "-nan"); texts are padded and cut by bytes, as printf does. A
+// format at run time; texts are padded and cut by bytes, as printf does. A
 // large report is hundreds of thousands of such fields, so the text is
-// gathered in a buffer of its own: blanks and short texts go in moves of
-// a fixed size (a few machine stores rather than a call to the C library),
-// and the buffer goes to the string in large pieces.
+// gathered in a buffer of its own: whole numbers and those of few places
+// are written in place (the rest by {fmt}), blanks and short texts in
+// moves of a fixed size (a few machine stores rather than a call to the C
+// library), and the buffer goes to the string in large pieces.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,8 +58,8 @@ class Columns {
   Columns& left(std::string_view text, size_t width, size_t cut = whole_text);
   // `value` in decimal, padded with blanks on the left to `width`.
   Columns& whole(int64_t value, size_t width);
-  // `value` with `places` (0 or more) decimals, padded with blanks on the
-  // left to `width`.
+  // `value` with `places` (0 or more; 0..3 is the quick case) decimals,
+  // padded with blanks on the left to `width`.
   Columns& fixed(double value, size_t width, int places);
   Columns& character(char c) {
     make_room();
@@ -73,7 +72,7 @@ class Columns {
   }
 
  private:
-  static constexpr size_t block = 32;  // blanks stored at a time
+  static constexpr size_t block = 32;  // blanks stored at a time, and room for any short number
   static constexpr size_t buffer_size = 4096;
 
   // Copies a short piece of text in fixed-size moves (the last one overlapping

@@ -33,9 +33,9 @@ std::string c_library(const char* fmt, double value) {
   return text;
 }
 
-// Every fixed-point form the reports use gives the C library's characters:
-// ties rounded to even on the exact binary value, negative zero, values
-// beyond 2^53, tiny values.
+// Every fixed-point form the reports use, and the forms handed on to the C
+// library, give the C library's characters: ties rounded to even on the
+// exact binary value, negative zero, values beyond 2^53, tiny values.
 TEST(Format, FixedPointAsTheCLibrary) {
   const char* const formats[] = {"%6.3lf", "%7.3lf", "%8.0f",   "%11.2lf", "%4.1lf", "%-5.1f",
                                  "%.2lf",  "%9.3lf", "%11.0lf", "%lf",     "%.5f",   "%e"};
@@ -83,7 +83,7 @@ TEST(Format, WholeNumbersTextsAndOtherFormsAsTheCLibrary) {
   EXPECT_EQ(con::format("%4s %4d %-20.20s %5d|%6u|%8li|%c|%%|%3d", "12", -7, "Reading, Typing & Filing", 0, 4000000000u,
                         -123456789L, 'x', 1234),
             expected);
-  // Other flags, '*', other lengths and conversions.
+  // Forms the reports do not use go to the C library whole.
   std::snprintf(expected, sizeof expected, "%05d|%+d|%x|%.3d|%*d|%hd|%lld", 42, 42, 255, 7, 6, 9, 70000, 1LL << 40);
   EXPECT_EQ(con::format("%05d|%+d|%x|%.3d|%*d|%hd|%lld", 42, 42, 255, 7, 6, 9, 70000, 1LL << 40), expected);
   EXPECT_EQ(con::format("%.3s|%-3c|%3c", "abcdef", 'a', 'b'), "abc|a  |  b");

@@ -56,4 +56,16 @@ Columns& Columns::fixed(double value, size_t width, int places) {
   return right({text.data(), text.size()}, width);
 }
 
+std::string left_aligned(std::string_view text, size_t width, size_t cut) {
+  std::string field;
+  Columns(field).left(text, width, cut);
+  return field;
+}
+
+std::string right_aligned(std::string_view text, size_t width, size_t cut) {
+  std::string field;
+  Columns(field).right(text, width, cut);
+  return field;
+}
+
 }  // namespace con

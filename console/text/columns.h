@@ -106,4 +106,11 @@ class Columns {
   size_t used_ = 0;
 };
 
+// One field alone, for a text put on the screen: `text`, at most `cut`
+// bytes of it, padded with blanks to `width` bytes after it (left_aligned,
+// printf's "%-*.*s") or before it (right_aligned, "%*.*s"). {fmt} pads and
+// cuts by UTF-8 characters, which a text of bytes above 0x7F is not.
+std::string left_aligned(std::string_view text, size_t width, size_t cut = whole_text);
+std::string right_aligned(std::string_view text, size_t width, size_t cut = whole_text);
+
 }  // namespace con

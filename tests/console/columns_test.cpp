@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -76,6 +77,8 @@ TEST(Columns, FieldsAsTheCLibrary) {
       {Field::right, "Auditorium (Multi-function)", 0, 0, 11, 11},
       {Field::left, "Auditorium (Multi-function)", 0, 0, 20, 20},
       {Field::left, "ab", 0, 0, 5},
+      {Field::left, "Offices (Area \xF2 900ft\xFD)", 0, 0, 45},  // bytes, not UTF-8 characters
+      {Field::right, "caf\xC3\xA9", 0, 0, 8, 4},
       {Field::right, "", 0, 0, 3},
       {Field::whole, "", 42, 0, 4},
       {Field::whole, "", -1, 0, 3},
@@ -159,6 +162,19 @@ TEST(Columns, FixedPointAsTheCLibrary) {
     const int p = places(random);
     ASSERT_EQ(fixed_field(value, 9, p), c_library("%9.*f", p, value)) << value << " " << p;
   }
+}
+
+// The fields alone pad and cut by bytes as printf does, whatever the bytes.
+TEST(Columns, FieldsAloneAsTheCLibrary) {
+  const char* const texts[] = {"", "ab", "Auditorium (Multi-function)", "Area \xF2 900ft\xFD", "caf\xC3\xA9"};
+  for (const char* text : texts)
+    for (size_t width : {0, 2, 5, 45})
+      for (size_t cut : {size_t{0}, size_t{3}, size_t{6}, con::whole_text}) {
+        const int w = static_cast<int>(width);
+        const int shown = static_cast<int>(std::min(std::strlen(text), cut));
+        EXPECT_EQ(con::left_aligned(text, width, cut), c_library("%-*.*s", w, shown, text)) << text << width << cut;
+        EXPECT_EQ(con::right_aligned(text, width, cut), c_library("%*.*s", w, shown, text)) << text << width << cut;
+      }
 }
 
 // A long text of random fields and lines, with texts longer than the

@@ -1,13 +1,14 @@
 // The batch mode of KESTRO over 1,000 project files against `cat` of the
 // same files.
 #include <benchmark/benchmark.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/batch_against_cat.h"
 #include "bench/envelope/full_project.h"
-#include "console/text/format.h"
 #include "envelope/file/project_file.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::vector<std::string> project_files() {
   std::vector<std::string> files;
   for (int n = 0; n < 1000; ++n) {
     envelope_bench::fill_full_project();
-    files.push_back((folder / con::format("P%d.KST", n)).string());
+    files.push_back((folder / fmt::format(FMT_COMPILE("P{}.KST"), n)).string());
     envelope::save_project_file(files.back());
   }
   return files;

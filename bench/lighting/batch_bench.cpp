@@ -2,13 +2,14 @@
 // a third of them with control wattages, against `cat` of the same
 // files, in the three batch modes.
 #include <benchmark/benchmark.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/batch_against_cat.h"
 #include "bench/lighting/full_project.h"
-#include "console/text/format.h"
 #include "lighting/engine/calcrecs.h"
 #include "lighting/file/writfile.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> project_files() {
     for (size_t k = 0; k < lighting::data_record.size(); ++k)
       if (k % 3 != 0) lighting::data_record[k].control_watts.reset();
     lighting::Calc_All();
-    files.push_back((folder / con::format("P%d.VRL", n)).string());
+    files.push_back((folder / fmt::format(FMT_COMPILE("P{}.VRL"), n)).string());
     lighting::write_a_file(files.back());
   }
   return files;

@@ -1,8 +1,5 @@
 #include "console/text/columns.h"
 
-#include <fmt/compile.h>
-#include <fmt/format.h>
-
 #include <charconv>
 
 #include "console/text/fixed.h"
@@ -49,11 +46,7 @@ Columns& Columns::fixed(double value, size_t width, int places) {
     used_ = static_cast<size_t>(write_fixed(buffer_ + used_, *number) - buffer_);
     return *this;
   }
-  // The rest, "inf" and "-nan" among them, by {fmt}: on the stack but for
-  // the rare value of hundreds of digits.
-  fmt::memory_buffer text;
-  fmt::format_to(fmt::appender(text), FMT_COMPILE("{:.{}f}"), value, places);
-  return right({text.data(), text.size()}, width);
+  return right(fixed_text(value, places), width);
 }
 
 std::string left_aligned(std::string_view text, size_t width, size_t cut) {

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 namespace con {
 
 namespace {
@@ -78,6 +81,14 @@ char* write_fixed(char* text, const ShortFixed& number) {
     default:
       return write_scaled<3>(text, number.scaled);
   }
+}
+
+std::string fixed_text(double value, int places) {
+  if (const std::optional<ShortFixed> number = short_fixed(value, places)) {
+    char text[short_fixed_room];
+    return {text, write_fixed(text, *number)};
+  }
+  return fmt::format(FMT_COMPILE("{:.{}f}"), value, places);
 }
 
 }  // namespace con

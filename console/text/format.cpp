@@ -4,10 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
-#include <fmt/compile.h>
-#include <fmt/format.h>
-
 #include "console/text/columns.h"
+#include "console/text/fixed.h"
 #include "console/text/format_printf.h"
 
 namespace con {
@@ -20,8 +18,8 @@ namespace {
 // the callers write their fields with con::Columns or {fmt} (see format.h),
 // the plain conversions are therefore done here: '%' [-] [width]
 // [.precision] [l] and one of d i u c s f, and "%%". Numbers are converted
-// by std::to_chars, the column writer and {fmt}, which give the same
-// characters as printf in the "C" locale. Any other form (other flags, '*',
+// by std::to_chars and fixed.h (quick exact code or {fmt}), which give the
+// same characters as printf in the "C" locale. Any other form (other flags, '*',
 // other lengths or conversions, a null string) hands the whole call to
 // vsnprintf.
 
@@ -121,8 +119,7 @@ bool put_conversion(Columns& to, const conversion& c, va_list& args) {
       const double value = va_arg(args, double);
       const int places = c.precision < 0 ? 6 : c.precision;
       if (c.left) {
-        fmt::memory_buffer text;
-        fmt::format_to(fmt::appender(text), FMT_COMPILE("{:.{}f}"), value, places);
+        const std::string text = fixed_text(value, places);
         put_padded(to, c, text.data(), text.size());
       } else {
         to.fixed(value, static_cast<size_t>(c.width), places);

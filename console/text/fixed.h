@@ -18,7 +18,6 @@ std::string fixed_text(double value, int places);
 // text is known before the text is written. Other values are written by
 // {fmt}, which gives the same characters but takes several times as long
 // for these few places.
-
 struct ShortFixed {
   bool negative = false;
   uint64_t scaled = 0;  // the magnitude rounded, times 10^places

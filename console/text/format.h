@@ -10,7 +10,8 @@
 //   fmt::format(FMT_COMPILE("{:>9.3f}"), x)    the bytes of "%9.3f"
 //   fmt::format_to(std::back_inserter(out), FMT_COMPILE("{:>4}"), n)
 // {fmt} counts a text's width and precision in UTF-8 characters, printf in
-// bytes: a text that may hold bytes above 0x7F is padded or cut by Columns.
+// bytes: a text that may hold bytes above 0x7F is padded or cut by Columns
+// or by con::left_aligned / con::right_aligned.
 #include <string>
 
 namespace con {

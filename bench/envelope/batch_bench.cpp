@@ -1,13 +1,14 @@
 // The batch mode of KESTRO over 6,000 project files, on one thread and on
 // all cores, against `cat` of the same files.
 #include <benchmark/benchmark.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/batch_against_cat.h"
 #include "bench/envelope/full_project.h"
-#include "console/text/format.h"
 #include "envelope/file/project_file.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::vector<std::string> project_files() {
   envelope::project p;
   for (int n = 0; n < 6000; ++n) {
     envelope_bench::fill_full_project(p);
-    files.push_back((folder / con::format("P%d.KST", n)).string());
+    files.push_back((folder / fmt::format(FMT_COMPILE("P{}.KST"), n)).string());
     envelope::save_project_file(p, files.back());
   }
   return files;

@@ -3,6 +3,8 @@
 // wattages), on one thread and on all cores, against `cat` of the same
 // files, in the three batch modes.
 #include <benchmark/benchmark.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -10,7 +12,6 @@
 
 #include "bench/batch_against_cat.h"
 #include "bench/lighting/full_project.h"
-#include "console/text/format.h"
 #include "lighting/engine/line_calculations.h"
 #include "lighting/file/project_writer.h"
 
@@ -26,7 +27,7 @@ std::vector<std::string> project_files() {
     for (size_t k = 0; k < prj.data_record.size(); ++k)
       if (k % 3 != 0) prj.data_record[k].control_watts.reset();
     lighting::Calc_All(prj);
-    files.push_back((folder / con::format("P%d.VRL", n)).string());
+    files.push_back((folder / fmt::format(FMT_COMPILE("P{}.VRL"), n)).string());
     lighting::write_a_file(prj, files.back());
   }
   return files;

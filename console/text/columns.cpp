@@ -46,9 +46,19 @@ Columns& Columns::fixed(double value, size_t width, int places) {
     used_ = static_cast<size_t>(write_fixed(buffer_ + used_, *number) - buffer_);
     return *this;
   }
-  char text[fixed_text_room];
-  const char* end = write_fixed(text, value, places);
-  return right({text, static_cast<size_t>(end - text)}, width);
+  return right(fixed_text(value, places), width);
+}
+
+std::string left_aligned(std::string_view text, size_t width, size_t cut) {
+  std::string field;
+  Columns(field).left(text, width, cut);
+  return field;
+}
+
+std::string right_aligned(std::string_view text, size_t width, size_t cut) {
+  std::string field;
+  Columns(field).right(text, width, cut);
+  return field;
 }
 
 }  // namespace con

@@ -1,11 +1,12 @@
 #pragma once
 // The fixed-width fields of report lines: the same characters printf writes
 // for "%*.*s", "%*lld" and "%*.*f" in the "C" locale, without reading a
-// format at run time. A large report is hundreds of thousands of such
-// fields, so the text is gathered in a buffer of its own: numbers are
-// written in place, blanks and short texts in moves of a fixed size (a few
-// machine stores rather than a call to the C library), and the buffer goes
-// to the string in large pieces.
+// format at run time; texts are padded and cut by bytes, as printf does. A
+// large report is hundreds of thousands of such fields, so the text is
+// gathered in a buffer of its own: whole numbers and those of few places
+// are written in place (the rest by {fmt}), blanks and short texts in
+// moves of a fixed size (a few machine stores rather than a call to the C
+// library), and the buffer goes to the string in large pieces.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -57,9 +58,14 @@ class Columns {
   Columns& left(std::string_view text, size_t width, size_t cut = whole_text);
   // `value` in decimal, padded with blanks on the left to `width`.
   Columns& whole(int64_t value, size_t width);
-  // `value` with `places` decimals (0..3 is the quick case), padded with
-  // blanks on the left to `width`.
+  // `value` with `places` (0 or more; 0..3 is the quick case) decimals,
+  // padded with blanks on the left to `width`.
   Columns& fixed(double value, size_t width, int places);
+  Columns& character(char c) {
+    make_room();
+    buffer_[used_++] = c;
+    return *this;
+  }
   void end_line() {
     make_room();
     buffer_[used_++] = '\n';
@@ -99,5 +105,12 @@ class Columns {
   char buffer_[buffer_size];
   size_t used_ = 0;
 };
+
+// One field alone, for a text put on the screen: `text`, at most `cut`
+// bytes of it, padded with blanks to `width` bytes after it (left_aligned,
+// printf's "%-*.*s") or before it (right_aligned, "%*.*s"). {fmt} pads and
+// cuts by UTF-8 characters, which a text of bytes above 0x7F is not.
+std::string left_aligned(std::string_view text, size_t width, size_t cut = whole_text);
+std::string right_aligned(std::string_view text, size_t width, size_t cut = whole_text);
 
 }  // namespace con

@@ -3,7 +3,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 namespace con {
 
@@ -30,13 +32,6 @@ uint64_t scaled_round(double magnitude, int places) {
   const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
   const uint64_t half = uint64_t{1} << (shift - 1);
   return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
-}
-
-char* write_not_finite(char* text, double value) {
-  if (std::signbit(value)) *text++ = '-';
-  const char* word = std::isinf(value) ? "inf" : "nan";
-  std::memcpy(text, word, 3);
-  return text + 3;
 }
 
 // The digits of `scaled` (the value times 10^Places) with the point before
@@ -88,12 +83,12 @@ char* write_fixed(char* text, const ShortFixed& number) {
   }
 }
 
-char* write_fixed(char* text, double value, int places) {
-  if (!std::isfinite(value)) return write_not_finite(text, value);
-  // std::to_chars gives printf's characters too, but takes several times as
-  // long for the few places the reports print.
-  if (const std::optional<ShortFixed> number = short_fixed(value, places)) return write_fixed(text, *number);
-  return std::to_chars(text, text + fixed_text_room, value, std::chars_format::fixed, places).ptr;
+std::string fixed_text(double value, int places) {
+  if (const std::optional<ShortFixed> number = short_fixed(value, places)) {
+    char text[short_fixed_room];
+    return {text, write_fixed(text, *number)};
+  }
+  return fmt::format(FMT_COMPILE("{:.{}f}"), value, places);
 }
 
 }  // namespace con

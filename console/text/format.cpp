@@ -14,12 +14,14 @@ namespace {
 
 // The reports are made of thousands of short fixed-width fields, and the C
 // library's printf spends most of its time on machinery those fields never
-// need (locales, streams, wide characters, multi-precision rounding). The
-// plain conversions are therefore done here: '%' [-] [width] [.precision]
-// [l] and one of d i u c s f, and "%%". Numbers are converted by
-// std::to_chars and write_fixed, which give the same characters as printf
-// in the "C" locale. Any other form (other flags, '*', other lengths or
-// conversions, a null string) hands the whole call to vsnprintf.
+// need (locales, streams, wide characters, multi-precision rounding). Until
+// the callers write their fields with con::Columns or {fmt} (see format.h),
+// the plain conversions are therefore done here: '%' [-] [width]
+// [.precision] [l] and one of d i u c s f, and "%%". Numbers are converted
+// by std::to_chars and fixed.h (quick exact code or {fmt}), which give the
+// same characters as printf in the "C" locale. Any other form (other flags, '*',
+// other lengths or conversions, a null string) hands the whole call to
+// vsnprintf.
 
 struct conversion {
   bool left = false;   // '-': pad on the right
@@ -45,7 +47,6 @@ const char* read_conversion(const char* p, conversion& c) {
   if (*p == '.') {
     ++p;
     c.precision = read_digits(p);
-    if (c.precision > most_fixed_places) return nullptr;
   }
   if (*p == 'l') {
     c.long_arg = true;
@@ -115,9 +116,14 @@ bool put_conversion(Columns& to, const conversion& c, va_list& args) {
       return true;
     }
     default: {  // 'f'
-      char text[fixed_text_room];
-      const char* end = write_fixed(text, va_arg(args, double), c.precision < 0 ? 6 : c.precision);
-      put_padded(to, c, text, static_cast<size_t>(end - text));
+      const double value = va_arg(args, double);
+      const int places = c.precision < 0 ? 6 : c.precision;
+      if (c.left) {
+        const std::string text = fixed_text(value, places);
+        put_padded(to, c, text.data(), text.size());
+      } else {
+        to.fixed(value, static_cast<size_t>(c.width), places);
+      }
       return true;
     }
   }

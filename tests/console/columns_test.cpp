@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -76,6 +77,8 @@ TEST(Columns, FieldsAsTheCLibrary) {
       {Field::right, "Auditorium (Multi-function)", 0, 0, 11, 11},
       {Field::left, "Auditorium (Multi-function)", 0, 0, 20, 20},
       {Field::left, "ab", 0, 0, 5},
+      {Field::left, "Offices (Area \xF2 900ft\xFD)", 0, 0, 45},  // bytes, not UTF-8 characters
+      {Field::right, "caf\xC3\xA9", 0, 0, 8, 4},
       {Field::right, "", 0, 0, 3},
       {Field::whole, "", 42, 0, 4},
       {Field::whole, "", -1, 0, 3},
@@ -102,6 +105,76 @@ TEST(Columns, FieldsAsTheCLibrary) {
     }
     EXPECT_EQ(out, f.expected()) << f.kind << " " << f.text << f.number << " " << f.value << " " << f.width;
   }
+}
+
+std::string fixed_field(double value, size_t width, int places) {
+  std::string out;
+  con::Columns(out).fixed(value, width, places);
+  return out;
+}
+
+// Fixed-point fields of every width and number of places give the C
+// library's characters: ties rounded to even on the exact binary value,
+// negative zero and values that round to zero ("-0.00"), the spellings of
+// the values that are not finite, tiny and huge values.
+TEST(Columns, FixedPointAsTheCLibrary) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0,
+                           -0.0,
+                           0.125,
+                           0.375,
+                           2.5,
+                           3.5,
+                           -2.5,
+                           0.0005,
+                           0.0015,
+                           1.0005,
+                           99.95,
+                           999999.5,
+                           -0.0004,
+                           -0.001,
+                           -0.005,
+                           -0.0051,
+                           1e-300,
+                           std::numeric_limits<double>::denorm_min(),
+                           9007199254740991.0,
+                           9007199254740993.0,
+                           1e22,
+                           -1.7976931348623157e308,
+                           inf,
+                           -inf,
+                           std::nan(""),
+                           -std::nan("")};
+  for (double value : values)
+    for (int places : {0, 1, 2, 3, 6, 17})
+      for (size_t width : {0, 4, 8, 11, 400})
+        EXPECT_EQ(fixed_field(value, width, places), c_library("%*.*f", static_cast<int>(width), places, value))
+            << value << " " << width << " " << places;
+
+  std::mt19937_64 random(20261222);
+  std::uniform_int_distribution<int> scales(-4, 9);
+  std::uniform_int_distribution<int> places(0, 6);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int n = 0; n < 200000; ++n) {
+    // Values with few decimals lie next to the ties the rounding must get right.
+    const double value =
+        n % 2 == 0 ? unit(random) * std::pow(10.0, scales(random)) : std::round(unit(random) * 1e6) / 2000.0;
+    const int p = places(random);
+    ASSERT_EQ(fixed_field(value, 9, p), c_library("%9.*f", p, value)) << value << " " << p;
+  }
+}
+
+// The fields alone pad and cut by bytes as printf does, whatever the bytes.
+TEST(Columns, FieldsAloneAsTheCLibrary) {
+  const char* const texts[] = {"", "ab", "Auditorium (Multi-function)", "Area \xF2 900ft\xFD", "caf\xC3\xA9"};
+  for (const char* text : texts)
+    for (size_t width : {0, 2, 5, 45})
+      for (size_t cut : {size_t{0}, size_t{3}, size_t{6}, con::whole_text}) {
+        const int w = static_cast<int>(width);
+        const int shown = static_cast<int>(std::min(std::strlen(text), cut));
+        EXPECT_EQ(con::left_aligned(text, width, cut), c_library("%-*.*s", w, shown, text)) << text << width << cut;
+        EXPECT_EQ(con::right_aligned(text, width, cut), c_library("%*.*s", w, shown, text)) << text << width << cut;
+      }
 }
 
 // A long text of random fields and lines, with texts longer than the

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "bench/keys/key_bytes.h"
@@ -29,12 +30,14 @@ using namespace lighting;
 // 500 spaces with their controls and 300 W of controlled lighting each, on
 // a building large enough to hold them.
 void write_full_project(const char* path) {
-  clear_project();
-  building_type[1] = 3;
-  gross_area[1] = 3000000.0;
-  design_sum1 = 1000000.0;
+  const auto owned = std::make_unique<project>();
+  project& p = *owned;
+  clear_project(p);
+  p.building_type[1] = 3;
+  p.gross_area[1] = 3000000.0;
+  p.design_sum1 = 1000000.0;
   for (int n = 1; n <= max_space_lines; ++n) {
-    space_record& r = data_record[static_cast<size_t>(n - 1)];
+    space_record& r = p.data_record[static_cast<size_t>(n - 1)];
     std::snprintf(r.space_num, label_size, "%d", n);
     r.space = static_cast<uint16_t>(1 + n % 120);
     r.area = 2000.0 + n;
@@ -50,10 +53,9 @@ void write_full_project(const char* path) {
     ensure_control_watts(r).cntrl_arr[0] = 200;
     r.control_watts->cntrl_arr[1] = 100;
   }
-  record_counter = max_space_lines;
-  Calc_All();
-  if (write_a_file(path) != 0) std::abort();
-  clear_project();
+  p.record_counter = max_space_lines;
+  Calc_All(p);
+  if (write_a_file(p, path) != 0) std::abort();
 }
 
 // A folder of its own for the project file, entered for the whole run.

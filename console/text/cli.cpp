@@ -416,15 +416,9 @@ int run_reports(const std::vector<std::string>& files, const ReportFile& one, co
   // Its first call may set it up (from the locale, say): made here, before
   // any thread shares it.
   if (terminal) (*terminal)({});
-  FileFinder finder;
-  std::mutex finder_mutex;  // one finder for all the threads, so that each folder is listed once
+  FileFinder finder;  // one for all the threads, so that each folder is listed once
   const auto report = [&](size_t i) {
-    std::string path;
-    {
-      std::lock_guard lock(finder_mutex);
-      path = finder.find(files[i]).value_or(files[i]);
-    }
-    return output_of(files[i], path, one, layout.mode, terminal);
+    return output_of(files[i], finder.find(files[i]).value_or(files[i]), one, layout.mode, terminal);
   };
   const auto print = [&](const FileOutput& file) { return printer.print(file); };
   if (printer.reports_ok()) run_in_order<FileOutput>(files.size(), layout.jobs, report, print);

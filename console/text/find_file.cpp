@@ -40,6 +40,7 @@ std::optional<std::string> FileFinder::find(const std::string& path) {
   const fs::path wanted(path);
   if (is_regular(wanted)) return path;
   const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+  const std::lock_guard lock(mutex_);
   auto listed = folders_.find(folder.string());
   if (listed == folders_.end()) listed = folders_.emplace(folder.string(), list_regular_files(folder)).first;
   const auto [first, last] = listed->second.equal_range(upper_cased(wanted.filename().string()));

@@ -2,6 +2,7 @@
 // Numbered pieces of work done on several threads at once, their results
 // used one after another in the order of their numbers, as if one thread
 // had done them all.
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -20,7 +21,10 @@ constexpr size_t ordered_window(unsigned threads) { return size_t{4} * threads; 
 namespace detail {
 
 // The window of a run: slot i % window holds the result of piece i from
-// when it is done until it is taken.
+// when it is done until it is taken. A worker claims a few consecutive
+// pieces at a time and the taking thread takes every result that is ready
+// at once, so that the threads meet on the lock a few times a batch rather
+// than several times a piece; each side wakes the other only when it waits.
 template <typename Result, typename Work, typename Take>
 class OrderedPool {
  public:
@@ -46,28 +50,42 @@ class OrderedPool {
   }
 
  private:
+  static constexpr size_t claim_size = 4;  // pieces a worker claims at a time, at most
+
   void take_in_order() {
-    for (size_t i = 0; i < count_; ++i) {
-      Result result = wait_for(i);
-      const bool go_on = take_(result);
+    std::vector<Result> ready;
+    bool go_on = true;
+    while (go_on && taken_ < count_) {
+      take_ready(ready);
+      for (size_t k = 0; go_on && k < ready.size(); ++k) go_on = take_(ready[k]);
+      size_t wake = 0;
       {
         std::lock_guard lock(mutex_);
-        taken_ = i + 1;
+        taken_ += ready.size();
         stopped_ = !go_on;
+        // As many waiting workers as the freed slots give claims to.
+        wake = std::min(waiting_workers_, (ready.size() + claim_size - 1) / claim_size);
       }
-      slot_free_.notify_all();
-      if (!go_on) return;
+      if (!go_on) slot_free_.notify_all();
+      for (; wake > 0; --wake) slot_free_.notify_one();
     }
   }
 
-  Result wait_for(size_t i) {
+  // Waits for the next result, then moves it and every result ready after
+  // it into `ready`.
+  void take_ready(std::vector<Result>& ready) {
+    ready.clear();
     std::unique_lock lock(mutex_);
-    std::optional<Result>& slot = slots_[i % slots_.size()];
-    done_.wait(lock, [&] { return slot.has_value(); });
-    Result result = std::move(*slot);
-    slot.reset();
-    return result;
+    taker_waits_ = true;
+    done_.wait(lock, [&] { return slot(taken_).has_value(); });
+    taker_waits_ = false;
+    for (size_t i = taken_; i < count_ && slot(i).has_value(); ++i) {
+      ready.push_back(std::move(*slot(i)));
+      slot(i).reset();
+    }
   }
+
+  std::optional<Result>& slot(size_t i) { return slots_[i % slots_.size()]; }
 
   void stop() {
     {
@@ -77,24 +95,33 @@ class OrderedPool {
     slot_free_.notify_all();
   }
 
-  // A worker: the next piece whose slot is free, until none is left or
-  // the run stops.
+  // A worker: the next few pieces whose slots are free, until none is left
+  // or the run stops.
   void work_on() {
     for (;;) {
-      size_t i = 0;
+      size_t first = 0, end = 0;
       {
         std::unique_lock lock(mutex_);
+        ++waiting_workers_;
         slot_free_.wait(lock, [&] { return stopped_ || next_ == count_ || next_ < taken_ + slots_.size(); });
+        --waiting_workers_;
         if (stopped_ || next_ == count_) return;
-        i = next_++;
+        first = next_;
+        end = std::min({count_, taken_ + slots_.size(), first + claim_size});
+        next_ = end;
       }
-      Result result = work_(i);
-      {
-        std::lock_guard lock(mutex_);
-        slots_[i % slots_.size()] = std::move(result);
-      }
-      done_.notify_one();  // only the taking thread waits for a result
+      for (size_t i = first; i < end; ++i) put(i, work_(i));
     }
+  }
+
+  void put(size_t i, Result result) {
+    bool awaited = false;
+    {
+      std::lock_guard lock(mutex_);
+      slot(i) = std::move(result);
+      awaited = taker_waits_ && i == taken_;
+    }
+    if (awaited) done_.notify_one();
   }
 
   const size_t count_;
@@ -102,10 +129,12 @@ class OrderedPool {
   Work& work_;
   Take& take_;
   std::mutex mutex_;
-  std::condition_variable done_;       // a result was put into its slot
-  std::condition_variable slot_free_;  // a slot was freed, or the run stopped
-  size_t next_ = 0;                    // the next piece to begin
+  std::condition_variable done_;       // the result the taking thread waits for is in its slot
+  std::condition_variable slot_free_;  // slots were freed, or the run stopped
+  size_t next_ = 0;                    // the next piece to claim
   size_t taken_ = 0;                   // pieces taken so far
+  size_t waiting_workers_ = 0;         // workers waiting for a free slot
+  bool taker_waits_ = false;           // the taking thread waits for piece taken_
   bool stopped_ = false;
 };
 

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Writes the generated projects of GENERATOR as project files, some of them
+# cut short, and checks that PROGRAM's batch modes print the same standard
+# output and standard error, and end with the same status, on one thread
+# and on several.
+#   batch_jobs_agree.sh GENERATOR PROJECTS EXTENSION WORKDIR PROGRAM [OPTION...]
+set -eu
+generator=$1 projects=$2 extension=$3 work=$4
+shift 4
+rm -rf "$work"
+mkdir -p "$work/files"
+"$generator" "$projects" | awk -v dir="$work/files" -v ext="$extension" '
+  /^==== project / { if (out) close(out); out = sprintf("%s/P%05d.%s", dir, n++, ext); next }
+  { print > out }'
+# Every seventh file cut in the middle: a damaged file among the good ones.
+for file in "$work"/files/P*0.$extension "$work"/files/P*7.$extension; do
+  size=$(wc -c < "$file")
+  head -c $((size / 2)) "$file" > "$file.cut" && mv "$file.cut" "$file"
+done
+set -- "$@"
+count=$(ls "$work/files" | wc -l)
+for mode in --report --summary --json; do
+  for jobs in 1 6; do
+    status=0
+    (cd "$work/files" && "$@" --jobs "$jobs" "$mode" P*."$extension") \
+      > "$work/out.$jobs" 2> "$work/err.$jobs" || status=$?
+    echo "$status" > "$work/status.$jobs"
+  done
+  for part in out err status; do
+    if ! cmp -s "$work/$part.1" "$work/$part.6"; then
+      echo "$mode: $part differs between --jobs 1 and --jobs 6 over $count files"
+      diff "$work/$part.1" "$work/$part.6" | head -20
+      exit 1
+    fi
+  done
+  echo "$mode: $count files, status $(cat "$work/status.1"), $(wc -c < "$work/out.1") bytes out, the same on 1 and 6 threads"
+done

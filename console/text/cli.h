@@ -52,10 +52,10 @@ struct FileReport {
   std::string reason;                // one line, for an unreadable file
   std::vector<std::string> notes;    // lines about what the load left out of a file that reports
   std::vector<std::string> summary;  // --summary: the columns of its line after the file name
-  // --json: writes the members of its object after "file" and "status".
-  // It reads the project as loaded: run_reports calls it at once, on the
-  // thread that called the ReportFile, before that thread reads another
-  // file.
+  // --json: writes the members of its object after "file" and "status",
+  // from what it holds itself (a copy or a shared project), so that it may
+  // be called on any thread. run_reports calls it at once, on the thread
+  // that called the ReportFile.
   std::function<void(JsonWriter&)> figures;
 };
 

@@ -145,21 +145,23 @@ std::string screen_of(const con::Screen& screen) {
 }
 
 TEST(VorlanLists, KeysOfOneListScreenAreNoCommandOnTheOthers) {
-  struct Case {
-    std::string to_screen;
-    const char* key;
-  };
+  // CONTROLS with lines to insert before, delete or copy down; EXTERIOR LIGHTING empty.
   const std::string controls = ten_lines() + "<Home><F5>";
   const std::string exterior = "<F8>";
+  struct Case {
+    const char* screen;
+    const std::string& to_screen;
+    const char* key;
+  };
   const Case cases[] = {
-      {controls, "<Ins>"}, {controls, "<Del>"},   {controls, "<C-F10>"},
-      {controls, "<F10>"}, {exterior, "<C-F10>"}, {exterior, "<F10>"},
+      {"CONTROLS", controls, "<Ins>"}, {"CONTROLS", controls, "<Del>"},   {"CONTROLS", controls, "<C-F10>"},
+      {"CONTROLS", controls, "<F10>"}, {"EXTERIOR", exterior, "<C-F10>"}, {"EXTERIOR", exterior, "<F10>"},
   };
   for (const Case& c : cases) {
     const std::string before = screen_of(run(c.to_screen).screen);
     const int16_t lines = ws().prj.record_counter;
-    EXPECT_EQ(screen_of(run(c.to_screen + c.key).screen), before) << c.to_screen << c.key;
-    EXPECT_EQ(ws().prj.record_counter, lines) << c.to_screen << c.key;
+    EXPECT_EQ(screen_of(run(c.to_screen + c.key).screen), before) << c.screen << " " << c.key;
+    EXPECT_EQ(ws().prj.record_counter, lines) << c.screen << " " << c.key;
   }
 }
 

@@ -159,6 +159,8 @@ void main_backspace_key(workspace& ws) { print_a_backspace(ws, ws.ui.x, ws.ui.y,
 using screen_command = con::Command<void (*)(workspace&)>;
 using con::CommandKey;
 
+// The MAIN SCREEN's commands; a typed character is no command but goes into
+// the field under the cursor.
 constexpr screen_command main_commands[] = {
     {CommandKey::extended(con::scan::fn(1)), load_key},
     {CommandKey::extended(con::scan::fn(2)), save_key},

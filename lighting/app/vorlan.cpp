@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "console/screen/colours.h"
-#include "console/screen/keys.h"
 #include "console/screen/platform.h"
-#include "console/screen/rows.h"
 #include "console/text/cli.h"
-#include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
 #include "lighting/engine/project.h"
 #include "lighting/engine/project_reset.h"
@@ -25,9 +22,6 @@
 #include "lighting/screens/workspace.h"
 
 namespace lighting {
-
-using con::lighting_io::scrn_clreol;
-using con::lighting_io::ScrPutS;
 
 namespace {
 
@@ -104,11 +98,7 @@ void main_loop(workspace& ws) {
 bool end_of_run(workspace& ws) {
   clear_bottom();
   if (ws.ui.clear == 0 && ws.ui.VRLENT == 1) {
-    ScrPutS("Do you want to save data before stopping? (Y/N) Press ESC to abort> ", con::row::message, 1,
-            con::colour::message, 0);
-    int16_t answer = con::yesno();
-    if (answer == 1 && get_dir(ws, 2) == 1) answer = con::key::esc;
-    if (answer == con::key::esc) {
+    if (!ask_save_first(ws, "Do you want to save data before stopping? (Y/N) Press ESC to abort> ")) {
       redraw(ws);
       ws.ui.finished = 0;
       return false;

@@ -1,15 +1,14 @@
 #include "lighting/screens/file_dialogs.h"
 
+#include <cstring>
 #include <optional>
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
-#include "console/screen/rows.h"
 #include "console/text/ascii.h"
-#include "console/text/dirlist.h"
 #include "console/text/find_file.h"
-#include "console/widgets/filelist.h"
-#include "console/widgets/fileprompt.h"
+#include "console/widgets/entry.h"
+#include "console/widgets/file_dialog.h"
 #include "console/widgets/messages.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/file/file_names.h"
@@ -27,8 +26,6 @@ namespace {
 
 using con::lighting_io::ScrPutS;
 
-const con::ListingLayout vorlan_listing{"List of VORLAN files in current directory:", 19, false};
-constexpr int16_t typed_name_chars = 28;
 constexpr int16_t text_row = 24;
 constexpr int16_t first_data_row = 2;
 constexpr int16_t first_data_column = 2;
@@ -38,8 +35,6 @@ void show_and_wait(const std::string& text, int16_t colour) {
   clear_bottom();
   ScrPutS(text.c_str(), text_row, 1, colour, 1);
 }
-
-void no_name_typed() { show_and_wait("No filename entered.  Please try again.", con::colour::fails); }
 
 // The list request: the message row (the no-files notice or nothing), the
 // key wait, then the MAIN SCREEN again.
@@ -54,111 +49,107 @@ void project_taken_over(workspace& ws) {
   con::_settextposition(first_data_row, first_data_column);
 }
 
-// The load of a name accepted at the prompt: nullopt to ask again, else
-// the dialogue's result. `remembered` is CurName before the prompt.
-std::optional<int16_t> try_loading(workspace& ws, const std::string& remembered) {
+// The load of the name accepted at the prompt, and what the user is told of it.
+con::LoadAttempt load_named_file(workspace& ws) {
   const load_report report = get_a_file(ws.prj, ws.names.filename);
   if (report.messages[0] == msg_file_not_found) {
-    ws.names.CurName = remembered;
-    show_and_wait("Cannot read " + ws.names.filename, con::colour::fails);
-    return std::nullopt;
+    return {con::LoadOutcome::unreadable,
+            [&ws] { show_and_wait("Cannot read " + ws.names.filename, con::colour::fails); }};
   }
   if (report.taken_in == 0) {
-    // CurName keeps the name just tried, as the prompt does for a readable
-    // file. A damaged field is named; anything else is no project file.
-    show_and_wait(
-        report.defect.ok() ? ws.names.filename + " is not a Version 2.2 program file" : report.defect.notice(),
-        con::colour::fails);
-    return std::nullopt;
+    // A damaged field is named; anything else is no project file.
+    const std::string why =
+        report.defect.ok() ? ws.names.filename + " is not a Version 2.2 program file" : report.defect.notice();
+    return {con::LoadOutcome::not_a_project, [why] { show_and_wait(why, con::colour::fails); }};
   }
-  ws.names.CurFile = ws.names.CurName;
   ws.ui.clear = 0;
   ws.ui.screen_switch = main_screen;
-  show_load_messages(ws, report);
-  // A cut file is loaded as far as it goes, and the user is told what it lacks.
-  if (!report.defect.ok()) show_and_wait(report.defect.notice(), con::colour::fails);
-  redraw(ws);  // the project loaded, on the MAIN SCREEN
-  project_taken_over(ws);
-  return 0;
+  return {con::LoadOutcome::loaded, [&ws, report] {
+            show_load_messages(ws, report);
+            // A cut file is loaded as far as it goes, and the user is told what it lacks.
+            if (!report.defect.ok()) show_and_wait(report.defect.notice(), con::colour::fails);
+            redraw(ws);  // the project loaded, on the MAIN SCREEN
+            project_taken_over(ws);
+          }};
 }
 
-// The save under a name accepted at the prompt, as try_loading.
-std::optional<int16_t> try_saving(workspace& ws, const std::string& remembered) {
-  // A file whose name differs only in case is the same project: it is the
-  // one asked about and replaced, so that two of them never exist.
-  const std::optional<std::string> existing = con::find_ignoring_case(ws.names.filename);
-  if (existing) {
-    const int16_t overwrite =
-        con::ask_overwrite(*existing + " already exists.", "Overwrite? (Y/N)> ", con::colour::fails);
-    if (overwrite != 1) {
-      ws.names.CurName = remembered;
-      if (overwrite == 0) return std::nullopt;
-      return 1;
-    }
-  }
-  const std::string target = existing.value_or(ws.names.filename);
+// The save under the name accepted at the prompt (over `replacing` when set).
+con::SaveAttempt save_named_file(workspace& ws, const std::optional<std::string>& replacing) {
+  const std::string target = replacing.value_or(ws.names.filename);
   con::_settextposition(text_row, 1);
   con::lighting_io::scrn_clreol();
   con::FileError why;
   if (write_a_file(ws.prj, target, &why) != 0) {
-    ws.names.CurName = remembered;
-    show_save_failure(ws, target, why);
-    return 1;
+    return {false, [&ws, target, why] { show_save_failure(ws, target, why); }};
   }
-  ws.names.CurFile = ws.names.CurName;
-  show_saved(target);
-  project_taken_over(ws);
-  return 0;
+  return {true, [&ws, target] {
+            show_saved(target);
+            project_taken_over(ws);
+          }};
 }
 
-// Prompts until a name is accepted and `attempt` with it gives the result;
-// Esc abandons. A failed attempt puts CurName back itself.
-template <typename Attempt>
-int16_t name_dialogue(workspace& ws, int16_t inval, Attempt attempt) {
-  for (;;) {
-    const std::string remembered = ws.names.CurName;
-    const int16_t answer = get_filnam(ws, inval);
-    if (answer != 0) ws.names.CurName = remembered;
-    if (answer == 1) return 1;
-    if (answer == 2) {
-      no_name_typed();
-      continue;
-    }
-    if (const std::optional<int16_t> result = attempt(ws, remembered)) return *result;
-  }
+// The typed name upper-cased over its front is the current name; the file
+// is that name with the extension.
+std::string name_of(workspace& ws, std::string typed) {
+  con::ascii::upper_case_front(typed, upper_cased_name_length);
+  ws.names.filename = project_file_name(typed);
+  return typed;
+}
+
+// The lighting program's file dialogues: its texts, and the callbacks that
+// work on `ws`.
+con::FileDialogue vorlan_dialogue(workspace& ws) {
+  return {.listing = {"List of VORLAN files in current directory:", 19, false},
+          .extension = "vrl",
+          .folder = ".",
+          .max_chars = 28,
+          .current_file_colour = std::nullopt,
+          .listing_each_attempt = false,
+          .texts = {},
+          .overwrite = {.notice = " already exists.",
+                        .question = {"Overwrite? (Y/N)> ", con::colour::fails, 19, false, con::yesno}},
+          .clear_prompt_rows =
+              [&ws] {
+                clear_bottom();
+                ws.names.filename.clear();
+              },
+          .show_failure = [](const std::string& text) { show_and_wait(text, con::colour::fails); },
+          .name_of = [&ws](const std::string& typed) { return name_of(ws, typed); },
+          // A load that finds nothing to load loads nothing: it counts as abandoned.
+          .no_files_to_load = [&ws] { finish_listing(ws, true); }};
+}
+
+con::FileNames names_of(workspace& ws) { return {ws.names.CurName, ws.names.CurFile}; }
+
+con::DialogueEnd load_or_save(workspace& ws, bool loading) {
+  const con::FileDialogue dialogue = vorlan_dialogue(ws);
+  if (loading) return con::load_dialogue(dialogue, names_of(ws), [&ws] { return load_named_file(ws); });
+  // A file whose name differs only in case is the same project: it is the
+  // one asked about and replaced, so that two of them never exist.
+  return con::save_dialogue(
+      dialogue, names_of(ws), [&ws] { return con::find_ignoring_case(ws.names.filename); },
+      [&ws](const std::optional<std::string>& replacing) { return save_named_file(ws, replacing); });
 }
 
 }  // namespace
 
-int16_t get_filnam(workspace& ws, int16_t inval) {
-  clear_bottom();
-  ws.names.filename.clear();
-  const bool reading = inval == 1;
-  const con::NamePrompt prompt{
-      .current_file = !reading && !ws.names.CurFile.empty() ? con::current_file_line(ws.names.CurName) : std::string(),
-      .current_colour = con::_gettextcolor(),
-      .question = reading ? "Enter name of file to be read. Press ESC to abort> "
-                          : "Enter name of file to be saved. Press ESC to abort> ",
-      .question_colour = reading ? con::colour::passes : con::colour::message,
-      .max_chars = typed_name_chars};
-  std::string typed;
-  const con::NameAnswer answer = con::ask_name(prompt, typed);
-  if (answer == con::NameAnswer::esc) return 1;
-  if (answer == con::NameAnswer::blank) return 2;
-  con::ascii::upper_case_front(typed, upper_cased_name_length);
-  ws.names.CurName = typed;
-  ws.names.filename = project_file_name(typed);
-  return 0;
+int16_t get_dir(workspace& ws, int16_t chkval) {
+  if (chkval == 0) {
+    finish_listing(ws, con::list_project_files(vorlan_dialogue(ws)) == 0);
+    return 0;
+  }
+  return load_or_save(ws, chkval == 1) == con::DialogueEnd::done ? 0 : 1;
 }
 
-int16_t get_dir(workspace& ws, int16_t chkval) {
-  const bool none_found = con::list_names(vorlan_listing, con::project_names(".", "vrl")) == 0;
-  if (chkval == 0 || (chkval == 1 && none_found)) {
-    finish_listing(ws, none_found);
-    // A load that found nothing to load loaded nothing: it counts as abandoned.
-    return chkval == 0 ? 0 : 1;
-  }
-  return chkval == 1 ? name_dialogue(ws, 1, try_loading) : name_dialogue(ws, 0, try_saving);
+bool ask_save_first(workspace& ws, const char* question, void (*after_save)()) {
+  const con::SaveFirstQuestion ask{
+      .question = {question, con::colour::message, static_cast<int16_t>(std::strlen(question) + 1), false, con::yesno},
+      .answered = {}};
+  return con::ask_save_first(ask, [&] {
+           const bool saved = get_dir(ws, 2) == 0;
+           if (after_save != nullptr) after_save();
+           return saved;
+         }) == con::SaveFirst::go_on;
 }
 
 }  // namespace lighting

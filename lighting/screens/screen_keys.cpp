@@ -1,9 +1,12 @@
 #include "lighting/screens/screen_keys.h"
 
+#include <span>
+
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
+#include "console/widgets/command_table.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
 #include "lighting/engine/code_set.h"
@@ -56,14 +59,10 @@ void quit_question(workspace& ws) {
 }
 
 void load_key(workspace& ws) {
-  if (ws.ui.VRLENT == 1) {
-    ask_on_row_25("Do you want to save data before loading? (Y/N) Press ESC to abort> ");
-    const int16_t answer = con::yesno();
-    if (answer == con::key::esc || (answer == 1 && get_dir(ws, 2) == abandoned)) {
-      con::_clearscreen();
-      redraw(ws);
-      return;
-    }
+  if (ws.ui.VRLENT == 1 && !ask_save_first(ws, "Do you want to save data before loading? (Y/N) Press ESC to abort> ")) {
+    con::_clearscreen();
+    redraw(ws);
+    return;
   }
   ws.prj.main_credit_error = 0;
   con::_clearscreen();
@@ -89,15 +88,11 @@ void save_key(workspace& ws) {
 
 void clear_key(workspace& ws) {
   clear_bottom();
-  ask_on_row_25("Do you want to save data before clearing? (Y/N) Press ESC to abort> ");
-  const int16_t answer = con::yesno();
-  bool stay = answer == con::key::esc;
-  if (answer == 1) {
-    stay = get_dir(ws, 2) == abandoned;
+  const bool go_on = ask_save_first(ws, "Do you want to save data before clearing? (Y/N) Press ESC to abort> ", [] {
     con::_settextcolor(con::colour::label);
     prn_commands();
-  }
-  if (stay) {
+  });
+  if (!go_on) {
     redraw(ws);
     return;
   }
@@ -143,62 +138,50 @@ void code_set_key_main(workspace& ws) {
   prn_scrn_1_var(ws);
 }
 
-void main_extended_key(workspace& ws, uint8_t scan) {
-  switch (scan) {
-    case con::scan::fn(1):
-      load_key(ws);
-      break;
-    case con::scan::fn(2):
-      save_key(ws);
-      break;
-    case con::scan::fn(3):
-      clear_key(ws);
-      break;
-    case con::scan::fn(4):
-      get_dir(ws, 0);
-      break;
-    case con::scan::fn(5):
-      template_switch(ws);
-      break;
-    case con::scan::fn(6):
-      building_type_key(ws);
-      break;
-    case con::scan::fn(7):
-      help_key(ws);
-      break;
-    case con::scan::fn(8):
-      ws.ui.previous_screen = main_screen;
-      ws.ui.screen_switch = exterior_screen;
-      redraw(ws);
-      break;
-    case con::scan::fn(9):
-      prn_scrn_1_var(ws);
-      break;
-    case con::scan::f10:
-      code_set_key_main(ws);
-      break;
-    case con::scan::up:
-      move_up(ws);
-      break;
-    case con::scan::down:
-      move_down(ws);
-      break;
-    case con::scan::left:
-      move_left(ws);
-      break;
-    case con::scan::right:
-      move_right(ws);
-      break;
-    case con::scan::end:
-      if (ws.ui.x >= 50) end_key(ws);
-      break;
-    case con::scan::del:
-      if (ws.ui.x >= 50) print_a_backspace(ws, ws.ui.x, ws.ui.y, 1);
-      break;
-    default:
-      break;
-  }
+void list_key(workspace& ws) { get_dir(ws, 0); }
+
+void exterior_lighting_key(workspace& ws) {
+  ws.ui.previous_screen = main_screen;
+  ws.ui.screen_switch = exterior_screen;
+  redraw(ws);
 }
+
+// End and Del work in the value column only.
+void main_end_key(workspace& ws) {
+  if (ws.ui.x >= 50) end_key(ws);
+}
+void main_delete_key(workspace& ws) {
+  if (ws.ui.x >= 50) print_a_backspace(ws, ws.ui.x, ws.ui.y, 1);
+}
+
+void main_backspace_key(workspace& ws) { print_a_backspace(ws, ws.ui.x, ws.ui.y, 0); }
+
+using screen_command = con::Command<void (*)(workspace&)>;
+using con::CommandKey;
+
+// The MAIN SCREEN's commands; a typed character is no command but goes into
+// the field under the cursor.
+constexpr screen_command main_commands[] = {
+    {CommandKey::extended(con::scan::fn(1)), load_key},
+    {CommandKey::extended(con::scan::fn(2)), save_key},
+    {CommandKey::extended(con::scan::fn(3)), clear_key},
+    {CommandKey::extended(con::scan::fn(4)), list_key},
+    {CommandKey::extended(con::scan::fn(5)), template_switch},
+    {CommandKey::extended(con::scan::fn(6)), building_type_key},
+    {CommandKey::extended(con::scan::fn(7)), help_key},
+    {CommandKey::extended(con::scan::fn(8)), exterior_lighting_key},
+    {CommandKey::extended(con::scan::fn(9)), prn_scrn_1_var},
+    {CommandKey::extended(con::scan::f10), code_set_key_main},
+    {CommandKey::extended(con::scan::up), move_up},
+    {CommandKey::extended(con::scan::down), move_down},
+    {CommandKey::extended(con::scan::left), move_left},
+    {CommandKey::extended(con::scan::right), move_right},
+    {CommandKey::extended(con::scan::end), main_end_key},
+    {CommandKey::extended(con::scan::del), main_delete_key},
+    {CommandKey::ordinary(con::key::backspace), main_backspace_key},
+    {CommandKey::ordinary(con::key::enter), main_enter_key},
+    {CommandKey::ordinary(con::key::esc), quit_question},
+};
 
 // ---- the list screens ----
 
@@ -242,35 +225,37 @@ bool space_line_accepted(workspace& ws) {
   return false;
 }
 
-void f5_key(workspace& ws) {
-  if (on_space(ws)) {
-    if (!space_line_accepted(ws)) return;
-    calc_controls_line(ws.prj);
-    template_switch(ws);
-  } else if (on_controls(ws)) {
-    calc_controls_line(ws.prj);
-    template_switch(ws);
-  } else {
-    error_print(ws, msg_f5_no_function);
-  }
+// F5: the next of the SPACE and CONTROLS screens, the line recalculated as it is left.
+void controls_f5(workspace& ws) {
+  calc_controls_line(ws.prj);
+  template_switch(ws);
 }
+void space_f5(workspace& ws) {
+  if (space_line_accepted(ws)) controls_f5(ws);
+}
+void exterior_f5(workspace& ws) { error_print(ws, msg_f5_no_function); }
 
 void to_main_screen(workspace& ws) {
   ws.ui.screen_switch = exterior_screen;
   template_switch(ws);
 }
 
-void f8_key(workspace& ws) {
-  if (on_space(ws)) {
-    if (!space_line_accepted(ws)) return;
-  } else if (on_controls(ws)) {
-    calc_controls_line(ws.prj);
-  } else {
-    calc_exterior_line(ws.prj);
-  }
+// F8: back to the MAIN SCREEN, the current line recalculated first.
+void leave_for_main_screen(workspace& ws) {
   current_line_to_page_top(ws);
   if (!on_exterior(ws)) update_main_credit_error(ws.prj);
   to_main_screen(ws);
+}
+void space_f8(workspace& ws) {
+  if (space_line_accepted(ws)) leave_for_main_screen(ws);
+}
+void controls_f8(workspace& ws) {
+  calc_controls_line(ws.prj);
+  leave_for_main_screen(ws);
+}
+void exterior_f8(workspace& ws) {
+  calc_exterior_line(ws.prj);
+  leave_for_main_screen(ws);
 }
 
 // Puts the current line and the cursor back after a popup that redrew the
@@ -351,16 +336,6 @@ void exterior_f6(workspace& ws) {
   }
 }
 
-void f6_key(workspace& ws) {
-  if (on_space(ws)) {
-    space_f6(ws);
-  } else if (on_controls(ws)) {
-    controls_f6(ws);
-  } else {
-    exterior_f6(ws);
-  }
-}
-
 void f7_key(workspace& ws) {
   const keep_place place(ws);
   con::_settextcolor(con::colour::message);
@@ -382,7 +357,7 @@ void f7_key(workspace& ws) {
 }
 
 void code_set_key_list(workspace& ws) {
-  if (!zan_edition() || !on_space(ws)) return;
+  if (!zan_edition()) return;
   const keep_place place(ws);
   con::_settextcolor(con::colour::value);
   set_temp_yr_flag(ws.prj);
@@ -421,73 +396,53 @@ void after_move(workspace& ws) {
 int current_list_line(workspace& ws) { return on_exterior(ws) ? ws.prj.area_pointer : ws.prj.record_pointer; }
 int list_counter(workspace& ws) { return on_exterior(ws) ? ws.prj.area_counter : ws.prj.record_counter; }
 
-void list_extended_key(workspace& ws, uint8_t scan) {
-  switch (scan) {
-    case con::scan::fn(5):
-      f5_key(ws);
-      break;
-    case con::scan::fn(6):
-      f6_key(ws);
-      break;
-    case con::scan::fn(7):
-      f7_key(ws);
-      break;
-    case con::scan::fn(8):
-      f8_key(ws);
-      break;
-    case con::scan::f10:
-      code_set_key_list(ws);
-      break;
-    case con::scan::ctrl_f10:
-      if (on_space(ws)) copy_down(ws);
-      break;
-    case con::scan::up:
-      if (current_list_line(ws) > 1) move_up(ws);
-      after_move(ws);
-      break;
-    case con::scan::down:
-      if (current_list_line(ws) <= list_counter(ws) + 1) move_down(ws);
-      after_move(ws);
-      break;
-    case con::scan::left:
-      move_left(ws);
-      after_move(ws);
-      break;
-    case con::scan::right:
-      move_right(ws);
-      after_move(ws);
-      break;
-    case con::scan::pgup:
-      page_up(ws);
-      after_move(ws);
-      break;
-    case con::scan::pgdn:
-      page_down(ws);
-      after_move(ws);
-      break;
-    case con::scan::home:
-      if (current_list_line(ws) != 1) home_key(ws);
-      break;
-    case con::scan::ins:
-      if (!on_controls(ws)) {
-        insert_a_record(ws);
-        ws.ui.VRLENT = 1;
-      }
-      break;
-    case con::scan::del:
-      if (!on_controls(ws)) delete_key(ws);
-      break;
-    default:
-      break;
-  }
+void list_up_key(workspace& ws) {
+  if (current_list_line(ws) > 1) move_up(ws);
+  after_move(ws);
+}
+void list_down_key(workspace& ws) {
+  if (current_list_line(ws) <= list_counter(ws) + 1) move_down(ws);
+  after_move(ws);
+}
+void list_left_key(workspace& ws) {
+  move_left(ws);
+  after_move(ws);
+}
+void list_right_key(workspace& ws) {
+  move_right(ws);
+  after_move(ws);
+}
+void list_page_up_key(workspace& ws) {
+  page_up(ws);
+  after_move(ws);
+}
+void list_page_down_key(workspace& ws) {
+  page_down(ws);
+  after_move(ws);
+}
+void list_home_key(workspace& ws) {
+  if (current_list_line(ws) != 1) home_key(ws);
+}
+void insert_key(workspace& ws) {
+  insert_a_record(ws);
+  ws.ui.VRLENT = 1;
+}
+void list_backspace_key(workspace& ws) {
+  print_a_backspace(ws, ws.ui.x, ws.ui.y, 0);
+  ws.ui.VRLENT = 1;
 }
 
 void leave_list_with_esc(workspace& ws) {
   const bool pair = (on_space(ws) && ws.ui.previous_screen == controls_screen) ||
                     (on_controls(ws) && ws.ui.previous_screen == space_screen);
   if (pair) {
+    // Esc between the SPACE and CONTROLS screens is their F5.
     commit_list_entry(ws);
-    f5_key(ws);
+    if (on_space(ws)) {
+      space_f5(ws);
+    } else {
+      controls_f5(ws);
+    }
     return;
   }
   if (ws.ui.previous_screen == 0 && !on_exterior(ws)) {
@@ -504,6 +459,47 @@ void leave_list_with_esc(workspace& ws) {
   redraw(ws);
 }
 
+// The keys of each list screen alone, looked up first, then the keys all
+// three share.
+constexpr screen_command space_commands[] = {
+    {CommandKey::extended(con::scan::fn(5)), space_f5},     {CommandKey::extended(con::scan::fn(6)), space_f6},
+    {CommandKey::extended(con::scan::fn(8)), space_f8},     {CommandKey::extended(con::scan::f10), code_set_key_list},
+    {CommandKey::extended(con::scan::ctrl_f10), copy_down}, {CommandKey::extended(con::scan::ins), insert_key},
+    {CommandKey::extended(con::scan::del), delete_key},
+};
+constexpr screen_command controls_commands[] = {
+    {CommandKey::extended(con::scan::fn(5)), controls_f5},
+    {CommandKey::extended(con::scan::fn(6)), controls_f6},
+    {CommandKey::extended(con::scan::fn(8)), controls_f8},
+};
+constexpr screen_command exterior_commands[] = {
+    {CommandKey::extended(con::scan::fn(5)), exterior_f5}, {CommandKey::extended(con::scan::fn(6)), exterior_f6},
+    {CommandKey::extended(con::scan::fn(8)), exterior_f8}, {CommandKey::extended(con::scan::ins), insert_key},
+    {CommandKey::extended(con::scan::del), delete_key},
+};
+constexpr screen_command list_commands[] = {
+    {CommandKey::extended(con::scan::fn(7)), f7_key},
+    {CommandKey::extended(con::scan::up), list_up_key},
+    {CommandKey::extended(con::scan::down), list_down_key},
+    {CommandKey::extended(con::scan::left), list_left_key},
+    {CommandKey::extended(con::scan::right), list_right_key},
+    {CommandKey::extended(con::scan::pgup), list_page_up_key},
+    {CommandKey::extended(con::scan::pgdn), list_page_down_key},
+    {CommandKey::extended(con::scan::home), list_home_key},
+    {CommandKey::ordinary(con::key::backspace), list_backspace_key},
+    {CommandKey::ordinary(con::key::esc), leave_list_with_esc},
+};
+
+std::span<const screen_command> own_commands(workspace& ws) {
+  if (on_space(ws)) return space_commands;
+  if (on_controls(ws)) return controls_commands;
+  return exterior_commands;
+}
+
+void run_list_command(workspace& ws, CommandKey key) {
+  if (!con::run_command(own_commands(ws), key, ws)) con::run_command(list_commands, key, ws);
+}
+
 }  // namespace
 
 void identify_keybrd_char_1(workspace& ws, uint8_t chval) {
@@ -513,18 +509,14 @@ void identify_keybrd_char_1(workspace& ws, uint8_t chval) {
   if (c == 0) {
     ws.ui.ch1 = chval;
     if (main_entry_pending(ws)) store_values(ws);
-    main_extended_key(ws, chval);
+    con::run_command(main_commands, CommandKey::extended(chval), ws);
     return;
   }
   if (c >= ' ' && c <= 'z') {
     get_a_digit(ws);
     ws.ui.VRLENT = 1;
-  } else if (c == con::key::backspace) {
-    print_a_backspace(ws, ws.ui.x, ws.ui.y, 0);
-  } else if (c == con::key::enter) {
-    main_enter_key(ws);
-  } else if (c == con::key::esc) {
-    quit_question(ws);
+  } else {
+    con::run_command(main_commands, CommandKey::ordinary(static_cast<char>(c)), ws);
   }
 }
 
@@ -535,17 +527,14 @@ void identify_keybrd_char_2(workspace& ws, uint8_t chval) {
     const uint8_t scan = c == 0 ? chval : con::scan::right;
     ws.ui.ch1 = scan;
     commit_list_entry(ws);
-    list_extended_key(ws, scan);
+    run_list_command(ws, CommandKey::extended(scan));
     return;
   }
   if (list_key_typed(c)) {
     get_a_digit(ws);
     ws.ui.VRLENT = 1;
-  } else if (c == con::key::backspace) {
-    print_a_backspace(ws, ws.ui.x, ws.ui.y, 0);
-    ws.ui.VRLENT = 1;
-  } else if (c == con::key::esc) {
-    leave_list_with_esc(ws);
+  } else {
+    run_list_command(ws, CommandKey::ordinary(static_cast<char>(c)));
   }
 }
 

@@ -1,7 +1,8 @@
 // What the keys of the four lighting screens do to the cursor and to the
 // project: the MAIN SCREEN's field cycles, the bookkeeping of unsaved
-// changes, lines moving with Ins and Del, Copy Down, the code-set toggle,
-// the credit popup and the strict reading of typed numbers.
+// changes, lines moving with Ins and Del (on the screens that have them),
+// Copy Down, the code-set toggle, the credit popup and the strict reading of
+// typed numbers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,6 +135,34 @@ TEST(VorlanLists, TheCodeSetToggleRunsOnlyInTheZanEdition) {
   }
   run("<F5><F10><F10><F10>");
   EXPECT_EQ(ws().prj.temp_yr_flag, orveca ? code_set_orveca : code_set_zan_1989);
+}
+
+// Every row of the screen and the cursor, to tell two screens apart.
+std::string screen_of(const con::Screen& screen) {
+  std::string rows;
+  for (int row = 1; row <= con::screen_rows; ++row) rows += screen.text_at(row, 1, con::screen_cols) + "\n";
+  return rows + std::to_string(screen.cursor.row) + "," + std::to_string(screen.cursor.col);
+}
+
+TEST(VorlanLists, KeysOfOneListScreenAreNoCommandOnTheOthers) {
+  // CONTROLS with lines to insert before, delete or copy down; EXTERIOR LIGHTING empty.
+  const std::string controls = ten_lines() + "<Home><F5>";
+  const std::string exterior = "<F8>";
+  struct Case {
+    const char* screen;
+    const std::string& to_screen;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"CONTROLS", controls, "<Ins>"}, {"CONTROLS", controls, "<Del>"},   {"CONTROLS", controls, "<C-F10>"},
+      {"CONTROLS", controls, "<F10>"}, {"EXTERIOR", exterior, "<C-F10>"}, {"EXTERIOR", exterior, "<F10>"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = screen_of(run(c.to_screen).screen);
+    const int16_t lines = ws().prj.record_counter;
+    EXPECT_EQ(screen_of(run(c.to_screen + c.key).screen), before) << c.screen << " " << c.key;
+    EXPECT_EQ(ws().prj.record_counter, lines) << c.screen << " " << c.key;
+  }
 }
 
 TEST(VorlanCreditPopup, TheCreditCountsForEveryIdenticalSpace) {

@@ -110,9 +110,7 @@ void load_key(workspace& ws) {
     restore_cursor(ws);
     return;
   }
-  int16_t loaded = -1;
-  while (loaded == -1) loaded = load_project(ws);
-  if (loaded == 0) ws.ui.data_entered = 1;
+  if (load_project(ws) == 0) ws.ui.data_entered = 1;
 }
 
 void clear_key(workspace& ws) {

@@ -7,6 +7,7 @@
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
 #include "console/text/cli.h"
+#include "console/widgets/command_table.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/extreme.h"
@@ -110,9 +111,7 @@ void load_key(workspace& ws) {
     restore_cursor(ws);
     return;
   }
-  int16_t loaded = -1;
-  while (loaded == -1) loaded = load_project(ws);
-  if (loaded == 0) ws.ui.data_entered = 1;
+  if (load_project(ws) == 0) ws.ui.data_entered = 1;
 }
 
 void clear_key(workspace& ws) {
@@ -156,8 +155,15 @@ void list_cities(workspace& ws) {
   if (left != 27) ws.ui.results_stale = 1;
 }
 
-void calculate_key(workspace& ws, bool in_header) {
-  if (in_header) {
+bool in_header(const workspace& ws) { return ws.ui.cursor_row < first_grid_row; }
+
+void help_key(workspace& ws) {
+  wall_help(ws, ws.ui.cursor_row, ws.ui.cursor_col);
+  redraw_wall_values(ws);
+}
+
+void calculate_key(workspace& ws) {
+  if (in_header(ws)) {
     if (on_city_field(ws)) {
       // As Enter would; an incorrect city is reported once, and not calculated.
       next_header_field(ws);
@@ -172,7 +178,9 @@ void calculate_key(workspace& ws, bool in_header) {
     calculate_on_screen(ws);
 }
 
+// Copies the cell across the grid; in the header the key does nothing.
 void copy_across_key(workspace& ws) {
+  if (in_header(ws)) return;
   if (ws.ui.cursor_row == 6 || ws.ui.cursor_row == 7) {
     wall_message(ws, "Copy Across (F10) can not be used for WL AREA or GL AREA.", con::colour::message);
     return;
@@ -180,47 +188,37 @@ void copy_across_key(workspace& ws) {
   copy_across(ws);
 }
 
-void extended_key(workspace& ws, bool in_header) {
+// The command keys of the Exterior Wall screen, in the header and on the
+// grid alike (F8 is none); the other keys edit the field at the cursor.
+using wall_command = con::Command<void (*)(workspace&)>;
+constexpr wall_command wall_commands[] = {
+    {con::CommandKey::extended(con::scan::fn(1)), load_key},
+    {con::CommandKey::extended(con::scan::fn(2)), save_key},
+    {con::CommandKey::extended(con::scan::fn(3)), clear_key},
+    {con::CommandKey::extended(con::scan::fn(4)), directory_key},
+    {con::CommandKey::extended(con::scan::fn(5)), other_screen_key},
+    {con::CommandKey::extended(con::scan::fn(6)), list_cities},
+    {con::CommandKey::extended(con::scan::fn(7)), help_key},
+    {con::CommandKey::extended(con::scan::fn(9)), calculate_key},
+    {con::CommandKey::extended(con::scan::fn(10)), copy_across_key},
+    {con::CommandKey::ordinary(con::key::esc), quit_sequence},
+};
+
+// The editing keys of an extended key: the arrows and Del, by the part of
+// the screen the cursor is in.
+void extended_editing_key(workspace& ws) {
   switch (ws.ui.scan_code) {
-    case con::scan::fn(1):
-      load_key(ws);
-      break;
-    case con::scan::fn(2):
-      save_key(ws);
-      break;
-    case con::scan::fn(3):
-      clear_key(ws);
-      break;
-    case con::scan::fn(4):
-      directory_key(ws);
-      break;
-    case con::scan::fn(5):
-      other_screen_key(ws);
-      break;
-    case con::scan::fn(6):
-      list_cities(ws);
-      break;
-    case con::scan::fn(7):
-      wall_help(ws, ws.ui.cursor_row, ws.ui.cursor_col);
-      redraw_wall_values(ws);
-      break;
-    case con::scan::fn(9):
-      calculate_key(ws, in_header);
-      break;
-    case con::scan::fn(10):
-      if (!in_header) copy_across_key(ws);
-      break;
     case con::scan::up:
     case con::scan::down:
     case con::scan::left:
     case con::scan::right:
-      if (in_header)
+      if (in_header(ws))
         header_arrow(ws, ws.ui.scan_code);
       else
         grid_arrow(ws, ws.ui.scan_code);
       break;
     case con::scan::del:
-      if (!in_header)
+      if (!in_header(ws))
         grid_delete(ws);
       else if (ws.ui.cursor_row == 2 && ws.ui.cursor_col == 15)
         erase_code(ws);
@@ -228,18 +226,15 @@ void extended_key(workspace& ws, bool in_header) {
         delete_header_char(ws, 1);
       break;
     default:
-      break;  // F8, Home, End, PgUp, PgDn, Ins and the rest
+      break;  // Home, End, PgUp, PgDn, Ins and the rest
   }
 }
 
-void dispatch(workspace& ws) {
-  const bool in_header = ws.ui.cursor_row < first_grid_row;
+// An editing key of an ordinary key: a typed character, Backspace or
+// Enter, by the part of the screen the cursor is in.
+void ordinary_editing_key(workspace& ws) {
   const int16_t c = ws.ui.key_char;
-  if (c == 0) {
-    extended_key(ws, in_header);
-  } else if (c == con::key::esc) {
-    quit_sequence(ws);
-  } else if (in_header) {
+  if (in_header(ws)) {
     if (is_printable(c))
       header_character(ws, static_cast<char>(c));
     else if (c == con::key::backspace)
@@ -253,6 +248,14 @@ void dispatch(workspace& ws) {
   } else if (c == con::key::enter) {
     grid_enter(ws);
   }
+}
+
+void dispatch(workspace& ws, const con::KeyPress& key) {
+  if (con::run_command(wall_commands, con::command_key(key), ws)) return;
+  if (key.first == 0)
+    extended_editing_key(ws);
+  else
+    ordinary_editing_key(ws);
 }
 
 void common_end_step(workspace& ws) {
@@ -300,7 +303,7 @@ void main_loop(workspace& ws) {
     const con::KeyPress key = con::read_key_press();
     ws.ui.key_char = static_cast<int16_t>(key.first);
     ws.ui.scan_code = static_cast<int16_t>(key.scan);
-    dispatch(ws);
+    dispatch(ws, key);
     common_end_step(ws);
   }
 }

@@ -2,16 +2,14 @@
 
 #include <sys/stat.h>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "console/screen/colours.h"
-#include "console/screen/keys.h"
 #include "console/screen/platform.h"
-#include "console/text/dirlist.h"
 #include "console/text/file_error.h"
 #include "console/widgets/entry.h"
-#include "console/widgets/filelist.h"
-#include "console/widgets/fileprompt.h"
+#include "console/widgets/file_dialog.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/code_letter.h"
@@ -27,12 +25,15 @@ namespace envelope {
 
 namespace {
 
-const con::ListingLayout kestro_listing{"List of KESTRO files in current directory:", 20, true};
-constexpr int16_t typed_name_chars = 22;
-
 void clear_row(int16_t row) {
   con::_settextposition(row, 1);
   con::envelope_io::scrn_clreol();
+}
+
+// A failure text on row 24 in red with the key wait.
+void show_failure(const std::string& text) {
+  clear_message_rows();
+  con::envelope_io::ScrPutS(text.c_str(), 24, 1, con::colour::fails, 1);
 }
 
 // A file error on row 24 in red with the key wait; the reason, when the
@@ -46,22 +47,6 @@ void show_file_failure(const std::string& path, const con::FileError& why) {
 bool file_exists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0;
-}
-
-// One key read whole; an ordinary printable key is echoed.
-int read_key_with_echo() {
-  const int first = con::read_key_press().first;
-  if (first >= 32 && first <= 126) con::_outtext(std::string(1, static_cast<char>(first)));
-  return first;
-}
-
-bool overwrite_confirmed() {
-  clear_row(25);
-  const char* question = "File already exists;  Overwrite? (Y/N)> ";
-  put_text(25, 1, con::colour::message, question);
-  con::_settextposition(25, 41);
-  const int key = read_key_with_echo();
-  return key == 'Y' || key == 'y';
 }
 
 // A loaded project is checked and calculated; a far-north site takes the
@@ -85,120 +70,116 @@ void calculate_loaded_project(workspace& ws) {
   }
 }
 
-}  // namespace
-
-void list_project_files() {
-  // The names come in the colour in force: that of the screen's values.
-  con::list_names(kestro_listing, con::project_names(".", "KST"));
-}
-
-int16_t ask_file_name(workspace& ws, int16_t kind) {
-  for (;;) {
-    for (int16_t row = 23; row <= 25; ++row) clear_row(row);
-    con::NamePrompt prompt{};
-    if (kind == 1) {
-      if (!ws.ui.current_file.empty()) prompt.current_file = con::current_file_line(ws.ui.current_name);
-      prompt.current_colour = con::colour::value;
-      prompt.question = "Enter name of file to be saved. Press ESC to abort> ";
-      prompt.question_colour = con::colour::message;
-    } else {
-      prompt.question = "Enter name of file to be read. Press ESC to abort> ";
-      prompt.question_colour = con::colour::passes;
-    }
-    prompt.max_chars = typed_name_chars;
-    std::string typed;
-    switch (con::ask_name(prompt, typed)) {
-      case con::NameAnswer::esc:
-        return 1;
-      case con::NameAnswer::blank:
-        clear_message_rows();
-        con::envelope_io::ScrPutS("No filename entered.  Please try again.", 24, 1, con::colour::fails, 1);
-        continue;
-      case con::NameAnswer::accepted:
-        break;
-    }
-    const project_name name = project_file_name(typed);
-    ws.ui.current_name = name.current;
-    ws.ui.file_path = name.path;
-    return 0;
-  }
-}
-
-int16_t load_project(workspace& ws) {
-  const std::string previous_name = ws.ui.current_name;
-  list_project_files();
-  if (ask_file_name(ws, 0) != 0) {
-    ws.ui.current_name = previous_name;
-    redraw_wall_values(ws);
-    return 1;
-  }
+// The load of the name accepted at the prompt; a file that is not a project
+// leaves the project in memory as it was.
+con::LoadAttempt load_named_file(workspace& ws) {
   con::FileError why;
   con::FileDefect defect;
-  const int16_t loaded = load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect);
-  if (loaded != load_ok) {
-    // A file that is not a project leaves the project in memory as it was.
-    show_file_failure(ws.ui.file_path, why);
-    ws.ui.current_name = previous_name;
-    return -1;
-  }
-  ws.ui.current_file = ws.ui.current_name;
+  if (load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect) != load_ok)
+    return {con::LoadOutcome::unreadable, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
   ws.ui.hint_shown = 0;
   // A blank CODE label reads back as the first letter after it ("D" of
   // DATE); any letter other than B, C or H is no CODE at all.
   if (!valid_code(ws.proj)) ws.proj.code_char = ' ';
-  // A cut file is loaded as far as it goes, and the user is told what it lacks.
-  if (!defect.ok()) {
-    clear_message_rows();
-    con::envelope_io::ScrPutS(defect.notice().c_str(), 24, 1, con::colour::fails, 1);
-  }
-  calculate_loaded_project(ws);
-  return 0;
+  return {con::LoadOutcome::loaded, [&ws, defect] {
+            // A cut file is loaded as far as it goes, and the user is told what it lacks.
+            if (!defect.ok()) show_failure(defect.notice());
+            calculate_loaded_project(ws);
+          }};
+}
+
+std::optional<std::string> file_to_replace(const workspace& ws) {
+  std::string path = resolve_project_path(ws.ui.file_path);
+  if (!file_exists(path)) return std::nullopt;
+  return path;
+}
+
+// The save under the name accepted at the prompt; a failed one leaves the
+// old file as it was, and the command is not done.
+con::SaveAttempt save_named_file(workspace& ws, const std::optional<std::string>& replacing, bool redraw) {
+  con::FileError why;
+  if (save_project_file(ws.proj, replacing.value_or(resolve_project_path(ws.ui.file_path)), &why, ws.debug_file) != 0)
+    return {false, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
+  return {true, [&ws, redraw] {
+            if (redraw) redraw_wall_values(ws);
+            clear_row(25);
+            put_text(25, 1, con::colour::value, saved_message(ws.ui.file_path).c_str());
+            con::_settextcolor(con::colour::value);
+            restore_cursor(ws);
+          }};
+}
+
+// The dialogues' texts and places; the listed names come in the colour in
+// force, that of the screen's values.
+const con::FileDialogue kestro_files{
+    .listing = {"List of KESTRO files in current directory:", 20, true},
+    .extension = "KST",
+    .folder = ".",
+    .max_chars = 22,
+    .current_file_colour = con::colour::value,
+    .listing_each_attempt = true,
+    .texts = {},
+    // The answer is echoed, and any key but Y asks for a name again.
+    .overwrite = {.notice = nullptr,
+                  .question = {"File already exists;  Overwrite? (Y/N)> ", con::colour::message, 41, true,
+                               con::yes_on_echoed_key}},
+    .clear_prompt_rows =
+        [] {
+          for (int16_t row = 23; row <= 25; ++row) clear_row(row);
+        },
+    .show_failure = show_failure,
+    .name_of = {},
+    .no_files_to_load = {}};
+
+// The dialogues on the workspace: a typed name, cut, is the current name,
+// and the path of its file is noted with it.
+con::FileDialogue kestro_dialogue(workspace& ws) {
+  con::FileDialogue dialogue = kestro_files;
+  dialogue.name_of = [&ws](const std::string& typed) {
+    const project_name name = project_file_name(typed);
+    ws.ui.file_path = name.path;
+    return name.current;
+  };
+  return dialogue;
+}
+
+con::FileNames names(workspace& ws) { return {ws.ui.current_name, ws.ui.current_file}; }
+
+// An abandoned dialogue gives the Exterior Wall screen back.
+int16_t ended(workspace& ws, con::DialogueEnd end) {
+  if (end == con::DialogueEnd::done) return 0;
+  redraw_wall_values(ws);
+  return 1;
+}
+
+}  // namespace
+
+void list_project_files() { con::list_project_files(kestro_files); }
+
+int16_t load_project(workspace& ws) {
+  return ended(ws, con::load_dialogue(kestro_dialogue(ws), names(ws), [&ws] { return load_named_file(ws); }));
 }
 
 int16_t save_project(workspace& ws, int16_t redraw) {
-  const std::string previous_name = ws.ui.current_name;
-  for (;;) {
-    list_project_files();
-    if (ask_file_name(ws, 1) != 0) {
-      ws.ui.current_name = previous_name;
-      redraw_wall_values(ws);
-      return 1;
-    }
-    const std::string path = resolve_project_path(ws.ui.file_path);
-    if (file_exists(path) && !overwrite_confirmed()) {
-      ws.ui.current_name = previous_name;
-      continue;
-    }
-    con::FileError why;
-    if (save_project_file(ws.proj, path, &why, ws.debug_file) != 0) {
-      // The old file is left as it was, and the command is not done.
-      show_file_failure(ws.ui.file_path, why);
-      ws.ui.current_name = previous_name;
-      redraw_wall_values(ws);
-      return 1;
-    }
-    ws.ui.current_file = ws.ui.current_name;
-    if (redraw) redraw_wall_values(ws);
-    clear_row(25);
-    put_text(25, 1, con::colour::value, saved_message(ws.ui.file_path).c_str());
-    con::_settextcolor(con::colour::value);
-    restore_cursor(ws);
-    return 0;
-  }
+  const auto save = [&ws, redraw](const std::optional<std::string>& replacing) {
+    return save_named_file(ws, replacing, redraw != 0);
+  };
+  return ended(ws, con::save_dialogue(
+                       kestro_dialogue(ws), names(ws), [&ws] { return file_to_replace(ws); }, save));
 }
 
 int16_t ask_save_first(workspace& ws, save_first_kind kind) {
   const char* question = kind == before_exiting   ? "Do you want to save before exiting (Y/N)?> "
                          : kind == before_loading ? "Do you want to save before loading (Y/N)?> "
                                                   : "Do you want to save before clearing (Y/N)? Press ESC to abort> ";
-  clear_row(25);
-  put_text(25, 1, con::colour::message, question);
-  con::_settextposition(25, static_cast<int16_t>(std::strlen(question)));
-  const int16_t answer = con::yesno();
-  clear_row(25);
-  restore_cursor(ws);
-  if (answer == 1) return save_project(ws, 0) != 0 ? 27 : 0;
-  return answer;  // 0 for N, 27 for Esc
+  const con::SaveFirstQuestion ask{
+      // The cursor waits on the question's last column.
+      .question = {question, con::colour::message, static_cast<int16_t>(std::strlen(question)), true, con::yesno},
+      .answered = [&ws] {
+        clear_row(25);
+        restore_cursor(ws);
+      }};
+  return con::ask_save_first(ask, [&ws] { return save_project(ws, 0) == 0; }) == con::SaveFirst::go_on ? 0 : 27;
 }
 
 }  // namespace envelope

@@ -1,6 +1,6 @@
 #pragma once
-// The project file dialogues: the listing, the name prompt, Load, Save and
-// the question whether to save first.
+// The project file dialogues: the listing, Load, Save and the question
+// whether to save first.
 #include <cstdint>
 
 #include "envelope/screens/workspace.h"
@@ -12,10 +12,8 @@ enum save_first_kind : int16_t { before_clearing = 0, before_exiting = 1, before
 
 // Clears the screen and lists the project files of the current folder.
 void list_project_files();
-// The name prompt: kind 1 saving, 0 reading. 0 with the name and path set,
-// 1 on Esc.
-int16_t ask_file_name(workspace& ws, int16_t kind);
-// F1: 0 loaded, 1 abandoned, -1 the file could not be opened.
+// F1: 0 loaded, 1 abandoned; a file that cannot be opened is told and the
+// name asked again.
 int16_t load_project(workspace& ws);
 // F2 and the save of the save-first question: 0 saved, 1 abandoned or failed.
 int16_t save_project(workspace& ws, int16_t redraw);

@@ -9,6 +9,7 @@
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
 #include "console/text/format.h"
+#include "console/widgets/command_table.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/city.h"
@@ -370,6 +371,76 @@ void leave_for_wall_screen(workspace& ws) {
   redraw_wall_values(ws);
 }
 
+// A key's command on the Other Requirements screen: false when the key
+// leaves the screen.
+using other_command = con::Command<bool (*)(workspace&)>;
+
+bool leave(workspace&) { return false; }
+
+// `action`, after which the screen stays.
+template <void (*action)(workspace&)>
+bool and_stay(workspace& ws) {
+  action(ws);
+  return true;
+}
+
+// Esc and F5 give the Exterior Wall screen back on both forms of the screen.
+constexpr con::CommandKey esc_key = con::CommandKey::ordinary(con::key::esc);
+constexpr con::CommandKey wall_screen_key = con::CommandKey::extended(con::scan::fn(5));
+
+// The command keys of the screen; the other keys are typed into the field.
+constexpr other_command other_commands[] = {
+    {esc_key, leave},
+    {wall_screen_key, leave},
+    {con::CommandKey::extended(con::scan::fn(7)), and_stay<help_here>},
+    {con::CommandKey::extended(con::scan::fn(9)), and_stay<calculate_other>},
+    {con::CommandKey::extended(con::scan::up), and_stay<move_up>},
+    {con::CommandKey::extended(con::scan::down), and_stay<move_down>},
+    {con::CommandKey::extended(con::scan::del), and_stay<delete_entry>},
+    {con::CommandKey::ordinary(con::key::enter), and_stay<move_down>},
+    {con::CommandKey::ordinary(con::key::backspace), and_stay<take_back_char>},
+};
+
+// The extreme-climate form: help keeps the skylight criterion "N/A", and the
+// arrows move between the two slab choices alone.
+void extreme_help(workspace& ws) {
+  help_here(ws);
+  put_text(5, criterion_col, value, "N/A");
+  place_cursor(ws);
+}
+
+void extreme_down(workspace& ws) {
+  if (ws.ui.other_row == slab_heated_row) ws.ui.other_row = slab_position_row;
+  place_cursor(ws);
+}
+
+void extreme_up(workspace& ws) {
+  if (ws.ui.other_row == slab_position_row) ws.ui.other_row = slab_heated_row;
+  place_cursor(ws);
+}
+
+constexpr other_command extreme_commands[] = {
+    {esc_key, leave},
+    {wall_screen_key, leave},
+    {con::CommandKey::extended(con::scan::fn(7)), and_stay<extreme_help>},
+    {con::CommandKey::extended(con::scan::down), and_stay<extreme_down>},
+    {con::CommandKey::extended(con::scan::up), and_stay<extreme_up>},
+};
+
+// Reads keys until one leaves the screen: a command key runs its command,
+// any other key is given to `other_key`.
+template <typename Table, typename OtherKey>
+void read_screen_keys(workspace& ws, const Table& commands, OtherKey other_key) {
+  for (;;) {
+    const con::KeyPress key = con::read_key_press();
+    const auto* command = con::find_command(commands, con::command_key(key));
+    if (command == nullptr)
+      other_key(key);
+    else if (!(*command)(ws))
+      return;
+  }
+}
+
 }  // namespace
 
 void draw_other_screen(workspace& ws) {
@@ -447,40 +518,11 @@ void other_screen_loop(workspace& ws) {
   ws.ui.hint_shown = 0;
   ws.ui.na_shown = 0;
   move_to(ws, first_row);
-  for (;;) {
-    const con::KeyPress key = con::read_key_press();
-    if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
-    if (key.first != 0) {
-      if (is_printable(key.first)) {
-        clear_hint(ws);
-        type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
-      } else if (key.first == con::key::enter) {
-        move_down(ws);
-      } else if (key.first == con::key::backspace) {
-        take_back_char(ws);
-      }
-      continue;
-    }
-    switch (key.scan) {
-      case con::scan::fn(7):
-        help_here(ws);
-        break;
-      case con::scan::fn(9):
-        calculate_other(ws);
-        break;
-      case con::scan::up:
-        move_up(ws);
-        break;
-      case con::scan::down:
-        move_down(ws);
-        break;
-      case con::scan::del:
-        delete_entry(ws);
-        break;
-      default:
-        break;
-    }
-  }
+  read_screen_keys(ws, other_commands, [&ws](const con::KeyPress& key) {
+    if (key.first == 0 || !is_printable(key.first)) return;
+    clear_hint(ws);
+    type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
+  });
   leave_for_wall_screen(ws);
 }
 
@@ -493,24 +535,15 @@ void extreme_other_screen(workspace& ws) {
   ws.ui.other_row = slab_heated_row;
   ws.ui.other_column = field_col;
   place_cursor(ws);
-  for (;;) {
-    const con::KeyPress key = con::read_key_press();
-    if (key.first == con::key::esc || (key.first == 0 && key.scan == con::scan::fn(5))) break;
+  read_screen_keys(ws, extreme_commands, [&ws](const con::KeyPress& key) {
     const char upper = con::ascii::to_upper(static_cast<char>(key.first));
-    if (key.first == 0 && key.scan == con::scan::fn(7)) {
-      help_here(ws);
-      put_text(5, criterion_col, value, "N/A");
-    } else if (key.first == 0 && key.scan == con::scan::down && ws.ui.other_row == slab_heated_row) {
-      ws.ui.other_row = slab_position_row;
-    } else if (key.first == 0 && key.scan == con::scan::up && ws.ui.other_row == slab_position_row) {
-      ws.ui.other_row = slab_heated_row;
-    } else if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
+    if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
       update_other_row(ws.proj, slab_row);
       show_criterion(ws, slab_row);
       ws.ui.data_entered = 1;
     }
     place_cursor(ws);
-  }
+  });
   redraw_wall_values(ws);
   prescriptive_on_screen(ws);
 }

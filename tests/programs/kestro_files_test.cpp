@@ -96,6 +96,27 @@ TEST_F(KestroFiles, AMissingFileIsReportedAndThePromptComesAgain) {
   EXPECT_EQ(shown.screen.text_at(24, 1, 20), "Cannot open NONE.KST");
 }
 
+// An attempt that fails, and the dialogue then abandoned, leaves the name
+// and the file in use as they were before it.
+TEST_F(KestroFiles, AFailedAttemptKeepsTheNameOfTheFileInUse) {
+  struct Case {
+    const char* what;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"a file that cannot be opened", "<F1>nnone<Enter> <Esc>"},
+      {"an overwrite answered no", "<F2>other<Enter>n<Esc>"},
+  };
+  for (const Case& c : cases) {
+    fs::remove("PROJ.KST");
+    write_bytes("OTHER.KST", "old\n");
+    run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>" + c.keys);
+    EXPECT_EQ(ws.ui.current_name, "proj") << c.what;
+    EXPECT_EQ(ws.ui.current_file, "proj") << c.what;
+    EXPECT_EQ(read_bytes("OTHER.KST"), "old\n") << c.what;
+  }
+}
+
 TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
   write_bytes("NOTES.KST", "just some notes\n");
   const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F1>n<F1>notes<Enter>");

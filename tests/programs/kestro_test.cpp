@@ -62,4 +62,32 @@ TEST(KestroKeys, AKeyTypedAheadIsNotTakenForAScanCode) {
   EXPECT_EQ(run.keys_left, 0u);
 }
 
+// Keys that are neither commands of a screen nor typing there leave it as it
+// was, on every screen and in every part of the Exterior Wall screen.
+TEST(KestroKeys, KeysOfNoCommandLeaveEachScreenAsItWas) {
+  const std::string never_commands = "<F8><Home><End><PgUp><PgDn><Ins><C-F10><x01>";
+  const std::string calculated =
+      "12<Enter>bOffice<Enter>today<Enter><Enter>500<Enter>100<Enter>0.5<Enter>0<Enter><Enter>0.5<Enter>"
+      "0.1<Enter><Enter><Enter>1<Enter>1.5<Enter><F9>";
+  struct Case {
+    const char* where;
+    std::string keys;
+    const char* no_commands_there;
+  };
+  const Case cases[] = {
+      {"Exterior Wall screen, header", "12<Enter>bOffice<Enter>", ""},
+      {"Exterior Wall screen, grid", "12<Enter>bOffice<Enter>today<Enter><Enter>500", ""},
+      {"Exterior Wall screen, results shown", calculated, ""},
+      {"Other Requirements screen", "12<Enter>bOffice<Enter><F5>1", "<F1><F2><F3><F4><F6><F10><Left><Right>"},
+      {"its extreme-climate form", "304x<F5>", "<F1><F2><F3><F4><F6><F9><F10><Left><Right><Del><Enter><BS>"},
+  };
+  for (const Case& c : cases) {
+    const auto before = run_program(kestro_main, {"-c"}, c.keys);
+    const auto after = run_program(kestro_main, {"-c"}, c.keys + never_commands + c.no_commands_there);
+    ASSERT_TRUE(after.script_ended) << c.where;
+    EXPECT_EQ(after.screen.dump(), before.screen.dump()) << c.where;
+    EXPECT_EQ(after.screen.cursor, before.screen.cursor) << c.where;
+  }
+}
+
 }  // namespace

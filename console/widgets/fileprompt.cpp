@@ -43,13 +43,4 @@ NameAnswer ask_name(const NamePrompt& prompt, std::string& typed) {
   return is_blank(typed) ? NameAnswer::blank : NameAnswer::accepted;
 }
 
-int16_t ask_overwrite(std::string_view notice, const char* question, int16_t colour) {
-  _settextposition(question_row, 1);
-  _outtext(std::string(79, ' '));
-  write_line(notice, question_row, colour);
-  write_line(question, row::message, colour);
-  _settextposition(row::message, static_cast<int16_t>(std::string_view(question).size() + 1));
-  return yesno();
-}
-
 }  // namespace con

@@ -29,9 +29,4 @@ enum class NameAnswer { accepted, esc, blank };
 // stop) into `typed`. Esc gives esc, a name that is_blank gives blank.
 NameAnswer ask_name(const NamePrompt& prompt, std::string& typed);
 
-// Writes `notice` at row 24, column 1 (the row blanked first) and
-// `question` at row 25, column 1, both in `colour`, and reads yesno: 1 for
-// Y, 0 for N, 27 for Esc.
-int16_t ask_overwrite(std::string_view notice, const char* question, int16_t colour);
-
 }  // namespace con

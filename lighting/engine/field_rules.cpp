@@ -202,6 +202,47 @@ set_outcome set_typed_number(project& prj, field_id id, double typed, int slot) 
   return {true, 0};
 }
 
+void clear_for_entry(project& prj, field_id id, int slot) {
+  space_record& r = prj.current_space();
+  switch (id) {
+    case field_id::description:
+      std::memset(prj.building_descrip, 0, text_size);
+      return;
+    case field_id::date:
+      std::memset(prj.date, 0, text_size);
+      return;
+    case field_id::building_type:
+      if (building_slot(slot)) prj.building_type[static_cast<size_t>(slot)] = 0;
+      return;
+    case field_id::gross_area:
+      if (!store_number(prj, id, rule_of(id).keyboard.neutral, slot)) return;
+      prj.tot_gross = 0.0;
+      return;
+    case field_id::space_num:
+      std::memcpy(r.space_num, "    ", label_size);
+      return;
+    case field_id::area:
+      r.dim1 = 0;
+      r.dim2 = 0;
+      return;
+    case field_id::control_type_1:
+      r.code1 = '0';
+      return;
+    case field_id::control_type_2:
+      r.code2 = '0';
+      return;
+    case field_id::count_1:
+      r.num_cntrl1 = 0;  // the installed points follow at the commit
+      return;
+    case field_id::count_2:
+      r.num_cntrl2 = 0;
+      return;
+    default:
+      store_number(prj, id, rule_of(id).keyboard.neutral, slot);
+      return;
+  }
+}
+
 uint16_t building_type_code(char letter) {
   const char upper = con::ascii::to_upper(letter);
   return upper >= 'A' && upper < 'A' + building_type_count ? static_cast<uint16_t>(upper - 'A' + 1) : 0;

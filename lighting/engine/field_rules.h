@@ -102,6 +102,13 @@ struct set_outcome {
 // editor puts back the type the line had before the entry.
 set_outcome set_typed_number(project& prj, field_id id, double typed, int slot = 0);
 
+// Clears the field whose entry begins, since an entry replaces the value
+// from scratch: a number field takes its neutral value (a gross area also
+// clears the total gross area), a text is emptied (a label to its blanks),
+// a control type becomes '0' and a building type none. An AREA entry keeps
+// the area until its commit and clears the dimensions, which no longer hold.
+void clear_for_entry(project& prj, field_id id, int slot = 0);
+
 // Building type of a letter: A..K in either case give 1..11, anything else
 // 0 (no type).
 uint16_t building_type_code(char letter);

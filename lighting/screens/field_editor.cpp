@@ -103,75 +103,21 @@ char* main_text(workspace& ws, field_id k) {
 // ---- beginning an entry: the stored value is cleared at once ----
 
 void clear_stored_value(workspace& ws, const field& f) {
-  space_record& r = ws.prj.current_space();
+  // An emptied or refused TYPE entry gives the line this type back.
+  if (f.id == field_id::space_type) ws.ui.storespace = static_cast<int16_t>(ws.prj.current_space().space);
+  clear_for_entry(ws.prj, f.id, slot_of_row(ws));
   switch (f.id) {
-    case field_id::description:
-    case field_id::date:
-      std::memset(main_text(ws, f.id), 0, text_size);
-      break;
     case field_id::building_type:
-      ws.prj.building_type[slot_of_row(ws)] = 0;
-      put(static_cast<int16_t>(ws.ui.y), 5, blanks(21), value);
+      put(static_cast<int16_t>(ws.ui.y), 5, blanks(21), value);  // the type's name
       break;
     case field_id::gross_area:
-      ws.prj.gross_area[slot_of_row(ws)] = 0.0;
-      ws.prj.tot_gross = 0.0;
-      put(5, 27, blanks(9), value);
-      break;
-    case field_id::clp:
-      ws.prj.design_sum1 = 0.0;
-      break;
-    case field_id::exterior_watts:
-      ws.prj.design_sum2 = 0.0;
-      break;
-    case field_id::space_num:
-      std::memcpy(r.space_num, "    ", label_size);
-      break;
-    case field_id::space_type:
-      ws.ui.storespace = static_cast<int16_t>(r.space);
-      r.space = 0;
-      break;
-    case field_id::length:
-      r.dim1 = 0;
-      break;
-    case field_id::width:
-      r.dim2 = 0;
+      put(5, 27, blanks(9), value);  // the total gross area
       break;
     case field_id::area:
-      r.dim1 = 0;
-      r.dim2 = 0;
       put(static_cast<int16_t>(ws.ui.y), 10, blanks(11), value);  // the dimensions no longer hold
       break;
-    case field_id::ceiling_height:
-      r.clght = 0.0;
+    default:
       break;
-    case field_id::identical_spaces:
-      r.idnum = 1;
-      break;
-    case field_id::tasks:
-      r.tasks = -1;
-      break;
-    case field_id::control_type_1:
-      r.code1 = '0';
-      break;
-    case field_id::control_type_2:
-      r.code2 = '0';
-      break;
-    case field_id::count_1:
-      r.num_cntrl1 = 0;
-      break;
-    case field_id::count_2:
-      r.num_cntrl2 = 0;
-      break;
-    case field_id::area_code:
-      ws.prj.current_exterior().acode = 0;
-      break;
-    case field_id::area_or_length:
-      ws.prj.current_exterior().alength = 0.0;
-      break;
-    case field_id::credit_watts:
-    case field_id::strategy_watts:
-      break;  // not typed at the cursor
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -18,6 +19,7 @@ using namespace lighting;
 using lighting_test::fill_space;
 using lighting_test::fresh_project;
 using lighting_test::line;
+using lighting_test::set_label;
 using lighting_test::the_project;
 
 constexpr uint16_t no_message = 0;
@@ -170,6 +172,45 @@ TEST(FieldRules, AStoredValueMarksItsLineAsEdited) {
     EXPECT_EQ(line(the_project(), 1).part_cntrl, c.part_cntrl);
     EXPECT_EQ(the_project().area_record[0].part_rec, c.part_rec);
   }
+}
+
+TEST(FieldRules, AnEntryBeginsFromAClearedField) {
+  struct Case {
+    field_id field;
+    double cleared;
+  } cases[] = {
+      {field_id::gross_area, 0},     {field_id::clp, 0},     {field_id::space_type, 0},
+      {field_id::ceiling_height, 0}, {field_id::width, 0},   {field_id::identical_spaces, 1},
+      {field_id::tasks, -1},         {field_id::count_2, 0}, {field_id::area_code, 0},
+      {field_id::area_or_length, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name_of(c.field));
+    fresh_lines();
+    put_number(the_project(), c.field, 7);
+    clear_for_entry(the_project(), c.field, 1);
+    EXPECT_EQ(number_in(the_project(), c.field), c.cleared);
+  }
+  // The total gross area goes with a building's area.
+  fresh_lines();
+  the_project().tot_gross = 9000;
+  clear_for_entry(the_project(), field_id::gross_area, 1);
+  EXPECT_EQ(the_project().tot_gross, 0);
+  // An AREA entry keeps the area until its commit; the dimensions go at once.
+  fresh_lines();
+  fill_space(the_project(), 1, "   1", 5, 10, 12, 120.0, 9.0, 1, 1, 'M', 1, '0', -1);
+  clear_for_entry(the_project(), field_id::area, 0);
+  EXPECT_EQ(line(the_project(), 1).area, 120.0);
+  EXPECT_EQ(line(the_project(), 1).dim1, 0);
+  EXPECT_EQ(line(the_project(), 1).dim2, 0);
+  // The texts and codes.
+  set_label(line(the_project(), 1), "AB");
+  std::snprintf(the_project().date, text_size, "%s", "1 MAY");
+  for (field_id id : {field_id::space_num, field_id::date, field_id::control_type_1})
+    clear_for_entry(the_project(), id);
+  EXPECT_STREQ(line(the_project(), 1).space_num, "    ");
+  EXPECT_STREQ(the_project().date, "");
+  EXPECT_EQ(line(the_project(), 1).code1, '0');
 }
 
 TEST(FieldRules, ACountGivesTheLineItsInstalledPoints) {

@@ -68,9 +68,9 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(4);
-  stage.clp = file_number(stage, con::window(take_line(lines, stage), 18), "CLP", true);
+  stage.clp = file_number(stage, con::window(take_line(lines, stage), 18), field_id::clp);
   // The exterior wattage is read whole, whatever its width: after its caption.
-  stage.ext = file_number(stage, con::window(take_line(lines, stage), 10), "EXTERIOR", true);
+  stage.ext = file_number(stage, con::window(take_line(lines, stage), 10), field_id::exterior_watts);
   lines.skip(16 + 6);
   return true;
 }
@@ -82,33 +82,33 @@ void read_space_line(std::string_view text, staged_project& stage) {
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   set_file_label(rec, con::window(text, 0, 4));
-  rec.space =
-      file_space_type(file_whole(stage, con::window(text, 5, 4), "TYPE", 9999, 0), stage.update_spaces == 1, stage);
+  rec.space = file_space_type(file_whole(stage, con::window(text, 5, 4), field_id::space_type),
+                              stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
   const std::string_view dimensions = con::window(text, 31, 11);
   const size_t x = dimensions.find('X');
   if (x != std::string_view::npos) {
-    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), "DIMENSIONS", 65535, 0));
-    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), "DIMENSIONS", 65535, 0));
+    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), field_id::length));
+    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), field_id::width));
   } else if (!con::trim_blanks(dimensions).empty()) {
-    note_damage(stage, "DIMENSIONS");  // Save writes "a X b" or blanks
+    note_damage(stage, rule_of(field_id::length).file.name);  // Save writes "a X b" or blanks
   }
   con::WordCursor numbers(text, 42);
-  rec.area = file_number(stage, numbers.next().text, "AREA");
-  rec.clght = file_number(stage, numbers.next().text, "CLG HT");
-  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, "SPACES", 9999, 1));
+  rec.area = file_number(stage, numbers.next().text, field_id::area);
+  rec.clght = file_number(stage, numbers.next().text, field_id::ceiling_height);
+  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, field_id::identical_spaces));
   rec.part_space = partial_datarec(rec, space_screen);
 }
 
-void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at, char& code,
-                       int16_t& count, uint16_t& credit, uint16_t idnum) {
+void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at,
+                       field_id count_field, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
   std::string word;
   find_data(word, con::window(text, code_at), 10);
   code = word.empty() ? '0' : word[0];
   credit = set_credit(code);
-  const int64_t number = file_whole(stage, con::window(text, count_at, 4), "NO.", 32767, -1, true);
+  const int64_t number = file_whole(stage, con::window(text, count_at, 4), count_field);
   count = file_control_count(number, idnum, stage.update_spaces == 1);
 }
 
@@ -118,14 +118,14 @@ void read_control_line(std::string_view text, staged_project& stage) {
     return;
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
-  const int64_t credit = file_whole(stage, con::window(text, 31, 9), "CREDIT", max_strategy_watts, 0);
+  const int64_t credit = file_whole(stage, con::window(text, 31, 9), field_id::credit_watts);
   if (credit != 0) {
     rec.control_watts = std::make_unique<control_watts_record>();
     rec.control_watts->total_credit = static_cast<float>(credit);
   }
-  rec.tasks = static_cast<int16_t>(file_whole(stage, con::window(text, 40, 5), "TASKS", 32767, -1));
-  read_control_code(stage, text, 46, 56, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
-  read_control_code(stage, text, 60, 70, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.tasks = static_cast<int16_t>(file_whole(stage, con::window(text, 40, 5), field_id::tasks));
+  read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
@@ -150,7 +150,7 @@ class wattage_blocks {
     if (row >= 0) last_row_ = row;
     if (owner_ == nullptr || row < 0 || row >= orveca_strategy_count) return;
     owner_->cntrl_arr[static_cast<size_t>(row)] =
-        static_cast<int32_t>(file_whole(stage_, con::window(text, 31, 10), "watts", max_strategy_watts, 0));
+        static_cast<int32_t>(file_whole(stage_, con::window(text, 31, 10), field_id::strategy_watts));
   }
 
  private:
@@ -220,8 +220,8 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
         read_control_line(text, stage);
         break;
       case section::exterior:
-        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), "AREA CODE", 999, 0),
-                          file_number(stage, con::window(text, 44), "AREA OR LENGTH"));
+        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), field_id::area_code),
+                          file_number(stage, con::window(text, 44), field_id::area_or_length));
         break;
       case section::watts:
         blocks.take(text);
@@ -375,25 +375,25 @@ void note_damage(staged_project& stage, const char* field) {
   if (stage.defect.kind != con::FileDefect::Kind::damaged) stage.defect = con::damaged_field(stage.line, field);
 }
 
-double file_number(staged_project& stage, std::string_view text, const char* field, bool minus) {
+double file_number(staged_project& stage, std::string_view text, field_id field) {
+  const file_rule& rule = rule_of(field).file;
   const std::string_view word = con::first_word(text);
   if (word.empty()) return 0.0;
-  const std::optional<double> value = file_number_value(word, true, minus);
-  if (!value) note_damage(stage, field);
+  const std::optional<double> value = file_number_value(word, true, rule.minus);
+  if (!value) note_damage(stage, rule.name);
   return value.value_or(0.0);
 }
 
-int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
-                   bool minus) {
+int64_t file_whole(staged_project& stage, std::string_view text, field_id field) {
+  const file_rule& rule = rule_of(field).file;
   const std::string_view word = con::first_word(text);
-  if (word.empty()) return empty;
-  const std::optional<double> value = file_number_value(word, false, minus);
+  if (word.empty()) return rule.empty;
+  const std::optional<double> value = file_number_value(word, false, rule.minus);
   if (!value) {
-    note_damage(stage, field);
-    return empty;
+    note_damage(stage, rule.name);
+    return rule.empty;
   }
-  // The magnitude is limited to `largest`, the sign kept.
-  const double magnitude = std::min(std::fabs(*value), static_cast<double>(largest));
+  const double magnitude = std::min(std::fabs(*value), static_cast<double>(rule.largest));
   const auto whole = static_cast<int64_t>(magnitude);
   return std::signbit(*value) ? -whole : whole;
 }
@@ -423,24 +423,22 @@ uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage) {
     else if (code >= 84)
       code += 4;
   }
-  if (code >= 1 && code <= space_type_count) return static_cast<uint16_t>(code);
+  if (rule_of(field_id::space_type).file.accepted.holds(static_cast<double>(code))) return static_cast<uint16_t>(code);
   if (code != 0) stage.refused_space_type = true;
   return 0;
 }
 
 uint16_t file_building_type(std::string_view lead) {
   if (lead.size() < 3) return 0;
-  const char letter = con::ascii::to_upper(lead[2]);
-  const bool is_na = lead[0] == ' ' && (lead[1] == 'N' || lead[1] == 'n') && letter == 'A';
-  if (is_na || letter < 'A' || letter > 'A' + building_type_count - 1) return 0;
-  return static_cast<uint16_t>(letter - 'A' + 1);
+  const bool is_na = lead[0] == ' ' && (lead[1] == 'N' || lead[1] == 'n') && con::ascii::to_upper(lead[2]) == 'A';
+  return is_na ? 0 : building_type_code(lead[2]);
 }
 
 void read_building_lines(con::LineCursor& lines, staged_project& stage) {
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string_view text = take_line(lines, stage);
     stage.types[static_cast<size_t>(slot)] = file_building_type(con::window(text, 0, 3));
-    stage.gross[static_cast<size_t>(slot)] = file_number(stage, con::window(text, 33), "AREA", true);
+    stage.gross[static_cast<size_t>(slot)] = file_number(stage, con::window(text, 33), field_id::gross_area);
   }
 }
 
@@ -454,17 +452,24 @@ void set_file_label(space_record& rec, std::string_view text) {
   rec.space_num[label_size - 1] = '\0';
 }
 
-uint16_t file_multiplier(int64_t idnum) { return idnum >= 1 && idnum <= 99 ? static_cast<uint16_t>(idnum) : 1; }
+uint16_t file_multiplier(int64_t idnum) {
+  return rule_of(field_id::identical_spaces).file.accepted.holds(static_cast<double>(idnum))
+             ? static_cast<uint16_t>(idnum)
+             : 1;
+}
 
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total) {
-  if (count < 0) return -1;
+  // Both counts have the same rule.
+  const file_rule& rule = rule_of(field_id::count_1).file;
+  if (count < rule.accepted.lowest) return static_cast<int16_t>(rule.empty);
   const int64_t per_space = per_line_total ? count / idnum : count;
-  return static_cast<int16_t>(per_space < max_file_control_count ? per_space : max_file_control_count);
+  const auto largest = static_cast<int64_t>(rule.accepted.highest);
+  return static_cast<int16_t>(per_space < largest ? per_space : largest);
 }
 
 void add_exterior_line(staged_project& stage, int64_t acode, double alength) {
   if (acode == 0) return;
-  if (acode > exterior_code_count) {
+  if (!rule_of(field_id::area_code).file.accepted.holds(static_cast<double>(acode))) {
     stage.refused_area_code = true;
     return;
   }

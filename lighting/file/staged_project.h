@@ -8,6 +8,7 @@
 
 #include "console/text/file_defect.h"
 #include "console/text/lines.h"
+#include "lighting/engine/field_rules.h"
 #include "lighting/engine/project.h"
 
 namespace lighting {
@@ -44,12 +45,13 @@ std::string_view take_line(con::LineCursor& lines, staged_project& stage);
 // written there; the first such field is kept.
 void note_damage(staged_project& stage, const char* field);
 
-// Number fields: the first word of `text`. A blank field reads as 0 (as
-// `empty`); a word that Save could not have written there damages the file,
-// and the first such field is noted with its line.
-double file_number(staged_project& stage, std::string_view text, const char* field, bool minus = false);
-int64_t file_whole(staged_project& stage, std::string_view text, const char* field, int64_t largest, int64_t empty,
-                   bool minus = false);
+// Number fields: the first word of `text`, read under the file's rule of
+// the field. A blank field reads as 0 (a whole one as the rule's empty
+// value); a word that Save could not have written there damages the file,
+// and the first such field is noted with its line. A whole number's
+// magnitude is at most the rule's largest, its sign kept.
+double file_number(staged_project& stage, std::string_view text, field_id field);
+int64_t file_whole(staged_project& stage, std::string_view text, field_id field);
 
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.
@@ -60,7 +62,8 @@ std::string file_text(std::string_view text, size_t size);
 std::string_view read_description_and_date(con::LineCursor& lines, staged_project& stage);
 
 // Space type as stored, after the old numbering of versions before 2.4.1
-// when `renumber` is set; 0 (and the refusal noted) outside 1..135.
+// when `renumber` is set; 0 (and the refusal noted) outside the types a
+// file may hold.
 uint16_t file_space_type(int64_t code, bool renumber, staged_project& stage);
 
 // Building type of the 3-character lead of a building line: " NA" or a
@@ -78,8 +81,8 @@ uint16_t file_multiplier(int64_t idnum);
 
 // Control counts of the older layouts were totals for all identical spaces.
 // A count is at most what its three columns hold, so that Save writes it
-// back in its place (a wider one would shift the fields after it).
-inline constexpr int64_t max_file_control_count = 999;
+// back in its place (a wider one would shift the fields after it); a
+// negative one is none (-1).
 int16_t file_control_count(int64_t count, uint16_t idnum, bool per_line_total);
 
 // Stores an exterior line read from a file; a line without a valid area code

@@ -27,13 +27,13 @@ bool ends_space_list(std::string_view text) {
   return text.size() > 1 && text[1] == '-' && rule.find_first_not_of('-') == std::string_view::npos;
 }
 
-void read_control_21(staged_project& stage, con::WordCursor& line, char& code, int16_t& count, uint16_t& credit,
-                     uint16_t idnum) {
+void read_control_21(staged_project& stage, con::WordCursor& line, field_id count_field, char& code, int16_t& count,
+                     uint16_t& credit, uint16_t idnum) {
   const con::Word type = line.next();
   if (type.text.empty()) return;
   code = type.text[0];
   credit = set_credit(code);
-  const int64_t number = file_whole(stage, line.from(type.column + count_offset).text, "NO.", 32767, -1, true);
+  const int64_t number = file_whole(stage, line.from(type.column + count_offset).text, count_field);
   count = file_control_count(number, idnum, true);
 }
 
@@ -45,18 +45,18 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   con::WordCursor line(text);
   if (line.peek().column < label_columns) set_file_label(rec, line.next().text);
-  rec.space = file_space_type(file_whole(stage, line.next().text, "TYPE", 9999, 0), true, stage);
+  rec.space = file_space_type(file_whole(stage, line.next().text, field_id::space_type), true, stage);
   if (line.peek().column < dimension_column) {
-    rec.dim1 = static_cast<uint16_t>(file_whole(stage, line.next().text, "DIMENSIONS", 65535, 0));
+    rec.dim1 = static_cast<uint16_t>(file_whole(stage, line.next().text, field_id::length));
     line.next();  // the "X"
-    rec.dim2 = static_cast<uint16_t>(file_whole(stage, line.next().text, "DIMENSIONS", 65535, 0));
+    rec.dim2 = static_cast<uint16_t>(file_whole(stage, line.next().text, field_id::width));
   }
-  rec.area = file_number(stage, line.next().text, "AREA");
-  rec.clght = file_number(stage, line.next().text, "CLG HT");
-  rec.idnum = file_multiplier(file_whole(stage, line.next().text, "SPACES", 9999, 1));
-  rec.tasks = static_cast<int16_t>(file_whole(stage, line.next().text, "TASKS", 32767, -1));
-  read_control_21(stage, line, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
-  read_control_21(stage, line, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  rec.area = file_number(stage, line.next().text, field_id::area);
+  rec.clght = file_number(stage, line.next().text, field_id::ceiling_height);
+  rec.idnum = file_multiplier(file_whole(stage, line.next().text, field_id::identical_spaces));
+  rec.tasks = static_cast<int16_t>(file_whole(stage, line.next().text, field_id::tasks));
+  read_control_21(stage, line, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
+  read_control_21(stage, line, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_space = partial_datarec(rec, space_screen);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
@@ -77,8 +77,8 @@ bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(3);
-  stage.clp = file_number(stage, con::window(take_line(lines, stage), 26), "CLP", true);
-  stage.ext = file_number(stage, con::window(take_line(lines, stage), 26), "EXTERIOR", true);
+  stage.clp = file_number(stage, con::window(take_line(lines, stage), 26), field_id::clp);
+  stage.ext = file_number(stage, con::window(take_line(lines, stage), 26), field_id::exterior_watts);
   lines.skip(16 + 4);
   stage.reached_records = true;
   return true;
@@ -95,8 +95,8 @@ void get_a_record2(con::LineCursor& lines, staged_project& stage) {
   lines.skip(exterior_heading_lines);
   while (!lines.at_end()) {
     const std::string_view text = take_line(lines, stage);
-    add_exterior_line(stage, file_whole(stage, con::word_from(text, 0).text, "AREA CODE", 999, 0),
-                      file_number(stage, con::word_from(text, exterior_length_column).text, "AREA OR LENGTH"));
+    add_exterior_line(stage, file_whole(stage, con::word_from(text, 0).text, field_id::area_code),
+                      file_number(stage, con::word_from(text, exterior_length_column).text, field_id::area_or_length));
   }
 }
 

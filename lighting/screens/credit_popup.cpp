@@ -9,6 +9,7 @@
 #include "console/text/format.h"
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/control_credit.h"
+#include "lighting/engine/field_rules.h"
 #include "lighting/screens/code_list_popups.h"
 #include "lighting/screens/draw.h"
 #include "lighting/screens/message_display.h"
@@ -28,7 +29,6 @@ constexpr int16_t left_cell = 31;
 constexpr int16_t right_cell = 64;
 constexpr int16_t right_half_first = 11;  // strategy of row 5 of the right half
 constexpr int16_t zan_timer_row = 10;     // PROGRAMMABLE TIMER: shown as NA, closed to input
-constexpr int max_digits = 8;
 
 // Where the two layouts put their parts.
 struct layout {
@@ -160,6 +160,7 @@ struct popup {
   }
 
   void type_digit(char c) {
+    const int max_digits = rule_of(field_id::strategy_watts).keyboard.width;
     if (digits >= max_digits) return;
     if (digits == 0) {
       put(row, col, blanks(max_digits), message);

@@ -5,12 +5,15 @@
 #include <span>
 #include <string>
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
-#include "console/text/format.h"
 #include "console/text/numbers.h"
 #include "console/widgets/messages.h"
+#include "lighting/engine/field_rules.h"
 #include "lighting/engine/line_calculations.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
@@ -26,39 +29,16 @@ namespace lighting {
 
 namespace {
 
-using con::format;
 using con::colour::value;
 
-enum class field_kind {
-  description,
-  date,
-  building_type,
-  gross_area,
-  clp,
-  exterior_watts,
-  space_num,
-  space_type,
-  length,
-  width,
-  area,
-  ceiling_height,
-  spaces,
-  tasks,
-  control_type_1,
-  count_1,
-  control_type_2,
-  count_2,
-  area_code,
-  area_or_length,
-};
-
-// A field: where it stands, the last column typing reaches, and where and
-// how wide its value is shown.
+// A field: which one, where it stands, and where and how wide its value is
+// shown. Typing reaches as many columns from the first as the field's rule
+// takes characters.
 struct field {
-  field_kind kind;
+  field_id id;
   uint16_t screen;
   uint16_t row_first, row_last;
-  uint16_t first, last;
+  uint16_t first;
   uint16_t shown_at, shown_width;
 };
 
@@ -66,27 +46,30 @@ constexpr uint16_t data_first = 5;
 constexpr uint16_t data_last = 21;
 
 constexpr field fields[] = {
-    {field_kind::description, main_screen, 1, 1, 50, 79, 50, 30},
-    {field_kind::date, main_screen, 2, 2, 50, 79, 50, 30},
-    {field_kind::building_type, main_screen, 2, 4, 2, 2, 2, 2},
-    {field_kind::gross_area, main_screen, 2, 4, 28, 35, 28, 8},
-    {field_kind::clp, main_screen, 7, 7, 18, 26, 18, 9},
-    {field_kind::exterior_watts, main_screen, 8, 8, 18, 26, 18, 9},
-    {field_kind::space_num, space_screen, data_first, data_last, 1, 4, 1, 4},
-    {field_kind::space_type, space_screen, data_first, data_last, 6, 8, 6, 4},
-    {field_kind::length, space_screen, data_first, data_last, 12, 14, 12, 3},
-    {field_kind::width, space_screen, data_first, data_last, 18, 20, 18, 3},
-    {field_kind::area, space_screen, data_first, data_last, 22, 28, 22, 7},
-    {field_kind::ceiling_height, space_screen, data_first, data_last, 30, 34, 30, 6},
-    {field_kind::spaces, space_screen, data_first, data_last, 41, 42, 40, 3},
-    {field_kind::tasks, controls_screen, data_first, data_last, 28, 30, 28, 3},
-    {field_kind::control_type_1, controls_screen, data_first, data_last, 33, 33, 33, 9},
-    {field_kind::count_1, controls_screen, data_first, data_last, 43, 44, 43, 2},
-    {field_kind::control_type_2, controls_screen, data_first, data_last, 48, 48, 48, 9},
-    {field_kind::count_2, controls_screen, data_first, data_last, 59, 60, 59, 2},
-    {field_kind::area_code, exterior_screen, data_first, data_last, 1, 2, 1, 3},
-    {field_kind::area_or_length, exterior_screen, data_first, data_last, 46, 57, 46, 12},
+    {field_id::description, main_screen, 1, 1, 50, 50, 30},
+    {field_id::date, main_screen, 2, 2, 50, 50, 30},
+    {field_id::building_type, main_screen, 2, 4, 2, 2, 2},
+    {field_id::gross_area, main_screen, 2, 4, 28, 28, 8},
+    {field_id::clp, main_screen, 7, 7, 18, 18, 9},
+    {field_id::exterior_watts, main_screen, 8, 8, 18, 18, 9},
+    {field_id::space_num, space_screen, data_first, data_last, 1, 1, 4},
+    {field_id::space_type, space_screen, data_first, data_last, 6, 6, 4},
+    {field_id::length, space_screen, data_first, data_last, 12, 12, 3},
+    {field_id::width, space_screen, data_first, data_last, 18, 18, 3},
+    {field_id::area, space_screen, data_first, data_last, 22, 22, 7},
+    {field_id::ceiling_height, space_screen, data_first, data_last, 30, 30, 6},
+    {field_id::identical_spaces, space_screen, data_first, data_last, 41, 40, 3},
+    {field_id::tasks, controls_screen, data_first, data_last, 28, 28, 3},
+    {field_id::control_type_1, controls_screen, data_first, data_last, 33, 33, 9},
+    {field_id::count_1, controls_screen, data_first, data_last, 43, 43, 2},
+    {field_id::control_type_2, controls_screen, data_first, data_last, 48, 48, 9},
+    {field_id::count_2, controls_screen, data_first, data_last, 59, 59, 2},
+    {field_id::area_code, exterior_screen, data_first, data_last, 1, 1, 3},
+    {field_id::area_or_length, exterior_screen, data_first, data_last, 46, 46, 12},
 };
+
+// The last column typing reaches in the field.
+uint16_t last_column(const field& f) { return static_cast<uint16_t>(f.first + rule_of(f.id).keyboard.width - 1); }
 
 bool on_row(workspace& ws, const field& f, uint16_t y) {
   return ws.ui.screen_switch == f.screen && y >= f.row_first && y <= f.row_last;
@@ -98,7 +81,7 @@ const field* field_at(workspace& ws, uint16_t x, uint16_t y, bool pending) {
   for (const field& f : fields) {
     if (!on_row(ws, f, y)) continue;
     if (!pending && x == f.first) return &f;
-    if (pending && x > f.first && x <= f.last + 1) return &f;
+    if (pending && x > f.first && x <= last_column(f) + 1) return &f;
   }
   return nullptr;
 }
@@ -111,86 +94,35 @@ void blank_field(workspace& ws, const field& f) { show_at(ws, f, blanks(f.shown_
 
 uint16_t slot_of_row(workspace& ws) { return static_cast<uint16_t>(ws.ui.y - 1); }
 
-bool is_text_field(field_kind k) { return k == field_kind::description || k == field_kind::date; }
+bool is_text_field(field_id k) { return k == field_id::description || k == field_id::date; }
 
-char* main_text(workspace& ws, field_kind k) {
-  return k == field_kind::description ? ws.prj.building_descrip : ws.prj.date;
+char* main_text(workspace& ws, field_id k) {
+  return k == field_id::description ? ws.prj.building_descrip : ws.prj.date;
 }
 
 // ---- beginning an entry: the stored value is cleared at once ----
 
 void clear_stored_value(workspace& ws, const field& f) {
-  space_record& r = ws.prj.current_space();
-  switch (f.kind) {
-    case field_kind::description:
-    case field_kind::date:
-      std::memset(main_text(ws, f.kind), 0, text_size);
+  // An emptied or refused TYPE entry gives the line this type back.
+  if (f.id == field_id::space_type) ws.ui.storespace = static_cast<int16_t>(ws.prj.current_space().space);
+  clear_for_entry(ws.prj, f.id, slot_of_row(ws));
+  switch (f.id) {
+    case field_id::building_type:
+      put(static_cast<int16_t>(ws.ui.y), 5, blanks(21), value);  // the type's name
       break;
-    case field_kind::building_type:
-      ws.prj.building_type[slot_of_row(ws)] = 0;
-      put(static_cast<int16_t>(ws.ui.y), 5, blanks(21), value);
+    case field_id::gross_area:
+      put(5, 27, blanks(9), value);  // the total gross area
       break;
-    case field_kind::gross_area:
-      ws.prj.gross_area[slot_of_row(ws)] = 0.0;
-      ws.prj.tot_gross = 0.0;
-      put(5, 27, blanks(9), value);
-      break;
-    case field_kind::clp:
-      ws.prj.design_sum1 = 0.0;
-      break;
-    case field_kind::exterior_watts:
-      ws.prj.design_sum2 = 0.0;
-      break;
-    case field_kind::space_num:
-      std::memcpy(r.space_num, "    ", label_size);
-      break;
-    case field_kind::space_type:
-      ws.ui.storespace = static_cast<int16_t>(r.space);
-      r.space = 0;
-      break;
-    case field_kind::length:
-      r.dim1 = 0;
-      break;
-    case field_kind::width:
-      r.dim2 = 0;
-      break;
-    case field_kind::area:
-      r.dim1 = 0;
-      r.dim2 = 0;
+    case field_id::area:
       put(static_cast<int16_t>(ws.ui.y), 10, blanks(11), value);  // the dimensions no longer hold
       break;
-    case field_kind::ceiling_height:
-      r.clght = 0.0;
-      break;
-    case field_kind::spaces:
-      r.idnum = 1;
-      break;
-    case field_kind::tasks:
-      r.tasks = -1;
-      break;
-    case field_kind::control_type_1:
-      r.code1 = '0';
-      break;
-    case field_kind::control_type_2:
-      r.code2 = '0';
-      break;
-    case field_kind::count_1:
-      r.num_cntrl1 = 0;
-      break;
-    case field_kind::count_2:
-      r.num_cntrl2 = 0;
-      break;
-    case field_kind::area_code:
-      ws.prj.current_exterior().acode = 0;
-      break;
-    case field_kind::area_or_length:
-      ws.prj.current_exterior().alength = 0.0;
+    default:
       break;
   }
 }
 
 void begin_entry(workspace& ws, const field& f) {
-  ws.ui.max_string_len = f.last;
+  ws.ui.max_string_len = last_column(f);
   ws.ui.value_char.clear();
   clear_stored_value(ws, f);
   blank_field(ws, f);
@@ -200,11 +132,6 @@ void begin_entry(workspace& ws, const field& f) {
 void echo(workspace& ws, char key) {
   out(std::string(1, key), value);
   ++ws.ui.x;
-}
-
-bool building_letter(char key) {
-  const char upper = con::ascii::to_upper(key);
-  return (upper >= 'A' && upper <= 'K') || upper == 'N';
 }
 
 void refuse_building_letter(workspace& ws) {
@@ -219,18 +146,18 @@ void refuse_building_letter(workspace& ws) {
 }
 
 void show_points(workspace& ws, const space_record& r) {
-  put(static_cast<int16_t>(ws.ui.y), 64, fit(format(" %5u   ", r.totinst), 9), value);
+  put(static_cast<int16_t>(ws.ui.y), 64, fit(fmt::format(FMT_COMPILE(" {:>5}   "), r.totinst), 9), value);
 }
 
 void type_control_code(workspace& ws, const field& f, char key) {
-  set_control_code(ws.prj.current_space(), f.kind == field_kind::control_type_1, key);
+  set_control_code(ws.prj.current_space(), f.id == field_id::control_type_1, key);
   print_code(key);
   show_points(ws, ws.prj.current_space());
   go(ws.ui.y, ws.ui.x);
 }
 
 void type_text_character(workspace& ws, char key) {
-  char* text = main_text(ws, ws.ui.y == 1 ? field_kind::description : field_kind::date);
+  char* text = main_text(ws, ws.ui.y == 1 ? field_id::description : field_id::date);
   const size_t at = ws.ui.x - 50u;
   // Typing past the end of the text fills the gap with blanks, so the
   // character is kept.
@@ -260,18 +187,18 @@ void get_a_digit(workspace& ws) {
   }
   // Within the field being typed; the description and date can also be
   // entered in the middle, after moving there.
-  const uint16_t last = is_text_field(f->kind) ? f->last : ws.ui.max_string_len;
-  if (ws.ui.x > last || ws.ui.x > f->last) return;
-  switch (f->kind) {
-    case field_kind::control_type_1:
-    case field_kind::control_type_2:
+  const uint16_t last = is_text_field(f->id) ? last_column(*f) : ws.ui.max_string_len;
+  if (ws.ui.x > last || ws.ui.x > last_column(*f)) return;
+  switch (f->id) {
+    case field_id::control_type_1:
+    case field_id::control_type_2:
       type_control_code(ws, *f, key);
       return;
-    case field_kind::description:
-    case field_kind::date:
+    case field_id::description:
+    case field_id::date:
       type_text_character(ws, key);
       return;
-    case field_kind::building_type:
+    case field_id::building_type:
       if (!building_letter(key)) {
         refuse_building_letter(ws);
         return;
@@ -285,7 +212,7 @@ void get_a_digit(workspace& ws) {
     default:
       echo(ws, key);
       ws.ui.value_char += key;
-      if (f->kind == field_kind::length || f->kind == field_kind::width) {
+      if (f->id == field_id::length || f->id == field_id::width) {
         put_back(static_cast<int16_t>(ws.ui.y), 16, "X", value);
       }
       return;
@@ -294,7 +221,8 @@ void get_a_digit(workspace& ws) {
 
 namespace {
 
-// ---- committing ----
+// ---- committing: the typed text is read, the engine stores it under the
+// field's rule, and the screen shows what became of it ----
 
 void blank_main_results(workspace& ws) {
   for (const auto& [col, width] : {std::pair{34, 8}, std::pair{46, 8}, std::pair{57, 9}}) {
@@ -304,222 +232,163 @@ void blank_main_results(workspace& ws) {
   for (const auto& [col, width] : {std::pair{16, 6}, std::pair{37, 16}, std::pair{71, 6}}) {
     put(22, static_cast<int16_t>(col), blanks(width), value);
   }
-  put(7, 18, fit(format("%9.0lf", ws.prj.design_sum1), 9), value);
-  put(8, 18, fit(format("%9.0lf", ws.prj.design_sum2), 9), value);
+  put(7, 18, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.design_sum1), 9), value);
+  put(8, 18, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.design_sum2), 9), value);
 }
 
-// A typed number: digits with one full stop; a sign only on the MAIN
-// SCREEN, where the minus can be typed. No digits reads as 0.
-double typed_number(workspace& ws, bool fraction) {
+// The typed number of a field: digits, with one full stop in a decimal
+// field; a sign only on the MAIN SCREEN, where the minus can be typed. No
+// digits reads as 0.
+double typed_number(workspace& ws, const field& f) {
   con::NumberForm form;
   form.sign = ws.ui.screen_switch == main_screen;
-  form.fraction = fraction;
+  form.fraction = rule_of(f.id).format == field_format::decimal;
   form.fill = false;
   return con::read_number(ws.ui.value_char, form).value_or(0.0);
 }
 
-constexpr double largest_integer = 32767.0;
-
-int typed_integer(workspace& ws) {
-  const double v = typed_number(ws, false);
-  return static_cast<int>(v > largest_integer ? largest_integer : v);
-}
-
-void mark_space_and_controls(workspace& ws) {
-  space_record& r = ws.prj.current_space();
-  r.part_space = line_incomplete;
-  r.part_cntrl = line_incomplete;
-}
-
 void accepted(workspace& ws) { ws.ui.clear = 0; }
-
-void commit_main(workspace& ws, const field& f) {
-  const double v = typed_number(ws, true);
-  double* target = nullptr;
-  switch (f.kind) {
-    case field_kind::building_type: {
-      const char upper = con::ascii::to_upper(ws.ui.value_char.empty() ? 'N' : ws.ui.value_char[0]);
-      const uint16_t type = upper == 'N' ? 0 : static_cast<uint16_t>(upper - 'A' + 1);
-      ws.prj.building_type[slot_of_row(ws)] = type;
-      if (type == 0) {
-        put(static_cast<int16_t>(ws.ui.y), 2, "NA", value);
-        put(static_cast<int16_t>(ws.ui.y), 5, blanks(17), value);
-        return;
-      }
-      put(static_cast<int16_t>(ws.ui.y), 2, format("%c  %s", upper, std::string(building_string[type - 1], 21).c_str()),
-          value);
-      accepted(ws);
-      return;
-    }
-    case field_kind::gross_area:
-      target = &ws.prj.gross_area[slot_of_row(ws)];
-      break;
-    case field_kind::clp:
-      target = &ws.prj.design_sum1;
-      break;
-    case field_kind::exterior_watts:
-      target = &ws.prj.design_sum2;
-      break;
-    default:
-      return;
-  }
-  if (v < 0.0) {
-    *target = 0.0;
-    blank_field(ws, f);
-    return;
-  }
-  *target = v;
-  show_at(ws, f, format(f.shown_width == 8 ? "%8.0lf" : "%9.0lf", v));
-  accepted(ws);
-}
 
 void refuse(workspace& ws, const field& f, uint16_t message) {
   blank_field(ws, f);
   if (message != 0) error_print(ws, message);
 }
 
-// The last space type that can be typed; the codes above it are chosen from
-// the space type list.
-constexpr int last_typed_space_type = 131;
+// Shows a whole number right-aligned in `width` columns.
+void show_whole(workspace& ws, const field& f, int v, int width) {
+  show_at(ws, f, fmt::format(FMT_COMPILE("{:>{}}"), v, width));
+}
 
-void commit_space_type(workspace& ws, const field& f, space_record& r) {
-  const int v = typed_integer(ws);
-  if (v < 1 || v > last_typed_space_type) {
-    r.space = static_cast<uint16_t>(ws.ui.storespace);
-    refuse(ws, f, msg_space_type_out_of_range);
+// Shows a decimal number right-aligned in `width` columns with `places`
+// decimals.
+void show_decimal(workspace& ws, const field& f, double v, int width, int places) {
+  show_at(ws, f, fmt::format(FMT_COMPILE("{:>{}.{}f}"), v, width, places));
+}
+
+void commit_building_type(workspace& ws) {
+  const char letter = ws.ui.value_char.empty() ? 'N' : ws.ui.value_char[0];
+  const uint16_t slot = slot_of_row(ws);
+  if (!set_building_type(ws.prj, slot, letter).stored) return;
+  const uint16_t type = ws.prj.building_type[slot];
+  const auto y = static_cast<int16_t>(ws.ui.y);
+  if (type == 0) {
+    put(y, 2, "NA", value);
+    put(y, 5, blanks(17), value);
     return;
   }
-  r.space = static_cast<uint16_t>(v);
-  show_at(ws, f, format("%4d", v));
-  print_space_type(ws);
-  mark_space_and_controls(ws);
+  const std::string_view name = std::string_view(building_string[type - 1]).substr(0, 21);
+  put(y, 2, std::string(1, con::ascii::to_upper(letter)) + "  " + std::string(name), value);
   accepted(ws);
 }
 
-void commit_dimension(workspace& ws, const field& f, space_record& r) {
-  const int v = typed_integer(ws);
-  uint16_t& dim = f.kind == field_kind::length ? r.dim1 : r.dim2;
-  if (v < 1) {
-    dim = 0;
-    put(static_cast<int16_t>(ws.ui.y), 16, " ", value);
-    refuse(ws, f, msg_space_type_out_of_range);
-    return;
-  }
-  dim = static_cast<uint16_t>(v);
-  show_at(ws, f, format("%3d", v));
-  put(static_cast<int16_t>(ws.ui.y), 16, "X", value);
-  mark_space_and_controls(ws);
-  accepted(ws);
-}
-
-// A decimal field of the lists, accepted within (0, largest]; a refusal
-// stores 0 and blanks it.
-bool commit_decimal(workspace& ws, const field& f, double& target, double largest, const char* fmt) {
-  const double v = typed_number(ws, true);
-  if (!(v > 0.0) || v > largest) {
-    target = 0.0;
-    refuse(ws, f, 0);
-    return false;
-  }
-  target = v;
-  show_at(ws, f, format(fmt, v));
-  accepted(ws);
-  return true;
-}
-
-constexpr double largest_area = 9999999.0;
-constexpr double largest_ceiling = 500.0;
-constexpr double largest_length = 999999999.0;
-
-void commit_space(workspace& ws, const field& f) {
-  space_record& r = ws.prj.current_space();
-  switch (f.kind) {
-    case field_kind::space_num: {
-      const std::string label = ws.ui.value_char.substr(0, 4);
-      std::memcpy(r.space_num, "    ", label_size);
-      std::memcpy(r.space_num, label.data(), label.size());
-      show_at(ws, f, r.space_num);
-      if (std::strcmp(r.space_num, "    ") != 0) mark_space_and_controls(ws);
-      accepted(ws);
-      return;
-    }
-    case field_kind::space_type:
-      commit_space_type(ws, f, r);
-      return;
-    case field_kind::length:
-    case field_kind::width:
-      commit_dimension(ws, f, r);
-      return;
-    case field_kind::area:
-      if (commit_decimal(ws, f, r.area, largest_area, "%7.0lf")) mark_space_and_controls(ws);
-      return;
-    case field_kind::ceiling_height:
-      if (commit_decimal(ws, f, r.clght, largest_ceiling, "%6.1lf")) r.part_space = line_incomplete;
-      return;
-    case field_kind::spaces: {
-      const int v = typed_integer(ws);
-      r.idnum = static_cast<uint16_t>(v < 1 || v > 99 ? 1 : v);
-      if (v < 1 || v > 99) {
-        refuse(ws, f, 0);
-        return;
-      }
-      show_at(ws, f, format("%3d", v));
-      r.part_space = line_incomplete;
-      accepted(ws);
-      return;
-    }
-    default:
-      return;
-  }
-}
-
-void commit_controls(workspace& ws, const field& f) {
-  space_record& r = ws.prj.current_space();
-  const int v = typed_integer(ws);
-  switch (f.kind) {
-    case field_kind::tasks:
-      r.tasks = static_cast<int16_t>(v);
-      r.part_cntrl = line_incomplete;
-      accepted(ws);
-      calc_controls_line(ws.prj);
-      go(ws.ui.y, 1);
-      print_record(ws, ws.prj.record_pointer - 1);
-      return;
-    case field_kind::count_1:
-    case field_kind::count_2: {
-      const bool first = f.kind == field_kind::count_1;
-      (first ? r.num_cntrl1 : r.num_cntrl2) = static_cast<int16_t>(v);
-      show_at(ws, f, format("%2d", v));
-      if (first || v != 0) r.part_cntrl = line_incomplete;
-      accepted(ws);
-      r.totinst = installed_points(r);
-      show_points(ws, r);
-      return;
-    }
-    default:
-      return;
-  }
-}
-
+// Exterior areas measured in feet of length rather than square feet.
 bool metric_unit(int code) { return code == 1 || code == 2 || code == 6; }
 
-void commit_exterior(workspace& ws, const field& f) {
-  exterior_record& e = ws.prj.current_exterior();
-  if (f.kind == field_kind::area_code) {
-    const int v = typed_integer(ws);
-    if (v < 1 || v > exterior_code_count) {
-      e.acode = 0;
-      refuse(ws, f, msg_area_code_out_of_range);
-      return;
-    }
-    e.acode = static_cast<uint16_t>(v);
-    show_at(ws, f, format("%*d", 3, v));
-    put(static_cast<int16_t>(ws.ui.y), 58, metric_unit(v) ? " ft  " : " ft\xFD ", value);
-    e.part_rec = line_incomplete;
-    accepted(ws);
+// What the screen shows after a number field's commit.
+void show_refusal(workspace& ws, const field& f, uint16_t message) {
+  switch (f.id) {
+    case field_id::space_type:
+      // The line keeps the type it had before the entry.
+      ws.prj.current_space().space = static_cast<uint16_t>(ws.ui.storespace);
+      break;
+    case field_id::length:
+    case field_id::width:
+      put(static_cast<int16_t>(ws.ui.y), 16, " ", value);
+      break;
+    default:
+      break;
+  }
+  refuse(ws, f, message);
+}
+
+void show_stored(workspace& ws, const field& f) {
+  const space_record& r = ws.prj.current_space();
+  const exterior_record& e = ws.prj.current_exterior();
+  const auto y = static_cast<int16_t>(ws.ui.y);
+  switch (f.id) {
+    case field_id::gross_area:
+      show_decimal(ws, f, ws.prj.gross_area[slot_of_row(ws)], 8, 0);
+      break;
+    case field_id::clp:
+      show_decimal(ws, f, ws.prj.design_sum1, 9, 0);
+      break;
+    case field_id::exterior_watts:
+      show_decimal(ws, f, ws.prj.design_sum2, 9, 0);
+      break;
+    case field_id::space_type:
+      show_whole(ws, f, r.space, 4);
+      print_space_type(ws);
+      break;
+    case field_id::length:
+    case field_id::width:
+      show_whole(ws, f, f.id == field_id::length ? r.dim1 : r.dim2, 3);
+      put(y, 16, "X", value);
+      break;
+    case field_id::area:
+      show_decimal(ws, f, r.area, 7, 0);
+      break;
+    case field_id::ceiling_height:
+      show_decimal(ws, f, r.clght, 6, 1);
+      break;
+    case field_id::identical_spaces:
+      show_whole(ws, f, r.idnum, 3);
+      break;
+    case field_id::count_1:
+    case field_id::count_2:
+      show_whole(ws, f, f.id == field_id::count_1 ? r.num_cntrl1 : r.num_cntrl2, 2);
+      break;
+    case field_id::area_code:
+      show_whole(ws, f, e.acode, 3);
+      put(y, 58, metric_unit(e.acode) ? " ft  " : " ft\xFD ", value);
+      break;
+    case field_id::area_or_length:
+      show_decimal(ws, f, e.alength, 12, 2);
+      break;
+    default:
+      break;
+  }
+}
+
+// TASKS: the whole controls line is calculated and drawn again.
+void show_tasks(workspace& ws) {
+  calc_controls_line(ws.prj);
+  go(ws.ui.y, 1);
+  print_record(ws, ws.prj.record_pointer - 1);
+}
+
+void commit_number(workspace& ws, const field& f) {
+  const set_outcome outcome = set_typed_number(ws.prj, f.id, typed_number(ws, f), slot_of_row(ws));
+  if (!outcome.stored) {
+    show_refusal(ws, f, outcome.message);
     return;
   }
-  if (commit_decimal(ws, f, e.alength, largest_length, "%12.2lf")) e.part_rec = line_incomplete;
+  show_stored(ws, f);
+  accepted(ws);
+  if (f.id == field_id::tasks) show_tasks(ws);
+  if (f.id == field_id::count_1 || f.id == field_id::count_2) show_points(ws, ws.prj.current_space());
+}
+
+void commit_space_label(workspace& ws, const field& f) {
+  set_space_label(ws.prj, ws.ui.value_char);
+  show_at(ws, f, ws.prj.current_space().space_num);
+  accepted(ws);
+}
+
+void commit(workspace& ws, const field& f) {
+  switch (f.id) {
+    case field_id::building_type:
+      commit_building_type(ws);
+      return;
+    case field_id::space_num:
+      commit_space_label(ws, f);
+      return;
+    case field_id::control_type_1:
+    case field_id::control_type_2:
+      return;  // a control type is stored as it is typed
+    default:
+      commit_number(ws, f);
+      return;
+  }
 }
 
 }  // namespace
@@ -531,23 +400,10 @@ void store_values(workspace& ws) {
     blank_main_results(ws);
   }
   const field* f = field_at(ws, ws.ui.x, ws.ui.y, true);
-  if (f != nullptr && !is_text_field(f->kind)) {
+  if (f != nullptr && !is_text_field(f->id)) {
     const uint16_t row = ws.ui.y;
     ws.ui.x = f->first;
-    switch (ws.ui.screen_switch) {
-      case main_screen:
-        commit_main(ws, *f);
-        break;
-      case space_screen:
-        commit_space(ws, *f);
-        break;
-      case controls_screen:
-        commit_controls(ws, *f);
-        break;
-      default:
-        commit_exterior(ws, *f);
-        break;
-    }
+    commit(ws, *f);
     ws.ui.value_char.clear();
     ws.ui.y = row;
     ws.ui.x = f->first;
@@ -589,7 +445,7 @@ std::optional<uint16_t> span_start(workspace& ws, uint16_t x, uint16_t y) {
 void restore_space_type(workspace& ws) {
   space_record& r = ws.prj.current_space();
   r.space = static_cast<uint16_t>(ws.ui.storespace);
-  if (r.space != 0) put(static_cast<int16_t>(ws.ui.y), 6, format("%4d", r.space), value);
+  if (r.space != 0) put(static_cast<int16_t>(ws.ui.y), 6, fmt::format(FMT_COMPILE("{:>4}"), r.space), value);
   print_space_type(ws);
 }
 
@@ -601,14 +457,14 @@ void print_a_backspace(workspace& ws, uint16_t& x, uint16_t y, int flag) {
   const uint16_t s = *start;
   if (flag == 0 ? x <= s : x < s) return;
   const bool main_text_field = ws.ui.screen_switch == main_screen && s == 50 && y <= 2;
-  std::string text = main_text_field ? std::string(main_text(ws, y == 1 ? field_kind::description : field_kind::date))
-                                     : ws.ui.value_char;
+  std::string text =
+      main_text_field ? std::string(main_text(ws, y == 1 ? field_id::description : field_id::date)) : ws.ui.value_char;
   const size_t at = static_cast<size_t>((flag == 0 ? x - 1 : x) - s);
   if (at >= text.size()) return;
   if (flag == 0) --x;
   text.erase(at, 1);
   if (main_text_field) {
-    char* target = main_text(ws, y == 1 ? field_kind::description : field_kind::date);
+    char* target = main_text(ws, y == 1 ? field_id::description : field_id::date);
     std::memset(target, 0, text_size);
     std::memcpy(target, text.data(), text.size());
   } else {

@@ -83,6 +83,22 @@ constexpr field_rule rules[] = {
 };
 static_assert(sizeof rules / sizeof rules[0] == input_field_count);
 
+// The project holds each field's full width with its terminator.
+constexpr bool holds(input_field field, std::size_t size) {
+  return static_cast<std::size_t>(rules[static_cast<int>(field)].width) + 1 <= size;
+}
+static_assert(holds(input_field::city, sizeof project::city_text) &&
+              holds(input_field::building, sizeof project::building_text) &&
+              holds(input_field::date, sizeof project::date_text));
+static_assert([] {
+  for (int f = static_cast<int>(input_field::wl_area); f <= static_cast<int>(input_field::dlcf); ++f)
+    if (!holds(static_cast<input_field>(f), cell_width + 1)) return false;
+  for (int f = static_cast<int>(input_field::skylight_pct); f <= static_cast<int>(input_field::slab_r); ++f)
+    if (!holds(static_cast<input_field>(f), other_text_size)) return false;
+  return holds(input_field::slab_heated, choice_text_size) && holds(input_field::slab_position, choice_text_size) &&
+         holds(input_field::slab_depth, choice_text_size);
+}());
+
 struct other_field_row {
   int16_t row;
   input_field field;

@@ -55,9 +55,11 @@ enum class input_field : int16_t {
 };
 inline constexpr int input_field_count = static_cast<int>(input_field::slab_depth) + 1;
 
-// What one way of entry takes into a field.
+// What one way of entry takes into a field: the keyboard (a choice takes a
+// single key), or the reader of a project file (the characters of the field's
+// place in its line, of any kind: the checks judge them later).
 struct entry_limits {
-  int16_t width;     // characters (the keyboard: keys) at most
+  int16_t width;     // keys, or characters of the file, at most
   int16_t decimals;  // digits after the decimal point at most; -1: any
   bool number_keys;  // only the digits and "."; else any character
 };

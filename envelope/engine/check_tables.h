@@ -1,22 +1,11 @@
-// Accepted ranges of the wall grid values (closed ranges), as the help texts
-// of the Exterior Wall screen quote them. WL AREA and GL AREA have no range
-// of their own: their five-character cells bound them to 0 .. 99,999.
+// The defaults and required cells of the wall grid checked before a
+// calculation, and the limits of the climate checks. The ranges of the grid
+// values are the rules of their fields (field_rules.h).
 #pragma once
 
 #include "envelope/engine/project.h"
 
 namespace envelope {
-
-struct grid_range {
-  grid_row row;
-  double min;
-  double max;
-};
-
-inline constexpr grid_range grid_ranges[] = {
-    {row_scx, 0, 1.0},    {row_pf, 0, 2.0},    {row_vlt, 0, 1.0},    {row_uof, 0, 1.4},     {row_wall_uo, 0, 1.4},
-    {row_hc, 1.0, 100.0}, {row_ins_pos, 1, 3}, {row_equip, 0, 10.0}, {row_lights, 0, 10.0}, {row_dlcf, 0, 1.0},
-};
 
 // Defaults written into blank cells of an orientation with a wall area,
 // right-justified in the five characters of the cell.

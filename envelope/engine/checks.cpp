@@ -8,6 +8,7 @@
 #include "envelope/engine/city.h"
 #include "envelope/engine/climate_rules.h"
 #include "envelope/engine/code_letter.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/grid_values.h"
 #include "envelope/engine/project.h"
 
@@ -94,10 +95,8 @@ bool required_cells(project& p, check_result& result) {
 bool values_out_of_range(project& p) {
   for (int o = 0; o < orientation_count; ++o) {
     if (!has_wall(p, o)) continue;
-    for (const grid_range& range : grid_ranges) {
-      const double value = grid_value(p, o, range.row);
-      if (value < range.min || value > range.max) p.cell_flag[o][range.row] = 1;
-    }
+    for (int r = 0; r < grid_rows; ++r)
+      if (!within_range(grid_field(r), grid_value(p, o, r))) p.cell_flag[o][r] = 1;
   }
   return any_flag(p);
 }
@@ -176,7 +175,7 @@ check_result fail(project& p, check_result result, check_code code, uint16_t bli
 
 bool city_refused(project& p) {
   int16_t number = 0;
-  if (parse_city_number(p.city_text, number) && valid_city(number)) {
+  if (parse_city_number(p.city_text, number) && within_range(input_field::city, number)) {
     p.city_index = number;
     return false;
   }

@@ -6,6 +6,7 @@
 #include "console/text/ascii.h"
 #include "console/text/lines.h"
 #include "console/text/numbers.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/project.h"
 
 namespace envelope {
@@ -34,7 +35,7 @@ city_outcome accept_city(project& p) {
   p.previous_city = p.city_index;
   int16_t number = 0;
   p.city_index = parse_city_number(p.city_text, number) ? number : int16_t{0};
-  if (!valid_city(p.city_index)) {
+  if (!within_range(input_field::city, p.city_index)) {
     std::memset(p.city_text, 0, sizeof p.city_text);
     outcome.result = 1;
     outcome.extreme_mode = p.extreme_climate;
@@ -67,7 +68,7 @@ city_outcome choose_listed_city(project& p, const char* typed) {
   outcome.result = 1;
   if (parse_city_number(p.city_text, number)) {
     p.city_index = number;
-    if (valid_city(p.city_index)) {
+    if (within_range(input_field::city, p.city_index)) {
       format_site_text(p.city_index, outcome.site_text);
       outcome.result = 0;
     }

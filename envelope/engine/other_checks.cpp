@@ -5,9 +5,9 @@
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/code_letter.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
-#include "envelope/tables/other_reqs_tables.h"
 
 namespace envelope {
 
@@ -104,10 +104,11 @@ hint_lines other_hint_text(other_hint hint) { return hint_texts[static_cast<int>
 
 int16_t check_other_ranges(project& p, uint32_t& rows_out_of_range) {
   rows_out_of_range = 0;
-  for (const other_field_range& range : other_field_ranges) {
-    const char* text = other_field_text(p, range.row);
-    const double value = text_value(text);
-    if (!is_number_text(text) || value < 0 || value > range.max) rows_out_of_range |= uint32_t{1} << range.row;
+  for (int16_t row = skylight_row; row <= slab_depth_row; ++row) {
+    input_field field{};
+    if (!other_field_on_row(row, field) || !rule_of(field).ranged) continue;
+    const char* text = field_text(p, field);
+    if (!is_number_text(text) || !within_range(field, text_value(text))) rows_out_of_range |= uint32_t{1} << row;
   }
   return rows_out_of_range == 0 ? 1 : 0;
 }

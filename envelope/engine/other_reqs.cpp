@@ -6,6 +6,7 @@
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/code_letter.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/other_checks.h"
 #include "envelope/engine/project.h"
 #include "envelope/engine/wall_u_limits.h"
@@ -134,21 +135,17 @@ void compute_below_grade(project& p) {
 
 // ---- Slab -----------------------------------------------------------------
 
-// Index of a choice text among its valid forms, -1 when it is none of them.
-template <std::size_t n>
-int choice_index(const char* text, const char* const (&forms)[n]) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (std::strcmp(text, forms[i]) == 0) return static_cast<int>(i);
+// Index of a choice text among the forms of its field, -1 when it is none
+// of them.
+int choice_index(const char* text, input_field field) {
+  const std::span<const field_choice> forms = rule_of(field).choices;
+  for (std::size_t i = 0; i < forms.size(); ++i)
+    if (std::strcmp(text, forms[i].text) == 0) return static_cast<int>(i);
   return -1;
 }
 
-constexpr const char* heated_forms[] = {"Unheated", " Heated "};
-constexpr const char* position_forms[] = {"Horizontal", " Vertical "};
-constexpr const char* depth_forms[] = {"24 in.", "36 in.", "48 in."};
-
-template <std::size_t n>
-void clear_unless_a_form(char* text, const char* const (&forms)[n]) {
-  if (choice_index(text, forms) < 0) text[0] = '\0';
+void clear_unless_a_form(char* text, input_field field) {
+  if (choice_index(text, field) < 0) text[0] = '\0';
 }
 
 int slab_band(double hdd65) {
@@ -158,9 +155,9 @@ int slab_band(double hdd65) {
 }
 
 bool slab_r_min(const project& p, double hdd65, double& minimum) {
-  const int heated = choice_index(p.other_reqs.slab_heated_text, heated_forms);
-  const int position = choice_index(p.other_reqs.slab_position_text, position_forms);
-  const int depth = choice_index(p.other_reqs.slab_depth_text, depth_forms);
+  const int heated = choice_index(p.other_reqs.slab_heated_text, input_field::slab_heated);
+  const int position = choice_index(p.other_reqs.slab_position_text, input_field::slab_position);
+  const int depth = choice_index(p.other_reqs.slab_depth_text, input_field::slab_depth);
   if (heated < 0 || position < 0 || depth < 0) return false;
   const slab_piece& piece = slab_r_table[position * slab_depths + depth][slab_band(hdd65)];
   if (!piece.defined) return false;
@@ -254,22 +251,15 @@ void compute_other_marks(project& p) {
 }
 
 void clear_unknown_slab_choices(char* heated, char* position, char* depth) {
-  clear_unless_a_form(heated, heated_forms);
-  clear_unless_a_form(position, position_forms);
-  clear_unless_a_form(depth, depth_forms);
+  clear_unless_a_form(heated, input_field::slab_heated);
+  clear_unless_a_form(position, input_field::slab_position);
+  clear_unless_a_form(depth, input_field::slab_depth);
 }
 
 char* other_field_text(project& p, int16_t row) {
-  switch (row) {
-    case skylight_vlt_row:
-      return p.other_reqs.skylight_vlt_text;
-    case footcandles_row:
-      return p.other_reqs.footcandles_text;
-    default:
-      break;
-  }
-  const other_element* e = other_element_at(row);
-  return e != nullptr ? e->design(p.other_reqs) : nullptr;
+  input_field field{};
+  if (!other_field_on_row(row, field) || row >= slab_heated_row) return nullptr;
+  return field_text(p, field);
 }
 
 other_outcome other_verdict(project& p) {

@@ -67,7 +67,9 @@ void compute_other_criteria(project& p);
 // Recomputes all six marks from the design and criterion texts.
 void compute_other_marks(project& p);
 
-// The text of a numeric field by its screen row, nullptr for other rows.
+// The typed text of a field by its screen row: the numbers and the
+// footcandles; nullptr for the slab choices, which their keys set whole, and
+// for rows without a field.
 char* other_field_text(project& p, int16_t row);
 
 // Empties each of the three slab choice texts (heating, insulation position,

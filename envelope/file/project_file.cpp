@@ -6,6 +6,7 @@
 #include "console/text/find_file.h"
 #include "console/text/lines.h"
 #include "console/text/textfile.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/other_reqs.h"
 #include "envelope/engine/project.h"
 #include "envelope/file/report.h"
@@ -42,21 +43,25 @@ struct file_inputs {
 
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 
+// The characters the file gives a field.
+int file_width(input_field field) { return rule_of(field).file.width; }
+
 void read_grid_row(int row, std::string_view line, file_inputs& in) {
+  const auto width = static_cast<std::size_t>(file_width(grid_field(row)));
   for (int o = 0; o < orientation_count; ++o) {
     char* cell = in.wall_text[o][row];
-    std::memset(cell, ' ', cell_width);
-    cell[cell_width] = '\0';
+    std::memset(cell, ' ', width);
+    cell[width] = '\0';
     const std::size_t start = 9 + 7 * static_cast<std::size_t>(o);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(cell_width) && start + i < line.size(); ++i)
+    for (std::size_t i = 0; i < width && start + i < line.size(); ++i)
       cell[i] = con::ascii::control_to_blank(line[start + i]);
   }
 }
 
 struct block_field {
   const char* keyword;
+  input_field field;
   char* destination;
-  int length;
 };
 
 // Reads `count` lines; each gives the value after its first "|" to the first
@@ -67,7 +72,7 @@ void read_block(con::LineCursor& reader, int count, const block_field (&fields)[
   for (int i = 0; i < count && reader.next(line); ++i)
     for (const block_field& field : fields)
       if (contains(line, field.keyword)) {
-        get_labelled_field("|", line, field.destination, field.length);
+        get_labelled_field("|", line, field.destination, file_width(field.field));
         break;
       }
   for (const block_field& field : fields) drop_non_value(field.destination);
@@ -94,17 +99,21 @@ bool find_other_verdict(con::LineCursor& reader) {
 const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
   if (!find_block(reader, "SKYLIGHTS")) return "the SKYLIGHTS block";
   read_block(reader, 3,
-             {block_field{"Percentage", in.skylight_pct, 5}, block_field{"Visible", in.skylight_vlt, 5},
-              block_field{"Design", in.footcandles, 2}});
+             {block_field{"Percentage", input_field::skylight_pct, in.skylight_pct},
+              block_field{"Visible", input_field::skylight_vlt, in.skylight_vlt},
+              block_field{"Design", input_field::footcandles, in.footcandles}});
   if (!find_block(reader, "Uo")) return "the Uo block";
   read_block(reader, 3,
-             {block_field{"Roof", in.roof_uo, 5}, block_field{"Wall Adjacent", in.wall_adj_uo, 5},
-              block_field{"Floor Over", in.floor_uo, 5}});
+             {block_field{"Roof", input_field::roof_uo, in.roof_uo},
+              block_field{"Wall Adjacent", input_field::wall_adj_uo, in.wall_adj_uo},
+              block_field{"Floor Over", input_field::floor_uo, in.floor_uo}});
   if (!find_block(reader, "R-VALUE")) return "the R-VALUE block";
   read_block(reader, 5,
-             {block_field{"Wall Below", in.below_grade_r, 5}, block_field{"R-Value", in.slab_r, 5},
-              block_field{"Heated", in.slab_heated, 8}, block_field{"Position", in.slab_position, 10},
-              block_field{"Depth", in.slab_depth, 6}});
+             {block_field{"Wall Below", input_field::below_grade_r, in.below_grade_r},
+              block_field{"R-Value", input_field::slab_r, in.slab_r},
+              block_field{"Heated", input_field::slab_heated, in.slab_heated},
+              block_field{"Position", input_field::slab_position, in.slab_position},
+              block_field{"Depth", input_field::slab_depth, in.slab_depth}});
   fix_choice_text(in.slab_heated);
   fix_choice_text(in.slab_position);
   clear_unknown_slab_choices(in.slab_heated, in.slab_position, in.slab_depth);
@@ -119,12 +128,12 @@ bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;
-  get_labelled_field("CITY", line, in.city_text, 3);
+  get_labelled_field("CITY", line, in.city_text, file_width(input_field::city));
   trim_trailing_blanks(in.city_text);
-  get_labelled_field("BUILDING", line, in.building_text, 25);
+  get_labelled_field("BUILDING", line, in.building_text, file_width(input_field::building));
   if (!reader.next(line)) return false;
-  get_labelled_field("CODE <B,C,H>", line, in.code, 1);
-  get_labelled_field("DATE", line, in.date_text, 25);
+  get_labelled_field("CODE <B,C,H>", line, in.code, file_width(input_field::code));
+  get_labelled_field("DATE", line, in.date_text, file_width(input_field::date));
   for (;;) {
     if (!reader.next(line)) return false;
     if (contains(line, "WL AREA")) break;

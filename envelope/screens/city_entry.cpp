@@ -10,6 +10,7 @@
 #include "console/widgets/entry.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/extreme.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/project.h"
 #include "envelope/screens/help.h"
 #include "envelope/screens/messages.h"
@@ -124,8 +125,8 @@ int16_t city_list(workspace& ws) {
   list_sites(numbers, count);
   con::_settextcolor(value);
   con::_settextposition(1, 9);
-  char typed[4];
-  if (!read_alnum(typed, 3)) {
+  char typed[sizeof ws.proj.city_text];
+  if (!read_alnum(typed, rule_of(input_field::city).width)) {
     put_cursor(ws, 1, 9);
     return 27;
   }

@@ -1,6 +1,5 @@
 #include "envelope/screens/other_screen.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/extreme.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/other_checks.h"
 #include "envelope/engine/other_reqs.h"
 #include "envelope/engine/project.h"
@@ -43,10 +43,18 @@ constexpr int16_t numeric_rows[] = {skylight_row, skylight_vlt_row, roof_row, wa
 constexpr int16_t filler_rows[] = {skylight_row, wall_adj_row, floor_row, below_grade_row, slab_row};
 
 bool is_numeric_row(int16_t row) {
-  for (int16_t r : numeric_rows)
-    if (r == row) return true;
-  return false;
+  input_field field{};
+  return other_field_on_row(row, field) && rule_of(field).format == field_format::decimal;
 }
+
+// The width of the field on a row (0 for a row without one).
+int field_width(int16_t row) {
+  input_field field{};
+  return other_field_on_row(row, field) ? rule_of(field).width : 0;
+}
+
+// The column the cursor takes on a row: the first of its field.
+int16_t home_column(int16_t row) { return row == slab_depth_row ? 59 : field_col; }
 
 std::string rule(const char* glyph, int count) {
   std::string out;
@@ -179,7 +187,7 @@ void check_field(workspace& ws, int16_t row) {
 
 void move_to(workspace& ws, int16_t row) {
   ws.ui.other_row = row;
-  ws.ui.other_column = row == slab_depth_row ? 59 : field_col;
+  ws.ui.other_column = home_column(row);
   place_cursor(ws);
 }
 
@@ -285,14 +293,15 @@ void delete_entry(workspace& ws) {
 void take_back_char(workspace& ws) {
   clear_row(25);
   char* text = other_field_text(ws.proj, ws.ui.other_row);
+  const int width = field_width(ws.ui.other_row);
   if (text == nullptr || ws.ui.other_row == footcandles_row || ws.ui.other_column <= field_col ||
-      ws.ui.other_column > field_col + 5) {
+      ws.ui.other_column > field_col + width) {
     place_cursor(ws);
     return;
   }
   const auto index = static_cast<size_t>(ws.ui.other_column - 1 - field_col);
-  for (size_t i = std::strlen(text); i < 5; ++i) text[i] = ' ';
-  text[5] = '\0';
+  for (size_t i = std::strlen(text); i < static_cast<size_t>(width); ++i) text[i] = ' ';
+  text[width] = '\0';
   text[index] = ' ';
   --ws.ui.other_column;
   put_text(ws.ui.other_row, ws.ui.other_column, value, " ");
@@ -320,46 +329,24 @@ void clear_hint(workspace& ws) {
 
 bool is_printable(int c) { return c >= 32 && c <= 126; }
 
-void set_choice(char* text, size_t size, const char* choice) { std::snprintf(text, size, "%s", choice); }
-
+// A digit or "." typed into a numeric field; the first replaces the value.
 bool type_numeric(workspace& ws, int16_t row, int16_t col, char ch) {
-  if (col < field_col || col > field_col + 4 || !((ch >= '0' && ch <= '9') || ch == '.')) return false;
-  char* text = other_field_text(ws.proj, row);
-  if (col == field_col) {
-    std::memcpy(text, "     ", 6);
-    put_text(row, field_col, value, "     ");
-  } else if (row == below_grade_row || row == slab_row) {
-    // One decimal place at most in the R-values.
-    const char* point = std::strchr(text, '.');
-    if (point != nullptr && point[1] >= '0' && point[1] <= '9') return false;
-  }
-  for (size_t i = std::strlen(text); i < 5; ++i) text[i] = ' ';
-  text[5] = '\0';
-  text[col - field_col] = ch;
+  input_field field{};
+  const int position = col - field_col;
+  if (!other_field_on_row(row, field) || enter_field_key(ws.proj, field, position, ch) == entry_outcome::refused)
+    return false;
+  if (position == 0) put_text(row, field_col, value, std::string(static_cast<size_t>(field_width(row)), ' ').c_str());
   put_text(row, col, value, std::string(1, ch).c_str());
   ws.ui.other_column = static_cast<int16_t>(col + 1);
   return true;
 }
 
+// A key on the footcandles or a slab choice: the form it chooses is shown.
 bool type_choice(workspace& ws, int16_t row, int16_t col, char ch) {
-  const char upper = con::ascii::to_upper(ch);
-  if (row == footcandles_row) {
-    if (col != field_col || (ch != '3' && ch != '5' && ch != '7')) return false;
-    const char levels[3] = {ch, '0', '\0'};
-    set_choice(ws.proj.other_reqs.footcandles_text, sizeof ws.proj.other_reqs.footcandles_text, levels);
-  } else if (row == slab_heated_row && (upper == 'H' || upper == 'U')) {
-    set_choice(ws.proj.other_reqs.slab_heated_text, sizeof ws.proj.other_reqs.slab_heated_text,
-               upper == 'H' ? " Heated " : "Unheated");
-  } else if (row == slab_position_row && (upper == 'V' || upper == 'H')) {
-    set_choice(ws.proj.other_reqs.slab_position_text, sizeof ws.proj.other_reqs.slab_position_text,
-               upper == 'V' ? " Vertical " : "Horizontal");
-  } else if (row == slab_depth_row) {
-    if (col != 59 || (ch != '2' && ch != '3' && ch != '4')) return false;
-    const char* depth = ch == '2' ? "24 in." : ch == '3' ? "36 in." : "48 in.";
-    set_choice(ws.proj.other_reqs.slab_depth_text, sizeof ws.proj.other_reqs.slab_depth_text, depth);
-  } else {
+  input_field field{};
+  if (!other_field_on_row(row, field) ||
+      choose_field_value(ws.proj, field, col - home_column(row), ch) == entry_outcome::refused)
     return false;
-  }
   show_field(ws, row);
   return true;
 }

@@ -6,9 +6,9 @@
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
-#include "console/text/ascii.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/extreme.h"
+#include "envelope/engine/field_rules.h"
 #include "envelope/engine/project.h"
 #include "envelope/file/report.h"
 #include "envelope/screens/city_entry.h"
@@ -27,7 +27,6 @@ constexpr int16_t city_col = 9;
 constexpr int16_t text_col = 53;  // BUILDING, DATE and FENESTRATION VALUES
 constexpr int16_t code_col = 15;
 constexpr int16_t floor_col = 19;
-constexpr int16_t last_text_col = 77;
 constexpr int16_t last_row = first_grid_row + grid_rows - 1;  // DLCF
 constexpr int16_t first_cell_col = 10;
 constexpr int16_t last_cell_col = 59;  // NW
@@ -66,18 +65,16 @@ void accept_city_then(workspace& ws, int16_t row, int16_t col) {
 
 // The header text under the cursor: CITY, BUILDING or DATE.
 struct header_text {
-  char* text = nullptr;
+  input_field field = input_field::code;
+  char* text = nullptr;  // none under the cursor
   int16_t first_col = 0;
-  size_t capacity = 0;  // characters it can hold
 };
 
 header_text text_at_cursor(workspace& ws) {
-  if (ws.ui.cursor_row == 1 && ws.ui.cursor_col >= city_col && ws.ui.cursor_col <= 12)
-    return {ws.proj.city_text, city_col, sizeof ws.proj.city_text - 1};
+  if (on_city_field(ws)) return {input_field::city, ws.proj.city_text, city_col};
   if (ws.ui.cursor_row == 1 && ws.ui.cursor_col >= text_col)
-    return {ws.proj.building_text, text_col, sizeof ws.proj.building_text - 1};
-  if (ws.ui.cursor_row == 2 && ws.ui.cursor_col >= text_col)
-    return {ws.proj.date_text, text_col, sizeof ws.proj.date_text - 1};
+    return {input_field::building, ws.proj.building_text, text_col};
+  if (ws.ui.cursor_row == 2 && ws.ui.cursor_col >= text_col) return {input_field::date, ws.proj.date_text, text_col};
   return {};
 }
 
@@ -127,6 +124,8 @@ bool copy_allowed(workspace& ws, int o, int r) {
   return !is_blank_text(ws.proj.wall_text[o][wall_row ? row_wl_area : row_gl_area]);
 }
 
+std::string blanks(input_field field) { return std::string(static_cast<size_t>(rule_of(field).width), ' '); }
+
 }  // namespace
 
 void move_cursor(workspace& ws, int16_t row, int16_t col) {
@@ -135,19 +134,22 @@ void move_cursor(workspace& ws, int16_t row, int16_t col) {
   restore_cursor(ws);
 }
 
+// The CITY field and the place after its last character.
 bool on_city_field(workspace& ws) {
-  return ws.ui.cursor_row == 1 && ws.ui.cursor_col >= city_col && ws.ui.cursor_col <= 12;
+  return ws.ui.cursor_row == 1 && ws.ui.cursor_col >= city_col &&
+         ws.ui.cursor_col <= city_col + rule_of(input_field::city).width;
 }
 
+// The first key replaces the number and the site name behind it on the
+// screen; the key that fills the field accepts the city.
 void type_city_digit(workspace& ws, char ch) {
   ws.ui.results_stale = 1;
-  if (ws.ui.cursor_col == city_col) {
-    put_text(1, city_col, value, std::string(34, ' ').c_str());
-    std::memset(ws.proj.city_text, 0, sizeof ws.proj.city_text);
-  }
-  ws.proj.city_text[ws.ui.cursor_col - city_col] = ch;
+  const int position = ws.ui.cursor_col - city_col;
+  const entry_outcome outcome = enter_field_key(ws.proj, input_field::city, position, ch);
+  if (outcome == entry_outcome::refused) return;
+  if (position == 0) put_text(1, city_col, value, std::string(34, ' ').c_str());
   put_text(1, ws.ui.cursor_col, value, std::string(1, ch).c_str());
-  if (ws.ui.cursor_col == 11) {
+  if (outcome == entry_outcome::filled) {
     accept_city_then(ws, 2, code_col);
     return;
   }
@@ -155,17 +157,10 @@ void type_city_digit(workspace& ws, char ch) {
 }
 
 void type_text_char(workspace& ws, char ch) {
-  if (ws.ui.cursor_col > last_text_col) return;
   const header_text field = text_at_cursor(ws);
-  if (ws.ui.cursor_col == text_col) {
-    put_text(ws.ui.cursor_row, text_col, value, std::string(25, ' ').c_str());
-    std::memset(field.text, 0, field.capacity + 1);
-  }
-  const auto index = static_cast<size_t>(ws.ui.cursor_col - text_col);
-  // Typing after the end of the text (the cursor moved on with Right) fills
-  // the gap with blanks, so that the text is not cut there.
-  for (size_t i = std::strlen(field.text); i < index; ++i) field.text[i] = ' ';
-  field.text[index] = ch;
+  const int position = ws.ui.cursor_col - text_col;
+  if (field.text == nullptr || enter_field_key(ws.proj, field.field, position, ch) == entry_outcome::refused) return;
+  if (position == 0) put_text(ws.ui.cursor_row, text_col, value, blanks(field.field).c_str());
   put_text(ws.ui.cursor_row, ws.ui.cursor_col, value, std::string(1, ch).c_str());
   ws.ui.data_entered = 1;
   move_cursor(ws, ws.ui.cursor_row, static_cast<int16_t>(ws.ui.cursor_col + 1));
@@ -173,16 +168,13 @@ void type_text_char(workspace& ws, char ch) {
 
 void type_code(workspace& ws, char ch) {
   ws.ui.results_stale = 1;
-  const char letter = con::ascii::to_upper(ch);
-  if (letter == 'B' || letter == 'C' || letter == 'H') {
-    ws.proj.code_char = ch;
-    show_code_label(ws);
+  const entry_outcome outcome = choose_field_value(ws.proj, input_field::code, 0, ch);
+  show_code_label(ws);
+  if (outcome != entry_outcome::refused) {
     ws.ui.data_entered = 1;
     to_code_or_floor(ws);
     return;
   }
-  ws.proj.code_char = 0;
-  show_code_label(ws);
   move_cursor(ws, 2, code_col);
   wall_message(ws, "Illegal CODE:  Please enter H, C, or B.", con::colour::message);
 }
@@ -305,18 +297,13 @@ void header_arrow(workspace& ws, int16_t scan) {
 }
 
 void type_cell_char(workspace& ws, char ch) {
-  if (ws.ui.cell_offset == 6 || ws.ui.cell_offset == 0) return;
+  if (ws.ui.cell_offset == 6 || ws.ui.cell_offset == 0) return;  // between two cells
   if (ws.ui.results_shown) ws.ui.results_stale = 1;
   const int o = cell_orientation(ws);
   const int r = cell_row(ws);
-  char* cell = ws.proj.wall_text[o][r];
-  if (ws.ui.cell_offset == 1) {
-    std::memcpy(cell, "     ", cell_width + 1);
-    ws.proj.cell_flag[o][r] = 0;
-    show_cell(ws, o, r);
-  }
-  pad_cell(cell);
-  cell[ws.ui.cell_offset - 1] = ch;
+  const int position = ws.ui.cell_offset - 1;
+  if (enter_cell_key(ws.proj, o, r, position, ch) == entry_outcome::refused) return;
+  if (position == 0) put_text(ws.ui.cursor_row, cell_first_col(o), value, blanks(grid_field(r)).c_str());
   put_text(ws.ui.cursor_row, ws.ui.cursor_col, value, std::string(1, ch).c_str());
   ws.ui.data_entered = 1;
   move_cursor(ws, ws.ui.cursor_row, static_cast<int16_t>(ws.ui.cursor_col + 1));

@@ -36,11 +36,4 @@ const slab_piece slab_r_table[2 * slab_depths][slab_bands] = {
     {zero, fixed(4.0), fixed(4.0), fixed(4.0), fixed(6.0)},                    // vertical 48 in.
 };
 
-// Percentage of roof area in skylights, visible transmittance of the
-// skylight, roof, wall adjacent to and floor over unconditioned space, wall
-// below grade and slab insulation R.
-const other_field_range other_field_ranges[other_numeric_fields] = {
-    {5, 100}, {6, 1.0}, {11, 1.4}, {12, 1.4}, {13, 1.4}, {17, 100}, {18, 100},
-};
-
 }  // namespace envelope

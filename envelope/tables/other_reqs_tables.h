@@ -1,9 +1,6 @@
 // Tables of the other envelope requirements: the skylight maxima and the
-// slab insulation minima of the envelope standard, and the ranges accepted
-// in the numeric fields of the Other Requirements screen.
+// slab insulation minima of the envelope standard.
 #pragma once
-
-#include <cstdint>
 
 namespace envelope {
 
@@ -33,14 +30,5 @@ constexpr int slab_depths = 3;
 extern const slab_piece slab_r_table[2 * slab_depths][slab_bands];
 // Added to the minimum of a heated slab.
 inline constexpr double heated_slab_extra_r = 2.0;
-
-// Accepted range of a numeric Other Requirements field (from 0 up to `max`),
-// by the screen row of the field.
-struct other_field_range {
-  int16_t row;
-  double max;
-};
-constexpr int other_numeric_fields = 7;
-extern const other_field_range other_field_ranges[other_numeric_fields];
 
 }  // namespace envelope

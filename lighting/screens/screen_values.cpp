@@ -59,6 +59,11 @@ std::string first_chars(const char* text, size_t count) {
 
 const char* space_name(uint16_t space) { return space <= space_type_count + 1 ? sp_val[space] : ""; }
 
+// `v` with `places` decimals, right-aligned in `width` columns.
+std::string fixed_field(double v, int width, int places) {
+  return fit(fmt::format(FMT_COMPILE("{:>{}.{}f}"), v, width, places), width);
+}
+
 // ---- the MAIN SCREEN ----
 
 struct result_colours {
@@ -113,7 +118,7 @@ void main_inputs(workspace& ws) {
     const int16_t row = static_cast<int16_t>(slot + 1);
     put(row, 2, building_letter(ws.prj.building_type[slot]), value);
     put(row, 5, building_name(ws.prj.building_type[slot]), value);
-    put(row, 28, fit(fmt::format(FMT_COMPILE("{:>8.0f}"), ws.prj.gross_area[slot]), 8), value);
+    put(row, 28, fixed_field(ws.prj.gross_area[slot], 8, 0), value);
   }
   put(2, 50, con::left_aligned(ws.prj.date, 29), value);
   if (ws.prj.temp_yr_flag == code_set_orveca && orveca != 0) {
@@ -121,35 +126,28 @@ void main_inputs(workspace& ws) {
   } else if (ws.prj.temp_yr_flag <= code_set_orveca) {
     put(3, 49, code_set_caption[ws.prj.temp_yr_flag], value);
   }
-  put(5, 27, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.tot_gross), 9), label);
+  put(5, 27, fixed_field(ws.prj.tot_gross, 9, 0), label);
 }
 
 bool building_evaluated(workspace& ws) { return ws.prj.lba <= ws.prj.tot_gross && ws.prj.main_credit_error == 0; }
 
 void main_design_values(workspace& ws, const result_colours& c) {
-  put(7, 18, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.design_sum1), 9), or_value(c.pc));
-  put(7, 34, fit(fmt::format(FMT_COMPILE("{:>8.0f}"), ws.prj.lpcc_total), 8), label);
-  put(7, 46, fit(fmt::format(FMT_COMPILE("{:>8.0f}"), ws.prj.alp_total), 8), c.spc);
+  put(7, 18, fixed_field(ws.prj.design_sum1, 9, 0), or_value(c.pc));
+  put(7, 34, fixed_field(ws.prj.lpcc_total, 8, 0), label);
+  put(7, 46, fixed_field(ws.prj.alp_total, 8, 0), c.spc);
   const bool ratio = building_evaluated(ws) && ws.prj.tot_gross != 0.0;
-  put(7, 57, ratio ? fit(fmt::format(FMT_COMPILE("{:>9.3f}"), ws.prj.alp_total / ws.prj.tot_gross), 9) : "    0.000",
-      label);
-  put(8, 18, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.design_sum2), 9), or_value(c.exterior));
+  put(7, 57, ratio ? fixed_field(ws.prj.alp_total / ws.prj.tot_gross, 9, 3) : "    0.000", label);
+  put(8, 18, fixed_field(ws.prj.design_sum2, 9, 0), or_value(c.exterior));
 }
 
 void main_allowances(workspace& ws, const result_colours& c) {
-  put(12, 41, ws.prj.ulpa <= 0.0 ? "      NA" : fit(fmt::format(FMT_COMPILE("{:>8.3f}"), ws.prj.ulpa), 8), label);
-  put(13, 40,
-      ws.prj.ilpl <= 0.0 ? "       NA" : fit(fmt::format(FMT_COMPILE("{:>9.0f}"), std::floor(ws.prj.ilpl + 0.5)), 9),
-      c.pc);
+  put(12, 41, ws.prj.ulpa <= 0.0 ? "      NA" : fixed_field(ws.prj.ulpa, 8, 3), label);
+  put(13, 40, ws.prj.ilpl <= 0.0 ? "       NA" : fixed_field(std::floor(ws.prj.ilpl + 0.5), 9, 0), c.pc);
   const bool no_spaces = ws.prj.sum_area == 0.0 || ws.prj.tot_gross == 0.0;
-  put(16, 41, no_spaces ? "      NA" : fit(fmt::format(FMT_COMPILE("{:>8.3f}"), ws.prj.allow / ws.prj.tot_gross), 8),
-      label);
-  put(17, 40,
-      ws.prj.sum_area > 0.0 ? fit(fmt::format(FMT_COMPILE("{:>9.0f}"), std::floor(ws.prj.allow + 0.5)), 9)
-                            : "       NA",
-      c.spc);
+  put(16, 41, no_spaces ? "      NA" : fixed_field(ws.prj.allow / ws.prj.tot_gross, 8, 3), label);
+  put(17, 40, ws.prj.sum_area > 0.0 ? fixed_field(std::floor(ws.prj.allow + 0.5), 9, 0) : "       NA", c.spc);
   if (ws.prj.sum_ext > 0.0) {
-    put(20, 41, fit(fmt::format(FMT_COMPILE("{:>8.0f}"), ws.prj.sum_ext), 8), c.exterior);
+    put(20, 41, fixed_field(ws.prj.sum_ext, 8, 0), c.exterior);
   } else {
     put(20, 41, "      NA", label);
   }
@@ -195,7 +193,7 @@ std::string dimensions(const space_record& r) {
 
 // `v` with `places` decimals in `width` columns, or blanks when it is 0.
 std::string number_or_blank(double v, int width, int places) {
-  return v == 0.0 ? blanks(width) : fit(fmt::format(FMT_COMPILE("{:>{}.{}f}"), v, width, places), width);
+  return v == 0.0 ? blanks(width) : fixed_field(v, width, places);
 }
 
 void space_line(const space_record& r) {
@@ -210,11 +208,11 @@ void space_line(const space_record& r) {
   out(line, value);
   out(vertical, label);
   if (r.part_space == line_complete) {
-    std::string results = fit(fmt::format(FMT_COMPILE("{:>5.2f}"), r.af), 5);
-    results += fit(fmt::format(FMT_COMPILE("{:>6.2f}"), r.upd), 6);
-    results += fit(fmt::format(FMT_COMPILE("{:>6.2f}"), r.pb), 6);
-    results += fit(fmt::format(FMT_COMPILE("{:>8.0f}"), r.lpb), 8);
-    results += fit(fmt::format(FMT_COMPILE("{:>9.0f}"), r.totlpb), 9);
+    std::string results = fixed_field(r.af, 5, 2);
+    results += fixed_field(r.upd, 6, 2);
+    results += fixed_field(r.pb, 6, 2);
+    results += fixed_field(r.lpb, 8, 0);
+    results += fixed_field(r.totlpb, 9, 0);
     out(results + "\n", value);
   } else {
     out(blanks(34) + "\n", value);
@@ -318,8 +316,7 @@ void print_ext_record(workspace& ws, int index) {
   }
   out(line, value);
   out(vertical + " ", label);
-  out((e.part_rec == line_complete ? fit(fmt::format(FMT_COMPILE("{:>14.2f}"), e.watts), 14) : blanks(14)) + "\n",
-      value);
+  out((e.part_rec == line_complete ? fixed_field(e.watts, 14, 2) : blanks(14)) + "\n", value);
   con::_displaycursor(shown);
 }
 

@@ -1,9 +1,11 @@
 #include "lighting/app/batch_figures.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "console/screen/cp437.h"
-#include "console/text/format.h"
 #include "console/text/lines.h"
 #include "lighting/engine/edition.h"
 #include "lighting/engine/message_numbers.h"
@@ -146,7 +148,7 @@ std::vector<std::string> summary_titles() {
 
 std::vector<std::string> summary_columns(const project& prj) {
   return {code_set_name(prj),
-          con::format("%.0f", prj.tot_gross),
+          fmt::format(FMT_COMPILE("{:.0f}"), prj.tot_gross),
           verdict_word(prescriptive_passes(prj)),
           verdict_word(system_performance_passes(prj)),
           verdict_word(prj.verdicts.cntrl_flag_pass == 1),

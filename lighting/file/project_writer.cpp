@@ -6,7 +6,6 @@
 #include <span>
 
 #include "console/text/columns.h"
-#include "console/text/format.h"
 #include "console/text/textfile.h"
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/control_codes.h"
@@ -101,8 +100,8 @@ void write_file_header(con::Columns& out) {
 }
 
 void write_first_screen(const project& prj, con::Columns& out) {
-  out.text(con::format("%s %-30s \n", "BUILDING", prj.building_descrip));
-  out.text(con::format("    DATE %-30s  %10s\n", prj.date, file_version_text(prj)));
+  out.text("BUILDING ").left(prj.building_descrip, 30).blank().end_line();
+  out.text("    DATE ").left(prj.date, 30).blank(2).right(file_version_text(prj), 10).end_line();
   line(out);
   line(out, "BUILDING TYPE                             AREA");
   for (int slot = 1; slot <= 3; ++slot) {
@@ -110,20 +109,20 @@ void write_first_screen(const project& prj, con::Columns& out) {
     if (type == 0 || type > building_type_count)
       out.text(" NA                               ");
     else
-      out.text(con::format("  %c %30.29s", static_cast<char>('A' + type - 1), building_string[type - 1]));
-    out.text(con::format("  %11.0lf sq ft\n", prj.gross_area[slot]));
+      out.blank(2).character(static_cast<char>('A' + type - 1)).blank().right(building_string[type - 1], 30, 29);
+    out.blank(2).fixed(prj.gross_area[slot], 11, 0).text(" sq ft").end_line();
   }
   line(out, "                                    -----------");
-  out.text(con::format("%35s %11.0lf Gross sq ft\n", "", prj.tot_gross));
+  out.blank(36).fixed(prj.tot_gross, 11, 0).text(" Gross sq ft").end_line();
   line(out);
   line(out, "BUILDING DESIGN:       CLP     -     LPCC   =      ALP     W/Gross sq ft");
-  out.text(
-      con::format("  INTERIOR        %8.0f W   - %8.0f W = %8.0f W", prj.design_sum1, prj.lpcc_total, prj.alp_total));
+  out.text("  INTERIOR        ").fixed(prj.design_sum1, 8, 0).text(" W   - ").fixed(prj.lpcc_total, 8, 0);
+  out.text(" W = ").fixed(prj.alp_total, 8, 0).text(" W");
   if (prj.tot_gross == 0.0)
     line(out, "      0.000");
   else
-    out.text(con::format("  %9.3lf\n", prj.alp_total / prj.tot_gross));
-  out.text(con::format("  EXTERIOR      %9.0f  W\n", prj.design_sum2));
+    out.blank(2).fixed(prj.alp_total / prj.tot_gross, 9, 3).end_line();
+  out.text("  EXTERIOR      ").fixed(prj.design_sum2, 9, 0).text("  W").end_line();
   rule(out, 74);
   line(out);
   line(out, " PRESCRIPTIVE CRITERIA");
@@ -135,9 +134,9 @@ void write_first_screen(const project& prj, con::Columns& out) {
   if (prj.tot_gross == 0.0)
     out.text("    0.000");
   else
-    out.text(con::format("%8.3lf", prj.allow / prj.tot_gross));
+    out.fixed(prj.allow / prj.tot_gross, 8, 3);
   line(out, " W/Gross sq ft");
-  out.text(con::format("   Interior Lighting Power Allowance       %8.0lf W\n", prj.allow));
+  out.text("   Interior Lighting Power Allowance       ").fixed(prj.allow, 8, 0).text(" W").end_line();
   line(out);
   line(out, " EXTERIOR LIGHTING CRITERIA");
   allowance_line(out, "   Exterior Lighting Power Allowance       ", 0, prj.sum_ext, " W");
@@ -147,9 +146,9 @@ void write_first_screen(const project& prj, con::Columns& out) {
                                          "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
   const int verdict =
       prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
-  out.text(con::format("%s       %s       %s\n",
-                       prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ", interior[verdict],
-                       prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS "));
+  out.text(prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ").blank(7);
+  out.text(interior[verdict]).blank(7);
+  line(out, prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
   rule(out, 75, '*');
   line(out);
 }
@@ -282,7 +281,7 @@ void write_project_text(const project& prj, con::Columns& out, std::span<const s
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_1(out, rec);
   rule(out, 87);
-  out.text(con::format("                     Total Designated Area %7.0f\n", prj.sum_area));
+  out.text("                     Total Designated Area ").fixed(prj.sum_area, 7, 0).end_line();
   write_screen2_header(out);
   for (const space_record& rec : spaces_in_use)
     if (is_written(rec)) write_a_record_2(out, rec);

@@ -1,5 +1,8 @@
 #include "lighting/screens/code_list_popups.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,7 +11,7 @@
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "lighting/engine/line_calculations.h"
 #include "lighting/engine/project.h"
 #include "lighting/engine/project_reset.h"
@@ -112,7 +115,7 @@ void control_list(int16_t& tmpcode, char value) {
   write_at(8, 3, "Type       Credit");
   write_at(9, 3, rule(17));
   for (int16_t r = 0; r < control_code_rows; ++r)
-    write_at(static_cast<int16_t>(10 + r), 4, con::format("%15s", control_code[r]));
+    write_at(static_cast<int16_t>(10 + r), 4, con::right_aligned(control_code[r], 15));
   int16_t num = 1, lin = 10;
   for (;;) {
     con::_settextposition(lin, 4);
@@ -140,7 +143,8 @@ int16_t area_code_list(uint16_t& tmpcode) {
   write_at(6, 11, "Code                 Description                  Move");
   write_at(7, 11, rule(57));
   for (int16_t code = 1; code <= exterior_code_count; ++code)
-    write_at(static_cast<int16_t>(7 + code), 12, con::format("%2d   %50s", code, extscr_val[code]));
+    write_at(static_cast<int16_t>(7 + code), 12,
+             fmt::format(FMT_COMPILE("{:>2}   "), code) + con::right_aligned(extscr_val[code], 50));
   int16_t num = 1, lin = 8;
   for (;;) {
     con::_settextposition(lin, 11);
@@ -158,8 +162,9 @@ void building_list(int16_t row, int16_t col, uint16_t& tmpcode) {
   write_at(static_cast<int16_t>(row + 2), 41, "Types        Description         Move");
   write_at(static_cast<int16_t>(row + 3), 41, rule(37));
   for (int16_t type = 1; type <= building_type_count; ++type)
-    write_at(static_cast<int16_t>(8 + type), 42, con::format("%c   %s", 'A' + type - 1, building_string[type - 1]));
-  write_at(20, 42, con::format("%c   %s", 'N', "NA"));
+    write_at(static_cast<int16_t>(8 + type), 42,
+             std::string{static_cast<char>('A' + type - 1)} + "   " + building_string[type - 1]);
+  write_at(20, 42, "N   NA");
   constexpr int16_t entries = building_type_count + 1;
   int16_t num = 1, lin = 9;
   for (;;) {

@@ -1,12 +1,15 @@
 #include "lighting/screens/credit_popup.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <cstring>
 #include <string>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/control_credit.h"
 #include "lighting/engine/field_rules.h"
@@ -20,7 +23,6 @@ namespace lighting {
 
 namespace {
 
-using con::format;
 using con::colour::message;
 using con::colour::white;
 
@@ -35,7 +37,7 @@ struct layout {
   bool orveca;
   int16_t width, last_row;
   int16_t title_col;
-  const char* heading;
+  const char* heading;  // followed by the LPB of one space
   const char* columns;
   int16_t total_row, total_col;
   int16_t message_row, message_col;
@@ -46,7 +48,7 @@ const layout zan_layout{false,
                         39,
                         13,
                         14,
-                        "DS=Daylight Sensor  LPB/SPACE=%6.0lf",
+                        "DS=Daylight Sensor  LPB/SPACE=",
                         "CONTROL STRATEGY         FLUOR WATTS",
                         11,
                         25,
@@ -58,7 +60,7 @@ const layout orveca_layout{true,
                            72,
                            17,
                            30,
-                           "DS = Daylight Sensor                           LPB PER SPACE = %6.0lf",
+                           "DS = Daylight Sensor                           LPB PER SPACE = ",
                            "CONTROL STRATEGY               WATTS   CONTROL STRATEGY         WATTS",
                            16,
                            58,
@@ -69,26 +71,27 @@ const layout orveca_layout{true,
 
 const char* const press_f10 = "          PRESS F10 TO EXIT";
 
-std::string watts_text(int64_t watts) { return fit(format("%8lld", static_cast<long long>(watts)), 8); }
+std::string watts_text(int64_t watts) { return fit(fmt::format(FMT_COMPILE("{:>8}"), watts), 8); }
 
 int slot_of(int16_t row, int16_t col) { return row - first_row + (col > 45 ? right_half_first : 0); }
 
-std::string strategy_name(int k, size_t width) { return std::string(controls_text[k], width); }
+// The first `width` characters of strategy `k`, padded to `width`.
+std::string strategy_name(int k, size_t width) { return con::right_aligned(controls_text[k], width, width); }
 
 void fill_cntrl_menu(workspace& ws, const layout& l, const control_watts_record& watts) {
   if (!l.orveca) {
     for (int k = 0; k < zan_strategy_count; ++k) {
       const int16_t row = static_cast<int16_t>(first_row + k);
-      put(row, 3, format("%25s", strategy_name(k, 25).c_str()), message);
+      put(row, 3, strategy_name(k, 25), message);
       put(row, left_cell, row == zan_timer_row ? "      NA" : watts_text(watts.cntrl_arr[k]), message);
     }
   } else {
     for (int k = 0; k < right_half_first; ++k) {
       const int16_t row = static_cast<int16_t>(first_row + k);
-      put(row, 3, format("%25s", strategy_name(k, 25).c_str()), message);
+      put(row, 3, strategy_name(k, 25), message);
       put(row, left_cell, watts_text(watts.cntrl_arr[k]), message);
       const int right = right_half_first + k;
-      put(row, 43, format("%18s", strategy_name(right, 18).c_str()), message);
+      put(row, 43, strategy_name(right, 18), message);
       if (right < orveca_strategy_count) put(row, right_cell, watts_text(watts.cntrl_arr[right]), message);
     }
   }
@@ -121,7 +124,7 @@ struct popup {
     copy.cntrl_arr[static_cast<size_t>(slot_of(row, col))] = v;
   }
 
-  void show_cell() const { put(row, col, typed.empty() ? "       0" : format("%8s", typed.c_str()), message); }
+  void show_cell() const { put(row, col, typed.empty() ? "       0" : con::right_aligned(typed, 8), message); }
 
   // The sum against the LPB of one space; message 17 when it is exceeded.
   bool within_lpb() const {
@@ -133,7 +136,7 @@ struct popup {
     }
     // Blanks over an earlier message, inside the frame of either layout.
     const int inside = l.width - 2 < 51 ? l.width - 2 : 51;
-    put(l.message_row, 3, format("%-*s", inside, press_f10), white);
+    put(l.message_row, 3, con::left_aligned(press_f10, static_cast<size_t>(inside)), white);
     return true;
   }
 
@@ -184,7 +187,7 @@ void draw_popup(workspace& ws, const layout& l, const space_record& line, const 
   con::DrawInOnePiece one_piece;
   draw_window(2, 2, static_cast<int16_t>(l.width - 1), static_cast<int16_t>(l.last_row - 2));
   put(2, l.title_col, "Control Credits", message);
-  put(3, 3, format(l.heading, line.lpb), white);
+  put(3, 3, l.heading + fmt::format(FMT_COMPILE("{:>6.0f}"), line.lpb), white);
   put(4, 3, l.columns, message);
   fill_cntrl_menu(ws, l, copy);
 }

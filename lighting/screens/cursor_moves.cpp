@@ -1,12 +1,14 @@
 #include "lighting/screens/cursor_moves.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
-#include "console/text/format.h"
 #include "lighting/engine/control_credit.h"
 #include "lighting/engine/line_calculations.h"
 #include "lighting/engine/message_numbers.h"
@@ -160,9 +162,9 @@ uint16_t next_column(workspace& ws, uint16_t x, int step) {
 
 void show_half_dimensions(workspace& ws, const space_record& r) {
   if ((r.dim1 == 0) == (r.dim2 == 0)) return;
-  std::string dims = r.dim1 == 0 ? blanks(5) : fit(con::format("%5d", r.dim1), 5);
+  std::string dims = r.dim1 == 0 ? blanks(5) : fit(fmt::format(FMT_COMPILE("{:>5}"), r.dim1), 5);
   dims += " X";
-  if (r.dim2 != 0) dims += fit(con::format("%4d", r.dim2), 4);
+  if (r.dim2 != 0) dims += fit(fmt::format(FMT_COMPILE("{:>4}"), r.dim2), 4);
   put(static_cast<int16_t>(ws.ui.y), 10, dims, con::colour::value);
 }
 

@@ -1,5 +1,8 @@
 #include "lighting/screens/screen_values.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -7,7 +10,7 @@
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "lighting/engine/control_codes.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/line_calculations.h"
@@ -23,7 +26,6 @@ namespace lighting {
 
 namespace {
 
-using con::format;
 using con::colour::label;
 using con::colour::value;
 
@@ -56,6 +58,11 @@ std::string first_chars(const char* text, size_t count) {
 }
 
 const char* space_name(uint16_t space) { return space <= space_type_count + 1 ? sp_val[space] : ""; }
+
+// `v` with `places` decimals, right-aligned in `width` columns.
+std::string fixed_field(double v, int width, int places) {
+  return fit(fmt::format(FMT_COMPILE("{:>{}.{}f}"), v, width, places), width);
+}
 
 // ---- the MAIN SCREEN ----
 
@@ -97,50 +104,50 @@ int16_t or_value(int16_t colour) { return colour == label ? value : colour; }
 
 std::string building_letter(uint16_t type) {
   if (type == 0 || type > building_type_count) return "NA";
-  return format("%c ", static_cast<char>('A' + type - 1));
+  return {static_cast<char>('A' + type - 1), ' '};
 }
 
 std::string building_name(uint16_t type) {
   if (type == 0 || type > building_type_count) return blanks(21);
-  return format("%18s", first_chars(building_string[type - 1], 21).c_str());
+  return con::right_aligned(first_chars(building_string[type - 1], 21), 18);
 }
 
 void main_inputs(workspace& ws) {
-  put(1, 50, format("%-29s", ws.prj.building_descrip), value);
+  put(1, 50, con::left_aligned(ws.prj.building_descrip, 29), value);
   for (int slot = 1; slot <= 3; ++slot) {
     const int16_t row = static_cast<int16_t>(slot + 1);
     put(row, 2, building_letter(ws.prj.building_type[slot]), value);
     put(row, 5, building_name(ws.prj.building_type[slot]), value);
-    put(row, 28, fit(format("%8.0lf", ws.prj.gross_area[slot]), 8), value);
+    put(row, 28, fixed_field(ws.prj.gross_area[slot], 8, 0), value);
   }
-  put(2, 50, format("%-29s", ws.prj.date), value);
+  put(2, 50, con::left_aligned(ws.prj.date, 29), value);
   if (ws.prj.temp_yr_flag == code_set_orveca && orveca != 0) {
     put(3, 49, " ORVECA VORLAN Version 2.4.2", label);
   } else if (ws.prj.temp_yr_flag <= code_set_orveca) {
     put(3, 49, code_set_caption[ws.prj.temp_yr_flag], value);
   }
-  put(5, 27, fit(format("%9.0lf", ws.prj.tot_gross), 9), label);
+  put(5, 27, fixed_field(ws.prj.tot_gross, 9, 0), label);
 }
 
 bool building_evaluated(workspace& ws) { return ws.prj.lba <= ws.prj.tot_gross && ws.prj.main_credit_error == 0; }
 
 void main_design_values(workspace& ws, const result_colours& c) {
-  put(7, 18, fit(format("%9.0lf", ws.prj.design_sum1), 9), or_value(c.pc));
-  put(7, 34, fit(format("%8.0lf", ws.prj.lpcc_total), 8), label);
-  put(7, 46, fit(format("%8.0lf", ws.prj.alp_total), 8), c.spc);
+  put(7, 18, fixed_field(ws.prj.design_sum1, 9, 0), or_value(c.pc));
+  put(7, 34, fixed_field(ws.prj.lpcc_total, 8, 0), label);
+  put(7, 46, fixed_field(ws.prj.alp_total, 8, 0), c.spc);
   const bool ratio = building_evaluated(ws) && ws.prj.tot_gross != 0.0;
-  put(7, 57, ratio ? fit(format("%9.3lf", ws.prj.alp_total / ws.prj.tot_gross), 9) : "    0.000", label);
-  put(8, 18, fit(format("%9.0lf", ws.prj.design_sum2), 9), or_value(c.exterior));
+  put(7, 57, ratio ? fixed_field(ws.prj.alp_total / ws.prj.tot_gross, 9, 3) : "    0.000", label);
+  put(8, 18, fixed_field(ws.prj.design_sum2, 9, 0), or_value(c.exterior));
 }
 
 void main_allowances(workspace& ws, const result_colours& c) {
-  put(12, 41, ws.prj.ulpa <= 0.0 ? "      NA" : fit(format("%8.3lf", ws.prj.ulpa), 8), label);
-  put(13, 40, ws.prj.ilpl <= 0.0 ? "       NA" : fit(format("%9.0lf", std::floor(ws.prj.ilpl + 0.5)), 9), c.pc);
+  put(12, 41, ws.prj.ulpa <= 0.0 ? "      NA" : fixed_field(ws.prj.ulpa, 8, 3), label);
+  put(13, 40, ws.prj.ilpl <= 0.0 ? "       NA" : fixed_field(std::floor(ws.prj.ilpl + 0.5), 9, 0), c.pc);
   const bool no_spaces = ws.prj.sum_area == 0.0 || ws.prj.tot_gross == 0.0;
-  put(16, 41, no_spaces ? "      NA" : fit(format("%8.3lf", ws.prj.allow / ws.prj.tot_gross), 8), label);
-  put(17, 40, ws.prj.sum_area > 0.0 ? fit(format("%9.0lf", std::floor(ws.prj.allow + 0.5)), 9) : "       NA", c.spc);
+  put(16, 41, no_spaces ? "      NA" : fixed_field(ws.prj.allow / ws.prj.tot_gross, 8, 3), label);
+  put(17, 40, ws.prj.sum_area > 0.0 ? fixed_field(std::floor(ws.prj.allow + 0.5), 9, 0) : "       NA", c.spc);
   if (ws.prj.sum_ext > 0.0) {
-    put(20, 41, fit(format("%8.0lf", ws.prj.sum_ext), 8), c.exterior);
+    put(20, 41, fixed_field(ws.prj.sum_ext, 8, 0), c.exterior);
   } else {
     put(20, 41, "      NA", label);
   }
@@ -174,69 +181,73 @@ void space_totals(workspace& ws) {
   }
   const float gross = static_cast<float>(ws.prj.gross_area[1]) + static_cast<float>(ws.prj.gross_area[2]) +
                       static_cast<float>(ws.prj.gross_area[3]);
-  put(2, 13, fit(format("%-7.0f", ws.prj.sum_area), 8), con::colour::list_title);
+  put(2, 13, fit(fmt::format(FMT_COMPILE("{:<7.0f}"), ws.prj.sum_area), 8), con::colour::list_title);
   const int16_t colour = ws.prj.sum_area > gross ? con::colour::fails : con::colour::passes;
-  put(2, 33, fit(format("%-7.0f", gross - ws.prj.sum_area), 8), colour);
+  put(2, 33, fit(fmt::format(FMT_COMPILE("{:<7.0f}"), gross - ws.prj.sum_area), 8), colour);
 }
 
 std::string dimensions(const space_record& r) {
   if (r.dim1 == 0 || r.dim2 == 0) return blanks(11);
-  return fit(format("%5d X%4d", r.dim1, r.dim2), 11);
+  return fit(fmt::format(FMT_COMPILE("{:>5} X{:>4}"), r.dim1, r.dim2), 11);
 }
 
-std::string number_or_blank(double v, const char* fmt, int width) {
-  return v == 0.0 ? blanks(width) : fit(format(fmt, v), width);
+// `v` with `places` decimals in `width` columns, or blanks when it is 0.
+std::string number_or_blank(double v, int width, int places) {
+  return v == 0.0 ? blanks(width) : fixed_field(v, width, places);
 }
 
 void space_line(const space_record& r) {
-  std::string line = format("%4s", r.space_num);
-  line += r.space == 0 ? blanks(5) : fit(format("%5d", r.space), 5);
+  std::string line = con::right_aligned(r.space_num, 4);
+  line += r.space == 0 ? blanks(5) : fit(fmt::format(FMT_COMPILE("{:>5}"), r.space), 5);
   line += dimensions(r);
-  line += number_or_blank(r.area, "%8.0lf", 8);
-  line += number_or_blank(r.clght, "%7.1lf", 7);
+  line += number_or_blank(r.area, 8, 0);
+  line += number_or_blank(r.clght, 7, 1);
   const bool spaces = r.part_space == line_complete || (r.part_space == line_incomplete && r.idnum != 0);
-  line += spaces ? fit(format("%7d", r.idnum), 7) : blanks(7);
+  line += spaces ? fit(fmt::format(FMT_COMPILE("{:>7}"), r.idnum), 7) : blanks(7);
   line += "  ";
   out(line, value);
   out(vertical, label);
   if (r.part_space == line_complete) {
-    std::string results = fit(format("%5.2lf", r.af), 5);
-    results += fit(format("%6.2lf", r.upd), 6);
-    results += fit(format("%6.2lf", r.pb), 6);
-    results += fit(format("%8.0lf", r.lpb), 8);
-    results += fit(format("%9.0lf", r.totlpb), 9);
+    std::string results = fixed_field(r.af, 5, 2);
+    results += fixed_field(r.upd, 6, 2);
+    results += fixed_field(r.pb, 6, 2);
+    results += fixed_field(r.lpb, 8, 0);
+    results += fixed_field(r.totlpb, 9, 0);
     out(results + "\n", value);
   } else {
     out(blanks(34) + "\n", value);
   }
 }
 
-std::string count_or_blank(int16_t count, const char* fmt) {
-  return count < 0 ? blanks(6) : fit(format(fmt, count), 6);
+// `count` in the six columns of `layout` (a compiled format), or blanks
+// when it is not entered.
+template <typename Layout>
+std::string count_or_blank(int16_t count, const Layout& layout) {
+  return count < 0 ? blanks(6) : fit(fmt::format(layout, count), 6);
 }
 
 void controls_line(workspace& ws, int index) {
   const space_record& r = ws.prj.data_record[static_cast<size_t>(index)];
-  std::string head = format("%4s", r.space_num);
-  head += r.space == 0 ? blanks(13) : format(" %-12s", first_chars(space_name(r.space), 10).c_str());
+  std::string head = con::right_aligned(r.space_num, 4);
+  head += r.space == 0 ? blanks(13) : " " + con::left_aligned(first_chars(space_name(r.space), 10), 12);
   out(head, value);
   out(vertical, label);
   const double credit = r.control_watts ? static_cast<double>(r.control_watts->total_credit) : 0.0;
-  out(fit(format(" %6.0lf ", credit), 8), value);
+  out(fit(fmt::format(FMT_COMPILE(" {:>6.0f} "), credit), 8), value);
   const bool shown = r.part_cntrl != line_blank && r.space != 0;
   if (shown) {
-    out(r.tasks < 0 ? blanks(6) : fit(format(" %3d  ", r.tasks), 6), value);
+    out(r.tasks < 0 ? blanks(6) : fit(fmt::format(FMT_COMPILE(" {:>3}  "), r.tasks), 6), value);
     print_code(r.code1);
-    out(count_or_blank(r.num_cntrl1, " %2d   "), value);
+    out(count_or_blank(r.num_cntrl1, FMT_COMPILE(" {:>2}   ")), value);
     print_code(r.code2);
-    out(count_or_blank(r.num_cntrl2, "  %2d  "), value);
+    out(count_or_blank(r.num_cntrl2, FMT_COMPILE("  {:>2}  ")), value);
   } else {
     out(blanks(36), value);
   }
   out(vertical, label);
   if (shown) {
-    std::string points = r.tasks == -1 ? blanks(9) : fit(format(" %5u   ", r.totinst), 9);
-    points += fit(format("%5u", r.totreqd), 5);
+    std::string points = r.tasks == -1 ? blanks(9) : fit(fmt::format(FMT_COMPILE(" {:>5}   "), r.totinst), 9);
+    points += fit(fmt::format(FMT_COMPILE("{:>5}"), r.totreqd), 5);
     out(points + "\n", value);
   } else {
     out(blanks(14) + "\n", value);
@@ -293,11 +304,11 @@ void print_ext_record(workspace& ws, int index) {
   if (e.acode == 0) {
     line = blanks(45);
   } else {
-    line = fit(format("%3d   ", e.acode), 6);
+    line = fit(fmt::format(FMT_COMPILE("{:>3}   "), e.acode), 6);
     const char* text = e.acode <= exterior_code_count ? extscr_val[e.acode] : "";
-    line += format("%37s  ", first_chars(text, 37).c_str());
+    line += con::right_aligned(first_chars(text, 37), 37) + "  ";
   }
-  line += number_or_blank(e.alength, "%12.2lf", 12);
+  line += number_or_blank(e.alength, 12, 2);
   if (e.acode == 0) {
     line += blanks(5);
   } else {
@@ -305,7 +316,7 @@ void print_ext_record(workspace& ws, int index) {
   }
   out(line, value);
   out(vertical + " ", label);
-  out((e.part_rec == line_complete ? fit(format("%14.2lf", e.watts), 14) : blanks(14)) + "\n", value);
+  out((e.part_rec == line_complete ? fixed_field(e.watts, 14, 2) : blanks(14)) + "\n", value);
   con::_displaycursor(shown);
 }
 
@@ -354,7 +365,7 @@ void print_space_type(workspace& ws) {
   const int16_t colour = con::_gettextcolor();
   put(1, 23, blanks(32), colour);
   const std::string name = first_chars(space_name(ws.prj.current_space().space), 31);
-  put(1, 23, format("%-31s", name.c_str()), colour);
+  put(1, 23, con::left_aligned(name, 31), colour);
   con::_settextposition(at.row, at.col);
 }
 

@@ -1,12 +1,15 @@
 #include "lighting/screens/space_type_list.h"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/project.h"
 #include "lighting/screens/popup.h"
@@ -35,14 +38,14 @@ bool last_of_catalogue(int16_t s, int16_t d) { return s == category_count && d =
 
 void title_line(int16_t row, int16_t s) {
   write_at(row, 22, std::string(56, ' '));
-  write_at(row, 22, con::format("%-45s", spaces[s].category));
+  write_at(row, 22, con::left_aligned(spaces[s].category, 45));
 }
 
 void entry_line(workspace& ws, int16_t row, int16_t s, int16_t d) {
   const uint16_t code = code_at(s, d);
   write_at(row, 22, std::string(56, ' '));
-  write_at(row, 22, con::format(" %3d  %-41s", code, sp_val[code]));
-  write_at(row, 65, con::format("%6.2lf", upd_table(ws.prj.temp_yr_flag)[code]));
+  write_at(row, 22, fmt::format(FMT_COMPILE(" {:>3}  "), code) + con::left_aligned(sp_val[code], 41));
+  write_at(row, 65, fmt::format(FMT_COMPILE("{:>6.2f}"), upd_table(ws.prj.temp_yr_flag)[code]));
 }
 
 // The entry after (s, d), from a category's last to the next one's first;

@@ -1,5 +1,6 @@
 // Prints the reports (as Save writes them) of a seeded set of generated
-// lighting projects, each in the three code sets, to standard output.
+// lighting projects, each in the three code sets, and then the code lists
+// of both years, to standard output.
 //   lighting_reports [PROJECTS]
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "lighting/engine/line_calculations.h"
 #include "lighting/engine/project.h"
 #include "lighting/engine/project_reset.h"
+#include "lighting/file/code_lists.h"
 #include "lighting/file/project_writer.h"
 #include "tests/report_bytes/random_texts.h"
 
@@ -83,6 +85,11 @@ int main(int argc, char** argv) {
       std::printf("==== project %d, code set %d\n", n, set);
       std::fwrite(text.data(), 1, text.size(), stdout);
     }
+  }
+  for (int year : {8, code_list_1993}) {
+    const std::string text = code_list_text(year);
+    std::printf("==== code list %d\n", year);
+    std::fwrite(text.data(), 1, text.size(), stdout);
   }
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "console/text/cli.h"
 
 #include <fcntl.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -17,7 +19,6 @@
 #include "console/text/ascii.h"
 #include "console/text/file_error.h"
 #include "console/text/find_file.h"
-#include "console/text/format.h"
 #include "console/text/ordered_pool.h"
 #include "console/text/utf8.h"
 
@@ -209,10 +210,11 @@ class SummaryTable {
     for (const row& r : rows_) widen(widths, r.unreadable ? std::vector<std::string>{r.cells[0]} : r.cells);
     std::string out = line_of(widths, header_);
     for (const row& r : rows_) out += line_of(widths, r.cells);
-    append_format(out, "%zu %s: %zu pass, %zu fail, %zu cannot be reported\n", rows_.size(),
-                  rows_.size() == 1 ? "file" : "files", counts_[static_cast<int>(FileReport::Outcome::passes)],
-                  counts_[static_cast<int>(FileReport::Outcome::fails)],
-                  counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{} {}: {} pass, {} fail, {} cannot be reported\n"),
+                   rows_.size(), rows_.size() == 1 ? "file" : "files",
+                   counts_[static_cast<int>(FileReport::Outcome::passes)],
+                   counts_[static_cast<int>(FileReport::Outcome::fails)],
+                   counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
     return out;
   }
 
@@ -430,7 +432,7 @@ std::string printable_name(std::string_view name) {
   for (size_t at = 0; at < name.size();) {
     const size_t length = utf8_length(name.substr(at));
     if (length == 0) {
-      append_format(out, "\\x%02X", static_cast<unsigned char>(name[at]));
+      fmt::format_to(std::back_inserter(out), FMT_COMPILE("\\x{:02X}"), static_cast<unsigned char>(name[at]));
       ++at;
       continue;
     }

@@ -1,10 +1,11 @@
 // Loading project files: round trips, the older layouts and bad files.
+#include <fmt/compile.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "console/text/format.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/file/field_text.h"
@@ -28,20 +29,23 @@ using lighting_test::the_project;
 // Every input field of the project, as text, to compare two projects.
 std::string inputs() {
   std::string out;
-  con::append_format(out, "%d|%s|%s|%.17g|%.17g\n", the_project().temp_yr_flag, the_project().building_descrip,
-                     the_project().date, the_project().design_sum1, the_project().design_sum2);
-  for (int slot = 1; slot <= 3; ++slot)
-    con::append_format(out, "%d %.17g\n", the_project().building_type[slot], the_project().gross_area[slot]);
-  for (int n = 1; n <= the_project().record_counter; ++n) {
-    const space_record& r = line(the_project(), n);
-    con::append_format(out, "[%s] %d %d %d %.17g %.17g %d %d %c %d %c %d", r.space_num, r.space, r.dim1, r.dim2, r.area,
-                       r.clght, r.idnum, r.tasks, r.code1, r.num_cntrl1, r.code2, r.num_cntrl2);
+  const auto put = [&out](auto format, const auto&... values) {
+    fmt::format_to(std::back_inserter(out), format, values...);
+  };
+  project& p = the_project();
+  put(FMT_COMPILE("{}|{}|{}|{:.17g}|{:.17g}\n"), p.temp_yr_flag, p.building_descrip, p.date, p.design_sum1,
+      p.design_sum2);
+  for (int slot = 1; slot <= 3; ++slot) put(FMT_COMPILE("{} {:.17g}\n"), p.building_type[slot], p.gross_area[slot]);
+  for (int n = 1; n <= p.record_counter; ++n) {
+    const space_record& r = line(p, n);
+    put(FMT_COMPILE("[{}] {} {} {} {:.17g} {:.17g} {} {} {} {} {} {}"), r.space_num, r.space, r.dim1, r.dim2, r.area,
+        r.clght, r.idnum, r.tasks, r.code1, r.num_cntrl1, r.code2, r.num_cntrl2);
     if (r.control_watts)
-      for (int32_t w : r.control_watts->cntrl_arr) con::append_format(out, " %d", w);
+      for (int32_t w : r.control_watts->cntrl_arr) put(FMT_COMPILE(" {}"), w);
     out += '\n';
   }
-  for (int n = 1; n <= the_project().area_counter; ++n)
-    con::append_format(out, "%d %.17g\n", ext_line(the_project(), n).acode, ext_line(the_project(), n).alength);
+  for (int n = 1; n <= p.area_counter; ++n)
+    put(FMT_COMPILE("{} {:.17g}\n"), ext_line(p, n).acode, ext_line(p, n).alength);
   return out;
 }
 

@@ -1,11 +1,11 @@
 // The space type list over the whole catalogue: whatever the moves, the
 // entry under the cursor is the current one, and the cursor stays on the
 // rows that hold entries.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/text/format.h"
 #include "lighting/engine/edition.h"
 #include "lighting/engine/project.h"
 #include "lighting/screens/field_help.h"
@@ -58,7 +58,7 @@ TEST(SpaceTypeList, PagingLandsOnAnEntryWithItsTitleAbove) {
     for (int way : {1, 0}) {
       for (int n = 0; n < 14; ++n) {
         page_it(ws(), s, d, lin, static_cast<int16_t>(way));
-        expect_cursor_on(s, d, lin, con::format("way %d page %d", way, n));
+        expect_cursor_on(s, d, lin, fmt::format("way {} page {}", way, n));
         const std::string title = std::string(spaces[s].category).substr(0, 20);
         EXPECT_EQ(con::screen().text_at(5, 22, static_cast<int>(title.size())), title);
       }
@@ -141,7 +141,7 @@ TEST(FieldHelp, EachFieldOpensItsMessageWhereThePositionSays) {
       ws().ui.screen_switch = c.screen;
       helpscrn(ws(), c.row, c.col);
     });
-    const std::string where = con::format("screen %d row %d col %d", c.screen, c.row, c.col);
+    const std::string where = fmt::format("screen {} row {} col {}", c.screen, c.row, c.col);
     if (c.title == nullptr) {
       EXPECT_FALSE(run.script_ended) << where;
       EXPECT_EQ(run.screen.cursor, (con::rccoord{c.row, c.col})) << where;

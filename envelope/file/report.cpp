@@ -302,8 +302,12 @@ void write_other_requirements(project& p, con::Columns& out) {
 }  // namespace
 
 void right_justify_cell(char* cell) {
+  // The text with blanks after it to the width of the cell.
   char text[cell_width + 1];
-  std::snprintf(text, sizeof text, "%-5s", cell);
+  const size_t length = strnlen(cell, cell_width);
+  std::memcpy(text, cell, length);
+  std::memset(text + length, ' ', cell_width - length);
+  text[cell_width] = '\0';
   int n = 0;
   for (int i = 0; i < cell_width; ++i) n += text[i] != ' ' ? 1 : 0;
   if (text[0] == ' ' || n == cell_width) {

@@ -1,5 +1,6 @@
 #include "envelope/file/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -304,7 +305,7 @@ void write_other_requirements(project& p, con::Columns& out) {
 void right_justify_cell(char* cell) {
   // The text with blanks after it to the width of the cell.
   char text[cell_width + 1];
-  const size_t length = strnlen(cell, cell_width);
+  const size_t length = std::min(std::strlen(cell), static_cast<size_t>(cell_width));
   std::memcpy(text, cell, length);
   std::memset(text + length, ' ', cell_width - length);
   text[cell_width] = '\0';

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "console/text/format.h"
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include "console/text/lines.h"
 #include "console/text/numbers.h"
 #include "envelope/engine/loads.h"
@@ -31,7 +33,7 @@ void clear_criteria_sums(project& p) {
 }
 
 double three_decimals(double value) {
-  const std::string text = con::format("%7.3lf", value);
+  const std::string text = fmt::format(FMT_COMPILE("{:>7.3f}"), value);
   return con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true}).value_or(value);
 }
 

@@ -1,8 +1,12 @@
 #include "envelope/engine/other_reqs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/code_letter.h"
@@ -19,9 +23,12 @@ namespace {
 
 constexpr char five_blanks[] = "     ";
 
-// Writes a computed criterion in its print format.
-void set_criterion(char* criterion, const char* format, double value) {
-  std::snprintf(criterion, other_text_size, format, value);
+// Writes a computed criterion with `places` decimals and blanks after it to
+// five characters, cut to the field should it be longer.
+void set_criterion(char* criterion, double value, int places) {
+  constexpr size_t room = other_text_size - 1;
+  const auto written = fmt::format_to_n(criterion, room, FMT_COMPILE("{:<5.{}f}"), value, places);
+  criterion[std::min(written.size, room)] = '\0';
 }
 
 void blank_criterion(char* criterion) { std::snprintf(criterion, other_text_size, "%s", five_blanks); }
@@ -88,7 +95,7 @@ bool skylight_maximum(project& p, const climate_row& site, double& maximum) {
 void compute_skylight(project& p) {
   double maximum = 0;
   if (valid_city(p.city_index) && skylight_maximum(p, climate(p.city_index), maximum))
-    set_criterion(p.other_reqs.skylight_pct_max_text, "%-5.1f", maximum);
+    set_criterion(p.other_reqs.skylight_pct_max_text, maximum, 1);
   else
     blank_criterion(p.other_reqs.skylight_pct_max_text);
 }
@@ -102,12 +109,12 @@ void compute_roof(project& p) {
   const double c = code_letter(p) == 'H' ? 0 : site.cdd65;
   const double k = code_letter(p) == 'H' ? 0 : site.cdh80;
   const double maximum = h <= 15000 ? 1 / (5.3 + 0.0018 * h + 0.0013 * c + 0.00026 * k) : 0.024;
-  set_criterion(p.other_reqs.roof_uo_max_text, "%-5.3f", maximum);
+  set_criterion(p.other_reqs.roof_uo_max_text, maximum, 3);
 }
 
 void compute_wall_adjacent(project& p) {
   if (!valid_city(p.city_index)) return;
-  set_criterion(p.other_reqs.wall_adj_uo_max_text, "%-5.3f", wall_adjacent_u_max(p, climate(p.city_index).hdd65));
+  set_criterion(p.other_reqs.wall_adj_uo_max_text, wall_adjacent_u_max(p, climate(p.city_index).hdd65), 3);
 }
 
 double floor_u_max(double hdd65) {
@@ -119,7 +126,7 @@ double floor_u_max(double hdd65) {
 
 void compute_floor(project& p) {
   if (!valid_city(p.city_index)) return;
-  set_criterion(p.other_reqs.floor_uo_max_text, "%-5.3f", floor_u_max(climate(p.city_index).hdd65));
+  set_criterion(p.other_reqs.floor_uo_max_text, floor_u_max(climate(p.city_index).hdd65), 3);
 }
 
 double below_grade_r_min(double hdd65) {
@@ -130,7 +137,7 @@ double below_grade_r_min(double hdd65) {
 
 void compute_below_grade(project& p) {
   if (!valid_city(p.city_index)) return;
-  set_criterion(p.other_reqs.below_grade_r_min_text, "%-5.1f", below_grade_r_min(climate(p.city_index).hdd65));
+  set_criterion(p.other_reqs.below_grade_r_min_text, below_grade_r_min(climate(p.city_index).hdd65), 1);
 }
 
 // ---- Slab -----------------------------------------------------------------
@@ -168,7 +175,7 @@ bool slab_r_min(const project& p, double hdd65, double& minimum) {
 void compute_slab(project& p) {
   double minimum = 0;
   if (valid_city(p.city_index) && slab_r_min(p, climate(p.city_index).hdd65, minimum))
-    set_criterion(p.other_reqs.slab_r_min_text, "%-5.1lf", minimum);
+    set_criterion(p.other_reqs.slab_r_min_text, minimum, 1);
   else
     blank_criterion(p.other_reqs.slab_r_min_text);
 }

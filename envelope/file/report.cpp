@@ -1,9 +1,10 @@
 #include "envelope/file/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/criteria.h"
@@ -16,10 +17,12 @@ namespace envelope {
 
 namespace {
 
-void append_line(std::string& out, const char* text) {
-  out += text;
-  out += '\n';
-}
+void append_line(con::Columns& out, std::string_view text = "") { out.text(text).end_line(); }
+
+// The rule of '=' under each part of the report.
+constexpr std::string_view double_rule =
+    "================================================================================";
+static_assert(double_rule.size() == 80);
 
 void right_justify_grid(project& p) {
   for (auto& column : p.wall_text)
@@ -28,7 +31,7 @@ void right_justify_grid(project& p) {
 
 // ---- Title and header ---------------------------------------------------------
 
-void write_title(const project& p, std::string& out) {
+void write_title(const project& p, con::Columns& out) {
   const report_edition_texts& texts = edition_texts(p.orveca_edition);
   for (const char* line : texts.title) append_line(out, line);
 }
@@ -64,32 +67,32 @@ const char* code_label(const project& p) {
   }
 }
 
-void write_header(const project& p, std::string& out) {
-  con::append_format(out, "%-39s   BUILDING: %-25s\n", city_field(p).c_str(), p.building_text);
-  con::append_format(out, "CODE <B,C,H>: %s          DATE: %-25s   \n", code_label(p), p.date_text);
+void write_header(const project& p, con::Columns& out) {
+  out.left(city_field(p), 39).text("   BUILDING: ").left(p.building_text, 25).end_line();
+  out.text("CODE <B,C,H>: ").text(code_label(p)).text("          DATE: ").left(p.date_text, 25).blank(3).end_line();
   if (p.extreme_climate != 0)
-    con::append_format(out, "GROSS FLOOR AREA: %s ", p.floor_area_class);
+    out.text("GROSS FLOOR AREA: ").text(p.floor_area_class).blank();
   else
-    con::append_format(out, "%31s", "");
+    out.blank(31);
   if (p.orveca_edition != 0)
-    con::append_format(out, "%33s\n", "");
+    out.blank(33).end_line();
   else
-    con::append_format(out, "FENESTRATION VALUES: %s Fund.\n", p.fenestration_89 != 0 ? "89" : "85");
+    out.text("FENESTRATION VALUES: ").text(p.fenestration_89 != 0 ? "89" : "85").text(" Fund.").end_line();
   append_line(out, edition_texts(p.orveca_edition).version);
-  con::append_format(out, "%64sWEIGHTED\n", "");
-  con::append_format(out, "%64sAVERAGE CRITERIA\n", "");
+  out.blank(64).text("WEIGHTED").end_line();
+  out.blank(64).text("AVERAGE CRITERIA").end_line();
   append_line(out, "------- ---N------NE------E-----SE------S-----SW------W-----NW- ------- --------");
 }
 
 // ---- Exterior-wall table ----------------------------------------------------------
 
-void design_and_criterion(std::string& out, double design, double criterion) {
-  con::append_format(out, "|%6.3lf |%6.3lf", design, criterion);
+void design_and_criterion(con::Columns& out, double design, double criterion) {
+  out.text("|").fixed(design, 6, 3).text(" |").fixed(criterion, 6, 3);
 }
 
-void write_value_part(const project& p, std::string& out, int row) {
+void write_value_part(const project& p, con::Columns& out, int row) {
   if (p.results.crit_total == 0) {
-    out += "|        |";
+    out.text("|        |");
     return;
   }
   switch (row) {
@@ -97,16 +100,16 @@ void write_value_part(const project& p, std::string& out, int row) {
       design_and_criterion(out, p.results.avg_wwr, p.results.avg_crit_wwr);
       break;
     case row_gl_area:
-      out += "|   WWR |   WWR";
+      out.text("|   WWR |   WWR");
       break;
     case row_scx:
       design_and_criterion(out, p.results.avg_sc, p.results.avg_crit_sc);
       break;
     case row_pf:
-      con::append_format(out, "|%6.3lf | 0.000", p.results.avg_pf);
+      out.text("|").fixed(p.results.avg_pf, 6, 3).text(" | 0.000");
       break;
     case row_vlt:
-      con::append_format(out, "|%6.3lf |   N/A", p.results.avg_vlt);
+      out.text("|").fixed(p.results.avg_vlt, 6, 3).text(" |   N/A");
       break;
     case row_uof:
       design_and_criterion(out, p.results.avg_uof, p.results.avg_crit_uof);
@@ -115,10 +118,10 @@ void write_value_part(const project& p, std::string& out, int row) {
       design_and_criterion(out, p.results.avg_wall_uo, p.results.avg_crit_wall_uo);
       break;
     case row_hc:
-      con::append_format(out, p.results.avg_hc >= 100.0 ? "|%6.3lf|     1" : "|%6.3lf |     1", p.results.avg_hc);
+      out.text("|").fixed(p.results.avg_hc, 6, 3).text(p.results.avg_hc >= 100.0 ? "|     1" : " |     1");
       break;
     case row_ins_pos:
-      out += "|   N/A |   N/A";
+      out.text("|   N/A |   N/A");
       break;
     case row_equip:
       design_and_criterion(out, p.results.avg_equip, p.results.avg_crit_equip);
@@ -127,22 +130,22 @@ void write_value_part(const project& p, std::string& out, int row) {
       design_and_criterion(out, p.results.avg_lights, p.results.avg_crit_lights);
       break;
     case row_dlcf:
-      con::append_format(out, "|%6.3lf | 0.000", p.results.avg_dlcf);
+      out.text("|").fixed(p.results.avg_dlcf, 6, 3).text(" | 0.000");
       break;
     default:
       break;
   }
 }
 
-void write_wall_row(const project& p, std::string& out, int row) {
+void write_wall_row(const project& p, con::Columns& out, int row) {
   static const char* const labels[grid_rows] = {"WL AREA| ", "GL AREA| ", "   SCx | ", "   PF  | ",
                                                 "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
                                                 "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
-  out += labels[row];
-  for (int o = 0; o < orientation_count - 1; ++o) con::append_format(out, "%s  ", p.wall_text[o][row]);
-  out += p.wall_text[orientation_count - 1][row];
+  out.text(labels[row]);
+  for (int o = 0; o < orientation_count - 1; ++o) out.text(p.wall_text[o][row]).blank(2);
+  out.text(p.wall_text[orientation_count - 1][row]);
   write_value_part(p, out, row);
-  out += '\n';
+  out.end_line();
 }
 
 // ---- Loads ------------------------------------------------------------------------
@@ -154,27 +157,27 @@ struct load_line {
   const char* blank_total;
 };
 
-void write_load_line(std::string& out, const load_line& line, bool failed) {
-  out += line.label;
+void write_load_line(con::Columns& out, const load_line& line, bool failed) {
+  out.text(line.label);
   for (int o = 0; o < orientation_count; ++o) {
-    const bool last = o == orientation_count - 1;
     if (failed || line.loads[o] == 0)
-      out += last ? "      " : "       ";
+      out.blank(6);
     else
-      con::append_format(out, last ? "%6.3lf" : "%6.3lf ", line.loads[o]);
+      out.fixed(line.loads[o], 6, 3);
+    if (o < orientation_count - 1) out.blank();
   }
   if (failed || line.building == 0)
-    out += line.blank_total;
+    out.text(line.blank_total);
   else
-    con::append_format(out, "|%7.3lf", line.building);
+    out.text("|").fixed(line.building, 7, 3);
   if (!failed && !(line.building == 0 && line.criterion == 0)) {
     const int16_t state = static_cast<int16_t>((line.building > line.criterion) - (line.building < line.criterion));
-    con::append_format(out, "%c%7.3lf", mark_char(state), line.criterion);
+    out.character(mark_char(state)).fixed(line.criterion, 7, 3);
   }
-  out += '\n';
+  out.end_line();
 }
 
-void write_loads(const project& p, std::string& out, bool failed) {
+void write_loads(const project& p, con::Columns& out, bool failed) {
   append_line(out, "------- ---------------------- L O A D S ---------------------- -TOTAL- -------");
   const load_line lines[] = {
       {"HEATING|", p.results.heat_load, p.results.bldg_heat, p.results.crit_heat, "|      "},
@@ -215,8 +218,8 @@ const char* verdict_line_of_wall(const project& p, int16_t failure) {
   }
 }
 
-void write_wall_verdict(const project& p, std::string& out, int16_t failure) {
-  con::append_format(out, "%s\n", std::string(80, '=').c_str());
+void write_wall_verdict(const project& p, con::Columns& out, int16_t failure) {
+  append_line(out, double_rule);
   if (const char* line = verdict_line_of_wall(p, failure)) append_line(out, line);
 }
 
@@ -228,10 +231,11 @@ char row_mark(const other_requirements& r, const other_element& e) {
 }
 
 // The row of the element whose design field is on screen row `row`.
-void write_compared_row(const project& p, std::string& out, const char* label, int16_t row) {
+void write_compared_row(const project& p, con::Columns& out, const char* label, int16_t row) {
   const other_element& e = *other_element_at(row);
   const other_requirements& r = p.other_reqs;
-  con::append_format(out, "%s|   %5s    %c    %5s\n", label, e.design(r), row_mark(r, e), e.criterion(r));
+  out.text(label).text("|   ").right(e.design(r), 5).blank(4).character(row_mark(r, e)).blank(4);
+  out.right(e.criterion(r), 5).end_line();
 }
 
 const char* const dash_rule = "------------------------------------------------------ ------------ ------------";
@@ -257,45 +261,54 @@ void update_other_elements(project& p) {
   compute_other_marks(p);
 }
 
-void write_other_requirements(project& p, std::string& out) {
+void write_other_requirements(project& p, con::Columns& out) {
   update_other_elements(p);
-  out += "\n\n";
+  append_line(out);
+  append_line(out);
   append_line(out, "OTHER ENVELOPE REQUIREMENTS");
-  con::append_format(out, "%-69sCRITERIA\n", edition_texts(p.orveca_edition).version);
+  out.left(edition_texts(p.orveca_edition).version, 69).text("CRITERIA").end_line();
   append_line(out, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:             DESIGN     MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(p, out, "Percentage of Roof Area in Skylights:                 ", skylight_row);
-  con::append_format(out, "   Visible Transmittance of Skylight                  |   %5s    |\n",
-                     p.other_reqs.skylight_vlt_text);
-  con::append_format(out, "   Design Lighting Footcandles of Space (30, 50, 70)  |   %2s       |\n\n",
-                     p.other_reqs.footcandles_text);
+  out.text("   Visible Transmittance of Skylight                  |   ");
+  out.right(p.other_reqs.skylight_vlt_text, 5).text("    |").end_line();
+  out.text("   Design Lighting Footcandles of Space (30, 50, 70)  |   ");
+  out.right(p.other_reqs.footcandles_text, 2).text("       |").end_line();
+  append_line(out);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
   write_compared_row(p, out, "Roof                                                  ", roof_row);
   write_compared_row(p, out, "Wall Adjacent to Unconditioned Space                  ", wall_adj_row);
   write_compared_row(p, out, "Floor Over Unconditioned Space                        ", floor_row);
-  out += '\n';
+  append_line(out);
   append_line(out, "MINIMUM ALLOWABLE R-VALUE:                                           MINIMUM");
   append_line(out, dash_rule);
   write_compared_row(p, out, "Wall Below Grade                                      ", below_grade_row);
   write_compared_row(p, out, "R-Value of Concrete Slab Insulation                   ", slab_row);
-  con::append_format(out, "   Heated or Unheated Slab (H/U)                      |  %8s  |\n",
-                     p.other_reqs.slab_heated_text);
-  con::append_format(out, "   Horizontal or Vertical Insulation Position (H/V)   | %10s |\n",
-                     p.other_reqs.slab_position_text);
-  con::append_format(out, "   Depth or Width of Insulation (24, 36, or 48 in.)   |   %6s   |\n",
-                     p.other_reqs.slab_depth_text);
-  con::append_format(out, "%s\n", std::string(80, '=').c_str());
+  out.text("   Heated or Unheated Slab (H/U)                      |  ");
+  out.right(p.other_reqs.slab_heated_text, 8).text("  |").end_line();
+  out.text("   Horizontal or Vertical Insulation Position (H/V)   | ");
+  out.right(p.other_reqs.slab_position_text, 10).text(" |").end_line();
+  out.text("   Depth or Width of Insulation (24, 36, or 48 in.)   |   ");
+  out.right(p.other_reqs.slab_depth_text, 6).text("   |").end_line();
+  append_line(out, double_rule);
   const char* verdict = other_verdict_line(p);
   append_line(out, verdict);
-  if (verdict == other_passes_line) out += "\n\n";
+  if (verdict == other_passes_line) {
+    append_line(out);
+    append_line(out);
+  }
 }
 
 }  // namespace
 
 void right_justify_cell(char* cell) {
+  // The text with blanks after it to the width of the cell.
   char text[cell_width + 1];
-  std::snprintf(text, sizeof text, "%-5s", cell);
+  const size_t length = std::min(std::strlen(cell), static_cast<size_t>(cell_width));
+  std::memcpy(text, cell, length);
+  std::memset(text + length, ' ', cell_width - length);
+  text[cell_width] = '\0';
   int n = 0;
   for (int i = 0; i < cell_width; ++i) n += text[i] != ' ' ? 1 : 0;
   if (text[0] == ' ' || n == cell_width) {
@@ -335,15 +348,18 @@ std::string report_text(project& p, std::FILE* dump) {
   const check_result checks = prepare_report(p, dump);
   const bool failed = checks.code != checks_ok;
 
-  std::string out;
-  out.reserve(6000);
-  write_title(p, out);
-  write_header(p, out);
-  for (int row = 0; row < grid_rows; ++row) write_wall_row(p, out, row);
-  write_loads(p, out, failed);
-  write_wall_verdict(p, out, checks.code);
-  write_other_requirements(p, out);
-  return out;
+  std::string text;
+  text.reserve(6000);
+  {
+    con::Columns out(text);
+    write_title(p, out);
+    write_header(p, out);
+    for (int row = 0; row < grid_rows; ++row) write_wall_row(p, out, row);
+    write_loads(p, out, failed);
+    write_wall_verdict(p, out, checks.code);
+    write_other_requirements(p, out);
+  }  // the last lines go to `text` here
+  return text;
 }
 
 std::string report_file_bytes(project& p, std::FILE* dump) {

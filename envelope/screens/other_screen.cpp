@@ -7,7 +7,7 @@
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "console/widgets/command_table.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/cell_numbers.h"
@@ -134,20 +134,20 @@ void show_mark(const other_requirements& r, const other_element& e) {
 void show_criterion(workspace& ws, int16_t row) {
   const other_element* e = other_element_at(row);
   if (e == nullptr) return;
-  put_text(row, criterion_col, value, con::format("%-5.5s", e->criterion(ws.proj.other_reqs)).c_str());
+  put_text(row, criterion_col, value, con::left_aligned(e->criterion(ws.proj.other_reqs), 5, 5).c_str());
   show_mark(ws.proj.other_reqs, *e);
 }
 
 void show_field(workspace& ws, int16_t row) {
   if (char* text = other_field_text(ws.proj, row)) {
-    const int width = row == footcandles_row ? 2 : 5;
-    put_text(row, field_col, value, con::format("%-*.*s", width, width, text).c_str());
+    const size_t width = row == footcandles_row ? 2 : 5;
+    put_text(row, field_col, value, con::left_aligned(text, width, width).c_str());
   } else if (row == slab_heated_row) {
-    put_text(row, 58, value, con::format("%-8.8s", ws.proj.other_reqs.slab_heated_text).c_str());
+    put_text(row, 58, value, con::left_aligned(ws.proj.other_reqs.slab_heated_text, 8, 8).c_str());
   } else if (row == slab_position_row) {
-    put_text(row, 57, value, con::format("%-10.10s", ws.proj.other_reqs.slab_position_text).c_str());
+    put_text(row, 57, value, con::left_aligned(ws.proj.other_reqs.slab_position_text, 10, 10).c_str());
   } else if (row == slab_depth_row) {
-    put_text(row, 59, value, con::format("%-6.6s", ws.proj.other_reqs.slab_depth_text).c_str());
+    put_text(row, 59, value, con::left_aligned(ws.proj.other_reqs.slab_depth_text, 6, 6).c_str());
   }
 }
 
@@ -228,7 +228,7 @@ void show_out_of_range(workspace& ws, uint32_t rows) {
   for (int16_t row : numeric_rows)
     if (rows & (1u << row))
       put_text(row, field_col, con::colour::message + con::colour::blink,
-               con::format("%-5.5s", other_field_text(ws.proj, row)).c_str());
+               con::left_aligned(other_field_text(ws.proj, row), 5, 5).c_str());
   clear_message_rows();
   con::envelope_io::ScrPutS(other_range_message, 24, 1, con::colour::message, 1);
   draw_other_commands(ws);
@@ -437,7 +437,8 @@ void draw_other_screen(workspace& ws) {
   put_text(1, 40, label, "BUILDING:");
   put_text(
       2, 1, label,
-      con::format("%-70sCRITERIA", (ws.proj.orveca_edition ? orveca_report_texts : zan_report_texts).version).c_str());
+      (con::left_aligned((ws.proj.orveca_edition ? orveca_report_texts : zan_report_texts).version, 70) + "CRITERIA")
+          .c_str());
   heads(3, "MAXIMUM PERCENTAGE OF ROOF AREA IN SKYLIGHTS:", "MAXIMUM");
   put_text(3, 59, label, "DESIGN");
   split_rule(4);

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include "console/screen/colours.h"
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
-#include "console/text/format.h"
+#include "console/text/columns.h"
 #include "console/widgets/messages.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
@@ -42,6 +45,11 @@ std::string repeat(const char* glyph, int count) {
 // `text` when it fits `width`, else `width` stars: a value never spills
 // over the frame.
 std::string fit(std::string text, size_t width) { return text.size() <= width ? text : std::string(width, '*'); }
+
+// `number` with three places in six characters or more, fitted to `width`.
+std::string three_places(double number, size_t width) {
+  return fit(fmt::format(FMT_COMPILE("{:>6.3f}"), number), width);
+}
 
 const char* version_text(workspace& ws) {
   return (ws.proj.orveca_edition ? orveca_report_texts : zan_report_texts).version;
@@ -83,8 +91,8 @@ void draw_grid_frame() {
 }
 
 void show_load_value(int16_t row, int16_t col, double load) {
-  const char* fmt = (load >= 100.0 || load <= -10.0) ? "%6.2lf" : "%6.3lf";
-  put_text(row, col, value, fit(con::format(fmt, load), 6).c_str());
+  const int places = (load >= 100.0 || load <= -10.0) ? 2 : 3;
+  put_text(row, col, value, fit(fmt::format(FMT_COMPILE("{:>6.{}f}"), load, places), 6).c_str());
 }
 
 void show_totals_with_marks(workspace& ws) {
@@ -92,9 +100,9 @@ void show_totals_with_marks(workspace& ws) {
   const double criteria[3] = {ws.proj.results.crit_heat, ws.proj.results.crit_cool, ws.proj.results.crit_total};
   for (int i = 0; i < 3; ++i) {
     const auto row = static_cast<int16_t>(heating_row + i);
-    put_text(row, total_column, value, fit(con::format("%7.3lf", building[i]), 7).c_str());
+    put_text(row, total_column, value, fit(fmt::format(FMT_COMPILE("{:>7.3f}"), building[i]), 7).c_str());
     const char mark = building[i] < criteria[i] ? '<' : (building[i] > criteria[i] ? '>' : '=');
-    put_text(row, mark_column, value, fit(con::format("%c%7.3lf", mark, criteria[i]), 8).c_str());
+    put_text(row, mark_column, value, fit(fmt::format(FMT_COMPILE("{}{:>7.3f}"), mark, criteria[i]), 8).c_str());
   }
 }
 
@@ -121,7 +129,7 @@ void draw_wall_screen(workspace& ws) {
     show_fenestration_choice(ws);
   }
   put_text(3, 65, label, "WEIGHTED");
-  put_text(4, 1, label, con::format("%-64sAVERAGE CRITERIA", version_text(ws)).c_str());
+  put_text(4, 1, label, (con::left_aligned(version_text(ws), 64) + "AVERAGE CRITERIA").c_str());
   draw_grid_frame();
   con::_settextposition(1, 9);
   con::_settextcolor(value);
@@ -167,7 +175,7 @@ void draw_wall_commands() {
 
 void show_cell(workspace& ws, int o, int r) {
   put_text(static_cast<int16_t>(first_grid_row + r), static_cast<int16_t>(10 + 7 * o), value,
-           con::format("%-5.5s", ws.proj.wall_text[o][r]).c_str());
+           con::left_aligned(ws.proj.wall_text[o][r], 5, 5).c_str());
 }
 
 void show_code_label(workspace& ws) {
@@ -209,18 +217,18 @@ void show_orientation_loads(workspace& ws, int o) {
 void show_design_column(workspace& ws) {
   const double averages[] = {ws.proj.results.avg_sc,  ws.proj.results.avg_pf,      ws.proj.results.avg_vlt,
                              ws.proj.results.avg_uof, ws.proj.results.avg_wall_uo, ws.proj.results.avg_hc};
-  put_text(6, total_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_wwr), 7).c_str());
+  put_text(6, total_column, value, three_places(ws.proj.results.avg_wwr, 7).c_str());
   put_text(7, total_column, value, "   WWR ");
   for (int i = 0; i < 6; ++i)
-    put_text(static_cast<int16_t>(8 + i), total_column, value, fit(con::format("%6.3lf", averages[i]), 7).c_str());
+    put_text(static_cast<int16_t>(8 + i), total_column, value, three_places(averages[i], 7).c_str());
   put_text(14, total_column, value, "   N/A ");
   const double last[] = {ws.proj.results.avg_equip, ws.proj.results.avg_lights, ws.proj.results.avg_dlcf};
   for (int i = 0; i < 3; ++i)
-    put_text(static_cast<int16_t>(15 + i), total_column, value, fit(con::format("%6.3lf", last[i]), 7).c_str());
+    put_text(static_cast<int16_t>(15 + i), total_column, value, three_places(last[i], 7).c_str());
 }
 
 void show_criteria_column(workspace& ws, const char* zero_text) {
-  auto number = [](double v) { return fit(con::format("%6.3lf", v), 6); };
+  auto number = [](double v) { return three_places(v, 6); };
   const std::string texts[grid_rows] = {number(ws.proj.results.avg_crit_wwr),
                                         "   WWR",
                                         number(ws.proj.results.avg_crit_sc),
@@ -283,10 +291,10 @@ void erase_results(workspace& ws) {
 }
 
 void show_prescriptive_column(workspace& ws) {
-  put_text(6, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_wwr), 6).c_str());
+  put_text(6, criteria_column, value, three_places(ws.proj.results.avg_crit_wwr, 6).c_str());
   put_text(7, criteria_column, value, "   WWR");
-  put_text(11, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_uof), 6).c_str());
-  put_text(12, criteria_column, value, fit(con::format("%6.3lf", ws.proj.results.avg_crit_wall_uo), 6).c_str());
+  put_text(11, criteria_column, value, three_places(ws.proj.results.avg_crit_uof, 6).c_str());
+  put_text(12, criteria_column, value, three_places(ws.proj.results.avg_crit_wall_uo, 6).c_str());
   con::_settextcolor(value);
   restore_cursor(ws);
 }

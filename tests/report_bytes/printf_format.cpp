@@ -1,33 +1,31 @@
-// The C library's formatting, as the reports were formatted before the
-// formatter and the column writer of console/text. Linked ahead of
-// console_text, these definitions take the place of both, so that the same
-// generated projects can be reported both ways and the texts compared.
+// The C library's printf, as the reports were formatted before the column
+// writer of console/text. Linked ahead of console_text, these definitions
+// take the place of its fields, so that the same generated projects can be
+// reported both ways and the texts compared.
 #include <cstdarg>
 #include <cstdio>
 
 #include "console/text/columns.h"
-#include "console/text/format.h"
-#include "console/text/format_printf.h"
 
 namespace con {
 
+namespace {
+
+// The text printf writes for `fmt`.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
-  std::string out;
   va_list args;
   va_start(args, fmt);
-  append_printf(out, fmt, args);
+  va_list measure;
+  va_copy(measure, args);
+  const int n = std::vsnprintf(nullptr, 0, fmt, measure);
+  va_end(measure);
+  std::string out(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+  if (n > 0) std::vsnprintf(out.data(), out.size(), fmt, args);
   va_end(args);
+  out.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return out;
 }
-
-void append_format(std::string& out, const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
-  append_printf(out, fmt, args);
-  va_end(args);
-}
-
-namespace {
 
 int shown(std::string_view field, size_t cut) { return static_cast<int>(field.size() < cut ? field.size() : cut); }
 

@@ -229,7 +229,8 @@ std::string count_or_blank(int16_t count, const Layout& layout) {
 void controls_line(workspace& ws, int index) {
   const space_record& r = ws.prj.data_record[static_cast<size_t>(index)];
   std::string head = con::right_aligned(r.space_num, 4);
-  head += r.space == 0 ? blanks(13) : " " + con::left_aligned(first_chars(space_name(r.space), 10), 12);
+  head += ' ';
+  head += r.space == 0 ? blanks(12) : con::left_aligned(first_chars(space_name(r.space), 10), 12);
   out(head, value);
   out(vertical, label);
   const double credit = r.control_watts ? static_cast<double>(r.control_watts->total_credit) : 0.0;

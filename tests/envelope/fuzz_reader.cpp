@@ -9,6 +9,7 @@
 #include "envelope/file/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  envelope::project p;
   envelope::init_project(p);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (envelope::read_project(p, bytes) == envelope::read_ok) {

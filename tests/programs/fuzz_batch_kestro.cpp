@@ -3,11 +3,9 @@
 #include <cstdint>
 
 #include "envelope/app/batch.h"
-#include "envelope/engine/project.h"
 #include "tests/harness/fuzz_batch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  envelope::init_project(p);  // as the batch mode starts
   testing_support::fuzz_batch_path(std::string_view(reinterpret_cast<const char*>(data), size), envelope::report_file);
   return 0;
 }

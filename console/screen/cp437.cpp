@@ -56,7 +56,7 @@ char cp437_to_ascii(uint8_t code) {
     case 0xCD:
       return '=';
     case 0xFD:
-      return '^';
+      return '2';  // the superscript two: "ft2" reads as square feet
     case 0xF2:
       return '>';
     case 0xF3:

@@ -11,7 +11,7 @@ namespace con {
 extern const std::array<char32_t, 256> cp437_to_unicode;
 
 // Plain-ASCII stand-in for a code, for terminals without UTF-8 (box drawing
-// becomes = | + -, the superscript two ^, greater-or-equal >).
+// becomes = | + -, the superscript two 2, greater-or-equal >).
 char cp437_to_ascii(uint8_t code);
 
 // The code whose glyph is `cp`, for characters typed on a UTF-8 keyboard.

@@ -23,7 +23,7 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string
       report.reason = "cannot be read: " + error.what();
       return report;
     case load_not_project:
-      report.reason = "is not an envelope project file";
+      report.reason = not_project_reason;
       return report;
     default:
       break;

@@ -30,6 +30,12 @@ void format_site_text(int16_t city, char (&text)[site_text_size]) {
   std::snprintf(text, sizeof text, "%s %s", row.name, row.state);
 }
 
+int16_t current_city(const project& p) {
+  int16_t number = 0;
+  if (!parse_city_number(p.city_text, number) || number != p.city_index) return 0;
+  return valid_city(number) ? number : int16_t{0};
+}
+
 city_outcome accept_city(project& p) {
   city_outcome outcome{};
   p.previous_city = p.city_index;

@@ -30,6 +30,11 @@ bool parse_city_number(const char* text, int16_t& value);
 // "name state" of a valid city number.
 void format_site_text(int16_t city, char (&text)[site_text_size]);
 
+// The city the CITY text names at this moment: the accepted city while the
+// text still reads as its number, else 0. A text typed over an accepted
+// city and not yet accepted itself ("b", or a first digit) names none.
+int16_t current_city(const project& p);
+
 // Validates city_text: previous_city takes the old city_index, city_index the
 // typed number (0 when not a number). A number outside 1..350 is refused
 // (result 1, the screen takes its results off display) and city_text is

@@ -235,6 +235,8 @@ std::string resolve_project_path(const std::string& path) { return con::find_ign
 
 std::string cannot_open_message(const std::string& path) { return "Cannot open " + path; }
 
+std::string not_project_message(const std::string& path) { return path + " " + not_project_reason; }
+
 std::string saved_message(const std::string& path) { return "  Save output to file --> " + path; }
 
 }  // namespace envelope

@@ -78,6 +78,11 @@ std::string resolve_project_path(const std::string& path);
 
 // "Cannot open " and the file name.
 std::string cannot_open_message(const std::string& path);
+// What is said of a file that opened but holds no project (load_not_project),
+// after its name.
+inline constexpr char not_project_reason[] = "is not an envelope project file";
+// The file name, a blank and not_project_reason.
+std::string not_project_message(const std::string& path);
 // "  Save output to file --> " and the file name.
 std::string saved_message(const std::string& path);
 

@@ -70,13 +70,20 @@ void calculate_loaded_project(workspace& ws) {
   }
 }
 
-// The load of the name accepted at the prompt; a file that is not a project
-// leaves the project in memory as it was.
+// The load of the name accepted at the prompt; a file that cannot be read
+// or is not a project leaves the project in memory as it was, and the user
+// is told which of the two it was.
 con::LoadAttempt load_named_file(workspace& ws) {
   con::FileError why;
   con::FileDefect defect;
-  if (load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect) != load_ok)
-    return {con::LoadOutcome::unreadable, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
+  switch (load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect)) {
+    case load_cannot_open:
+      return {con::LoadOutcome::unreadable, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
+    case load_not_project:
+      return {con::LoadOutcome::unreadable, [&ws] { show_failure(not_project_message(ws.ui.file_path)); }};
+    default:
+      break;
+  }
   ws.ui.hint_shown = 0;
   // A blank CODE label reads back as the first letter after it ("D" of
   // DATE); any letter other than B, C or H is no CODE at all.

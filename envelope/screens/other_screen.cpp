@@ -104,9 +104,11 @@ void heads(int16_t row, const char* title, const char* head) {
 void show_header_values(workspace& ws) {
   put_text(1, 9, value, ws.proj.city_text);
   put_text(1, 15, value, std::string(24, ' ').c_str());
-  if (valid_city(ws.proj.city_index)) {
+  // The name goes with the number shown: a text typed over the city and not
+  // yet accepted shows none.
+  if (const int16_t city = current_city(ws.proj); city != 0) {
     char site[site_text_size];
-    format_site_text(ws.proj.city_index, site);
+    format_site_text(city, site);
     put_text(1, 15, value, site);
   }
   put_text(1, 50, value, ws.proj.building_text);

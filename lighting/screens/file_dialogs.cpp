@@ -36,6 +36,15 @@ void show_and_wait(const std::string& text, int16_t colour) {
   ScrPutS(text.c_str(), text_row, 1, colour, 1);
 }
 
+// "Cannot read " and the name on row 24 with the key wait; the reason the
+// system gave, when it gave one ("no such file", a file over the size
+// bound), on row 23 above it.
+void show_cannot_read(const std::string& path, const con::FileError& why) {
+  clear_bottom();
+  if (!why.ok()) ScrPutS((path + ": " + why.what()).c_str(), text_row - 1, 1, con::colour::fails, 0);
+  ScrPutS(("Cannot read " + path).c_str(), text_row, 1, con::colour::fails, 1);
+}
+
 // The list request: the message row (the no-files notice or nothing), the
 // key wait, then the MAIN SCREEN again.
 void finish_listing(workspace& ws, bool none_found) {
@@ -53,8 +62,7 @@ void project_taken_over(workspace& ws) {
 con::LoadAttempt load_named_file(workspace& ws) {
   const load_report report = get_a_file(ws.prj, ws.names.filename);
   if (report.messages[0] == msg_file_not_found) {
-    return {con::LoadOutcome::unreadable,
-            [&ws] { show_and_wait("Cannot read " + ws.names.filename, con::colour::fails); }};
+    return {con::LoadOutcome::unreadable, [&ws, why = report.error] { show_cannot_read(ws.names.filename, why); }};
   }
   if (report.taken_in == 0) {
     // A damaged field is named; anything else is no project file.

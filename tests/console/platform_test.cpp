@@ -129,4 +129,24 @@ TEST(Codepage, EveryByteHasAGlyphAndTypedGlyphsMapBack) {
   EXPECT_EQ(cp437_to_ascii(0xBA), '|');
 }
 
+// Texts of the screens as a terminal without UTF-8 shows them: they must
+// still read as meant, and nothing beyond ASCII may reach it.
+TEST(Codepage, ScreenTextsReadAsMeantInASCII) {
+  struct Case {
+    const char* shown;  // code page 437
+    const char* ascii;
+  };
+  const Case cases[] = {
+      {"\xF2 12,000 ft\xFD", "> 12,000 ft2"},
+      {"\xC9\xCD\xCD\xCB\xCD\xBB", "+==+=+"},
+      {"\xBA ab \xB3 \xC4\xC4 \xCC", "| ab | -- |"},
+      {"\xB0\xDB\x82\x01", "##??"},
+  };
+  for (const Case& c : cases) {
+    std::string ascii;
+    for (const char* p = c.shown; *p != '\0'; ++p) ascii += cp437_to_ascii(static_cast<uint8_t>(*p));
+    EXPECT_EQ(ascii, c.ascii) << c.ascii;
+  }
+}
+
 }  // namespace

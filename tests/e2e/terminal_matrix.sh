@@ -11,6 +11,8 @@
 #   SETUP (tmux key names) leads to a place where Ctrl-F10 makes the screen
 #   show SHOWN: sent as the terminal's Ctrl-F10 where its terminfo has one
 #   (kf34), else as Alt+d.
+# C_LOCALE_TEXT, when set, is a text the first screen shows in the C locale
+# (its glyphs beyond ASCII as their stand-ins).
 set -u
 . "$(dirname "$0")/scenario.sh"
 program=$1
@@ -57,6 +59,7 @@ for term in xterm-256color xterm screen-256color tmux-256color linux vt100; do
     if [ "$lang" = C ]; then
       wait_until ascii_only || fail "$case_name: characters beyond ASCII in the C locale"
       shows "=====" || fail "$case_name: no ASCII line drawing"
+      [ -z "${C_LOCALE_TEXT:-}" ] || shows "$C_LOCALE_TEXT" || fail "$case_name: '$C_LOCALE_TEXT' not shown"
     else
       shows "═════" || fail "$case_name: no box drawing"
     fi

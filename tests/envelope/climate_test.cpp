@@ -127,6 +127,23 @@ TEST_F(AcceptCity, ExtremeSitesSwitchTheModeAndBack) {
   EXPECT_EQ(next.leave_extreme, 0);
 }
 
+// Typing over an accepted city changes the text at once and the city only
+// when the text is accepted: until then the text names no city.
+TEST_F(AcceptCity, TheTextNamesTheAcceptedCityOnlyWhileItReadsAsIt) {
+  ASSERT_EQ(accept("47").result, 0);
+  struct {
+    const char* typed;
+    int16_t named;
+  } const cases[] = {{"47", 47}, {" 47 ", 47}, {"b", 0}, {"4", 0}, {"48", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    std::snprintf(p.city_text, sizeof p.city_text, "%s", c.typed);
+    EXPECT_EQ(current_city(p), c.named) << c.typed;
+    EXPECT_EQ(p.city_index, 47) << c.typed;
+  }
+  choose_listed_city(p, "400");
+  EXPECT_EQ(current_city(p), 0);
+}
+
 TEST(CityList, StateIdsMatchIgnoringCase) {
   int16_t numbers[city_count];
   struct {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/screen/platform.h"
+#include "console/text/textfile.h"
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/edition.h"
 #include "lighting/screens/code_list_popups.h"
@@ -89,6 +90,7 @@ const std::map<std::string, Routine>& routines() {
 // Options: the folder's files, then the routine and its arguments:
 //   files N        N empty project files P001.VRL, P002.VRL, ...
 //   text NAME      NAME holding one line that is no project
+//   big NAME       NAME one byte over the size bound of a project file
 //   full-disk      a file cannot grow beyond 1 KiB
 //   ROUTINE ARGS   the routine to run after the MAIN SCREEN was drawn (a
 //                  list's first argument is its notice flag); "run"
@@ -111,6 +113,9 @@ int routine_entry(int argc, char** argv) {
       }
     } else if (args[at] == "text") {
       testing_support::write_bytes(args[at + 1], "not a project\n");
+    } else if (args[at] == "big") {
+      testing_support::write_bytes(args[at + 1], "");
+      std::filesystem::resize_file(args[at + 1], con::project_file_limit + 1);
     } else {
       break;
     }

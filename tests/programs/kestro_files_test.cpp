@@ -117,12 +117,27 @@ TEST_F(KestroFiles, AFailedAttemptKeepsTheNameOfTheFileInUse) {
   }
 }
 
+// The file opened, so the message says what it holds, not that it cannot be opened.
 TEST_F(KestroFiles, AFileThatIsNoProjectLeavesTheProjectAsItWas) {
-  write_bytes("NOTES.KST", "just some notes\n");
-  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F1>n<F1>notes<Enter>");
-  EXPECT_EQ(run.screen.text_at(24, 1, 21), "Cannot open NOTES.KST");
-  EXPECT_STREQ(ws.proj.city_text, "12");
-  EXPECT_STREQ(ws.proj.wall_text[0][0], "  500");
+  struct Case {
+    const char* name;
+    const char* bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"notes", "just some notes\n", "NOTES.KST is not an envelope project file"},
+      {"empty", "", "EMPTY.KST is not an envelope project file"},
+  };
+  for (const Case& c : cases) {
+    write_bytes(std::string(c.name) + ".KST", c.bytes);
+    const auto run = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F1>n<F1>" + c.name + "<Enter>");
+    const std::string message = c.message;
+    EXPECT_EQ(run.screen.text_at(24, 1, static_cast<int>(message.size()) + 1), message + " ") << c.name;
+    EXPECT_EQ(run.screen.at(24, 1).attr.fg(), con::colour::fails) << c.name;
+    EXPECT_EQ(run.screen.row_text(23), std::string(80, ' ')) << c.name;
+    EXPECT_STREQ(ws.proj.city_text, "12") << c.name;
+    EXPECT_STREQ(ws.proj.wall_text[0][0], "  500") << c.name;
+  }
 }
 
 TEST_F(KestroFiles, ACutFileLoadsAsFarAsItGoesAndSaysWhatItLacks) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "console/screen/colours.h"
+#include "console/text/textfile.h"
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/project.h"
 #include "lighting/file/project_writer.h"
@@ -115,18 +116,24 @@ TEST_F(VorlanFiles, TheOverwriteQuestionKeepsTheOldFileUnlessAnsweredY) {
 
 TEST_F(VorlanFiles, AFailedLoadChangesNothingAndAsksAgain) {
   write_bytes("JUNK.VRL", "not a project\n");
+  write_bytes("HUGE.VRL", "");
+  fs::resize_file("HUGE.VRL", con::project_file_limit + 1);
   struct Case {
     const char* keys;
+    const char* reason;  // row 23, above the message
     const char* message;
     const char* cur_name;  // a readable file keeps the name tried
   };
   const Case cases[] = {
-      {"<F1>none<Enter>", "Cannot read NONE.VRL", "EARLIER"},
-      {"<F1>junk<Enter>", "JUNK.VRL is not a Version 2.2 program file", "JUNK"},
-      {"<F1> <Enter>", "No filename entered.  Please try again.", "EARLIER"},
+      {"<F1>none<Enter>", "NONE.VRL: no such file", "Cannot read NONE.VRL", "EARLIER"},
+      {"<F1>huge<Enter>", "HUGE.VRL: larger than any project file can be (over 4 MiB)", "Cannot read HUGE.VRL",
+       "EARLIER"},
+      {"<F1>junk<Enter>", "", "JUNK.VRL is not a Version 2.2 program file", "JUNK"},
+      {"<F1> <Enter>", "", "No filename entered.  Please try again.", "EARLIER"},
   };
   for (const Case& c : cases) {
     const auto shown = run(c.keys, false, [] { ws().names.CurName = "EARLIER"; });
+    EXPECT_EQ(shown.screen.row_text(23), c.reason + std::string(80 - strlen(c.reason), ' ')) << c.keys;
     EXPECT_EQ(shown.screen.text_at(24, 1, static_cast<int>(strlen(c.message))), c.message) << c.keys;
     EXPECT_EQ(shown.screen.at(24, 1).attr.fg(), con::colour::fails) << c.keys;
     EXPECT_EQ(ws().names.CurName, c.cur_name) << c.keys;

@@ -7,8 +7,9 @@
 
 namespace lighting {
 
-// When the project changed since it was loaded, saved or cleared (the quit's
-// save question would be asked), writes it as Save does to a new project
+// Commits the entry being typed, then, when the project changed since it
+// was loaded, saved or cleared (the quit's save question would be asked),
+// writes it as Save does to a new project
 // file of the current folder, named after the current file
 // ("PROJ-RESCUE.VRL", or "RESCUE.VRL" without one). Returns the line for
 // standard error that names the file or says why it could not be written;

@@ -66,6 +66,26 @@ TEST_F(VorlanRescue, TheRescueOfALoadedProjectIsNamedAfterItAndReplacesNothing) 
   EXPECT_EQ(files_in_folder(), 3U);
 }
 
+TEST_F(VorlanRescue, TheEntryBeingTypedIsKeptWithTheRest) {
+  const struct {
+    const char* screen;
+    const char* keys;
+    const char* line;
+  } cases[] = {
+      {"MAIN", "c10000", "  C  Offices                              10000 sq ft"},
+      {"SPACE", "c10000<Enter><F5><Right>12<Right><Right><Right>100",
+       "       12 Active Traffic                       100  0.0      1"},
+      {"EXTERIOR", "<F8>2<Right>50", "  2   Entrance (without canopy)                   50.00 ft"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    fs::remove("RESCUE.VRL");
+    const auto left = run_program_until_left(lighting::vorlan_main, {"-c"}, c.keys, SIGHUP);
+    EXPECT_EQ(left.kept, "The unsaved project was saved as RESCUE.VRL.");
+    EXPECT_NE(read_bytes("RESCUE.VRL").find(c.line), std::string::npos);
+  }
+}
+
 TEST_F(VorlanRescue, NothingIsWrittenWhenNothingChanged) {
   testing_support::run_program(lighting::vorlan_main, {"-c"}, typed + "<F2>proj<Enter><Esc>y");
   const struct {

@@ -49,14 +49,12 @@ pid_of_program() {
   ps -o pid= --ppid "$shell" | tr -d ' '
 }
 run() { start_in "$folder" "$program -c $edition 2>$errors"; wait_text "$1"; }
-first_screen=$( [ "$extension" = VRL ] && echo "MAIN SCREEN" || echo "CITY:")
+first_screen=$([ "$extension" = VRL ] && echo "MAIN SCREEN" || echo "CITY:")
 
-n=1
-for way in HUP TERM notice; do
-  before=$(sums)
-  run "$first_screen"
-  type_project
-  case "$way" in
+# end_program_by WAY: SIGHUP, SIGTERM, or Ctrl-C at the notice of a window
+# made too small; the program ends with the status of each.
+end_program_by() {
+  case "$1" in
     notice)
       tm resize-window -t s -x 60 -y 20
       wait_text "Terminal must be at least 80x25"
@@ -64,16 +62,25 @@ for way in HUP TERM notice; do
       status=1
       ;;
     *)
-      kill -"$way" "$(pid_of_program)" || fail "SIG$way not sent"
-      status=$( [ "$way" = HUP ] && echo 129 || echo 143)
+      kill -"$1" "$(pid_of_program)" || fail "SIG$1 not sent"
+      status=$([ "$1" = HUP ] && echo 129 || echo 143)
       ;;
   esac
   wait_text "exit-status=$status"
+}
+
+n=1
+for way in HUP TERM notice; do
+  before=$(sums)
+  run "$first_screen"
+  type_project
+  end_program_by "$way"
   n=$((n + 1))
   rescue="RESCUE$n.$extension"
   grep -F -x -q "The unsaved project was saved as $rescue." "$errors" ||
     fail "$way: standard error does not name $rescue: $(cat "$errors")"
   # Status 0 passes, 1 fails; 2 would be a file --report refuses.
+  # shellcheck disable=SC2086
   report=$("$program" $edition --report "$folder/$rescue")
   [ $? -le 1 ] || fail "$way: --report refuses $rescue"
   printf '%s\n' "$typed_values" | tr '|' '\n' | while IFS= read -r value; do
@@ -84,11 +91,12 @@ for way in HUP TERM notice; do
 done
 
 # Nothing typed: no file, whatever ends the program.
-before=$(ls "$folder")
-run "$first_screen"
-kill -HUP "$(pid_of_program)"
-wait_text "exit-status=129"
-[ "$(ls "$folder")" = "$before" ] || fail "an unchanged project left a file: $(ls "$folder")"
+before=$(sums)
+for way in HUP TERM notice; do
+  run "$first_screen"
+  end_program_by "$way"
+  [ "$(sums)" = "$before" ] || fail "$way: an unchanged project left a file: $(ls "$folder")"
+done
 
 tm kill-server 2>/dev/null
 echo "PASS"

@@ -84,6 +84,12 @@ TEST_F(KestroRescue, TheRescueOfALoadedProjectIsNamedAfterItAndReplacesNothing) 
   EXPECT_EQ(files_in_folder(), 3U);
 }
 
+TEST_F(KestroRescue, AFarNorthSiteWhichSaveRefusesIsNotWritten) {
+  const auto left = run_program_until_left(envelope::kestro_main, {"-c"}, "304x", SIGHUP);
+  EXPECT_EQ(left.kept, "The unsaved project was not saved: File I/O is not supported for cities with HDD65 > 15,000.");
+  EXPECT_EQ(files_in_folder(), 0U);
+}
+
 TEST_F(KestroRescue, NothingIsWrittenWhenNothingChanged) {
   testing_support::run_program(envelope::kestro_main, {"-c"}, typed + "<F2>proj<Enter><Esc>yn");
   const struct {

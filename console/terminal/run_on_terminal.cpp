@@ -1,15 +1,31 @@
 #include "console/terminal/run_on_terminal.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include <unistd.h>
 
+#include "console/screen/leave_program.h"
 #include "console/screen/platform.h"
 #include "console/terminal/terminal_backend.h"
 #include "console/text/cli.h"
 
 namespace con {
+
+namespace {
+
+void say(const std::string& line) {
+  if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Ends the process as the signal would have without its handler.
+void end_by(int sig) {
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+}  // namespace
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -24,7 +40,12 @@ int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
     status = program(argc, argv);
   } catch (const LeaveProgram& leave) {
     end_video();
-    std::fprintf(stderr, "%s\n", leave.what());
+    say(leave.what());
+    say(leave.kept);
+    if (leave.signal != 0) {
+      attach(nullptr);
+      end_by(leave.signal);
+    }
   }
   end_video();
   attach(nullptr);

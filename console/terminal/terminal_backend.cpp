@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -30,6 +31,9 @@ constexpr short dos_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13,
 
 constexpr int read_resized = -2;
 constexpr int blink_half_period_ms = 500;
+// The longest a key wait sleeps without looking for a signal noted: a signal
+// that comes just before the wait starts does not wake it.
+constexpr int signal_check_ms = 1000;
 constexpr int ctrl_l = 12;
 constexpr int ctrl_c = 3;
 
@@ -46,9 +50,15 @@ struct Restore {
 
 Restore restore;
 
-// Signals that end the program, and the fatal errors: each gives the
-// terminal back first.
-const int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// The signal that asked the program to end, noted by its handler until the
+// key wait acts on it; 0 for none.
+volatile std::sig_atomic_t ending_signal = 0;
+
+// Signals that ask the program to end: noted, and acted on at the key wait,
+// where the program can keep its unsaved work first.
+const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The fatal errors: the terminal is given back at once.
+const int fatal_signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 extern "C" void give_terminal_back_and_die(int sig) {
   if (restore.sequence_len > 0) {
@@ -58,6 +68,32 @@ extern "C" void give_terminal_back_and_die(int sig) {
   if (restore.have_termios) ::tcsetattr(restore.tty_fd, TCSAFLUSH, &restore.termios_before);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+// A second ending signal before the key wait took the first (a program busy
+// for long) ends the program at once, as a fatal error does.
+extern "C" void note_ending_signal(int sig) {
+  if (ending_signal != 0) give_terminal_back_and_die(sig);
+  ending_signal = sig;
+}
+
+// Without SA_RESTART, so that a key wait blocked in read() returns to look.
+void handle(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  ::sigaction(sig, &action, nullptr);
+}
+
+void leave_on_ending_signal() {
+  if (ending_signal != 0) throw LeaveProgram("", ending_signal);
+}
+
+// The terminal hung up or failed: its reads give nothing any more.
+bool terminal_gone(std::FILE* in) {
+  pollfd watch{::fileno(in), POLLIN, 0};
+  return ::poll(&watch, 1, 0) == 1 && (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 const char* capability(const char* name) {
@@ -85,11 +121,15 @@ void save_terminal_modes(std::FILE* in) {
 void prepare_restore(std::FILE* out) {
   restore.out_fd = ::fileno(out);
   for (const char* cap : {"sgr0", "cnorm", "rmcup"}) append_capability(cap);
-  for (int sig : handled_signals) std::signal(sig, give_terminal_back_and_die);
+  ending_signal = 0;
+  for (int sig : ending_signals) handle(sig, note_ending_signal);
+  for (int sig : fatal_signals) handle(sig, give_terminal_back_and_die);
 }
 
 void forget_restore() {
-  for (int sig : handled_signals) std::signal(sig, SIG_DFL);
+  for (int sig : ending_signals) std::signal(sig, SIG_DFL);
+  for (int sig : fatal_signals) std::signal(sig, SIG_DFL);
+  ending_signal = 0;
   restore = Restore{};
 }
 
@@ -274,14 +314,21 @@ int TerminalBackend::read_byte(int timeout_ms, const Screen& grid) {
     handle_resize(grid);
     return read_resized;
   }
-  if (c == ERR || c > 0xFF) return -1;
+  if (c == ERR) {
+    // A read cut short by a signal, a timeout, or a terminal that is gone.
+    leave_on_ending_signal();
+    if (terminal_gone(in_)) throw LeaveProgram("The terminal was lost: the program was left.");
+    return -1;
+  }
+  if (c > 0xFF) return -1;
   return c;
 }
 
 bool TerminalBackend::read_key(std::string& out, bool wait, const Screen& grid) {
   for (;;) {
+    leave_on_ending_signal();
     if (input_.empty()) {
-      const int timeout = !wait ? 0 : any_blink_ ? blink_half_period_ms : -1;
+      const int timeout = !wait ? 0 : any_blink_ ? blink_half_period_ms : signal_check_ms;
       const int c = read_byte(timeout, grid);
       if (c < 0) {
         if (!wait) return false;

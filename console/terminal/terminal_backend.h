@@ -6,23 +6,21 @@
 // hidden and shown again every half second.
 #include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "console/screen/backend.h"
 #include "console/screen/keydecoder.h"
+#include "console/screen/leave_program.h"
 
 struct screen;  // ncurses' terminal handle
 
 namespace con {
 
-// Raised by the back end when the program has to end at once: the terminal
-// cannot be used, or the user left from the size notice. run_on_terminal
-// gives the terminal back, writes the reason on standard error and returns 1.
-struct LeaveProgram : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
+// The back end raises LeaveProgram when the terminal cannot be used, when
+// the user leaves from the size notice, and at the key wait when the terminal
+// is gone or SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the program to end (the
+// signal handler only notes the signal; a second one before the key wait
+// gives the terminal back and ends the process at once).
 class TerminalBackend : public Backend {
  public:
   // Uses the process's terminal (standard input and output).

@@ -4,6 +4,7 @@
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
+#include "console/screen/leave_program.h"
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
 #include "console/text/cli.h"
@@ -18,6 +19,7 @@
 #include "envelope/screens/messages.h"
 #include "envelope/screens/other_screen.h"
 #include "envelope/screens/title_screens.h"
+#include "envelope/screens/unsaved_project.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_editing.h"
 #include "envelope/screens/wall_screen.h"
@@ -111,7 +113,10 @@ void load_key(workspace& ws) {
     restore_cursor(ws);
     return;
   }
-  if (load_project(ws) == 0) ws.ui.data_entered = 1;
+  if (load_project(ws) == 0) {
+    ws.ui.data_entered = 1;
+    note_project_stored(ws);
+  }
 }
 
 void clear_key(workspace& ws) {
@@ -123,6 +128,7 @@ void clear_key(workspace& ws) {
   draw_wall_commands();
   ws.ui.current_name.clear();
   ws.ui.current_file.clear();
+  ws.ui.stored_file_text.clear();
   ws.ui.data_entered = 0;
   ws.ui.results_shown = 0;
 }
@@ -316,7 +322,7 @@ int kestro_run(workspace& ws, int argc, char** argv) {
 
 int kestro_main(int argc, char** argv) {
   workspace ws;
-  return kestro_run(ws, argc, argv);
+  return con::run_keeping_work([&] { return kestro_run(ws, argc, argv); }, [&] { return keep_unsaved_project(ws); });
 }
 
 }  // namespace envelope

@@ -7,7 +7,8 @@
 namespace envelope {
 
 // The whole program: options, start-up, key loop, quit, on a workspace of
-// its own.
+// its own. A run left from outside (LeaveProgram) keeps the unsaved project
+// first (keep_unsaved_project).
 int kestro_main(int argc, char** argv);
 // The same on a fresh workspace the caller holds.
 int kestro_run(workspace& ws, int argc, char** argv);

@@ -225,7 +225,7 @@ int16_t save_project_file(project& p, const std::string& path, con::FileError* w
 project_name project_file_name(std::string_view typed) {
   project_name name;
   const std::size_t cut = typed.find_first_of(". ");
-  name.current = std::string(typed.substr(0, cut == std::string_view::npos ? 21 : cut));
+  name.current = std::string(typed.substr(0, cut == std::string_view::npos ? file_name_chars : cut));
   name.path = name.current + ".KST";
   con::ascii::upper_case_front(name.path, 25);
   return name;

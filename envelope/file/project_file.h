@@ -62,8 +62,11 @@ int16_t load_project_file(project& p, const std::string& path, con::FileError* w
 int16_t save_project_file(project& p, const std::string& path, con::FileError* why = nullptr,
                           std::FILE* dump = nullptr);
 
+// The characters of a typed file name that name the file.
+inline constexpr size_t file_name_chars = 21;
+
 // The names of a typed file name: cut before its first "." or blank (a name
-// with neither is cut to 21 characters); `current` keeps the letters as
+// with neither is cut to file_name_chars characters); `current` keeps the letters as
 // typed, `path` is current + ".KST" with its first 25 characters upper-cased.
 struct project_name {
   std::string current;

@@ -17,6 +17,7 @@
 #include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/screens/messages.h"
+#include "envelope/screens/unsaved_project.h"
 #include "envelope/screens/wall_checks.h"
 #include "envelope/screens/wall_screen.h"
 #include "envelope/screens/workspace.h"
@@ -107,6 +108,7 @@ con::SaveAttempt save_named_file(workspace& ws, const std::optional<std::string>
   con::FileError why;
   if (save_project_file(ws.proj, replacing.value_or(resolve_project_path(ws.ui.file_path)), &why, ws.debug_file) != 0)
     return {false, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
+  note_project_stored(ws);
   return {true, [&ws, redraw] {
             if (redraw) redraw_wall_values(ws);
             clear_row(25);

@@ -26,6 +26,7 @@ struct ui_state {
   std::string current_name;                // the file name as typed, without extension
   std::string current_file;                // the project file in use; empty until a load or save
   std::string file_path;                   // the path of the file to read or write (".KST")
+  std::string stored_file_text;            // the file text of the project last loaded or saved; empty after Clear
 };
 
 }  // namespace envelope

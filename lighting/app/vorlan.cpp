@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/screen/colours.h"
+#include "console/screen/leave_program.h"
 #include "console/screen/platform.h"
 #include "console/text/cli.h"
 #include "console/widgets/messages.h"
@@ -19,6 +20,7 @@
 #include "lighting/screens/screen_values.h"
 #include "lighting/screens/title_screens.h"
 #include "lighting/screens/ui_state.h"
+#include "lighting/screens/unsaved_project.h"
 #include "lighting/screens/workspace.h"
 
 namespace lighting {
@@ -119,7 +121,7 @@ int run_vorlan(workspace& ws, int argc, char** argv) {
 
 int vorlan_main(int argc, char** argv) {
   const auto ws = std::make_unique<workspace>();
-  return run_vorlan(*ws, argc, argv);
+  return con::run_keeping_work([&] { return run_vorlan(*ws, argc, argv); }, [&] { return keep_unsaved_project(*ws); });
 }
 
 }  // namespace lighting

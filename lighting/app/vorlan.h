@@ -9,7 +9,8 @@
 namespace lighting {
 
 // The whole program: options, start-up, key loop, end of the run, on a
-// fresh workspace of its own.
+// fresh workspace of its own. A run left from outside (LeaveProgram) keeps
+// the unsaved project first (keep_unsaved_project).
 int vorlan_main(int argc, char** argv);
 
 // The same on the workspace given, which holds the project and the state of

@@ -1,9 +1,13 @@
 #pragma once
 // Names of lighting project files.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lighting {
+
+// Characters a typed name may have.
+inline constexpr int16_t typed_name_chars = 28;
 
 // Characters of a typed name that are upper-cased.
 inline constexpr size_t upper_cased_name_length = 25;

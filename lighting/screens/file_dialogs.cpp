@@ -110,7 +110,7 @@ con::FileDialogue vorlan_dialogue(workspace& ws) {
   return {.listing = {"List of VORLAN files in current directory:", 19, false},
           .extension = "vrl",
           .folder = ".",
-          .max_chars = 28,
+          .max_chars = typed_name_chars,
           .current_file_colour = std::nullopt,
           .listing_each_attempt = false,
           .texts = {},

@@ -502,6 +502,14 @@ void run_list_command(workspace& ws, CommandKey key) {
 
 }  // namespace
 
+void commit_typed_entry(workspace& ws) {
+  if (ws.ui.value_char.empty()) return;
+  if (ws.ui.screen_switch != main_screen)
+    commit_list_entry(ws);
+  else if (main_entry_pending(ws))
+    store_values(ws);
+}
+
 void identify_keybrd_char_1(workspace& ws, uint8_t chval) {
   ws.ui.previous_screen = 0;
   con::_settextcolor(con::colour::value);

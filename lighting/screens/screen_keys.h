@@ -11,6 +11,11 @@ namespace lighting {
 void identify_keybrd_char_1(workspace& ws, uint8_t chval);
 void identify_keybrd_char_2(workspace& ws, uint8_t chval);
 
+// The entry being typed into a field (ui.value_char) committed into the
+// project, as any function key commits it first; nothing when none is being
+// typed.
+void commit_typed_entry(workspace& ws);
+
 // Ctrl-F10 on the SPACE SCREEN: the ceiling height of the current line
 // copied to every line with data.
 void copy_down(workspace& ws);

@@ -58,3 +58,39 @@ inline ProgramRun run_program(int (*program)(int, char**), std::vector<std::stri
 }
 
 }  // namespace testing_support
+
+#include "console/screen/leave_program.h"
+
+namespace testing_support {
+
+// What a program let through when it was left from outside.
+struct LeftRun {
+  bool left = false;  // the program was left (else it ended on its own)
+  std::string reason;
+  int signal = 0;
+  std::string kept;  // what became of the unsaved work
+};
+
+// Runs a program's main routine with the arguments after the program name;
+// once the script has run out, the next key wait leaves the program as the
+// terminal back end does on `signal` (0: the terminal gone, with `reason`).
+inline LeftRun run_program_until_left(int (*program)(int, char**), std::vector<std::string> args, std::string_view keys,
+                                      int signal, const std::string& reason = {}) {
+  args.insert(args.begin(), "program");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  con::MemoryBackend backend(con::key_script(keys));
+  backend.set_key_source([&](const con::Screen&) -> std::string { throw con::LeaveProgram(reason, signal); });
+  con::attach(&backend);
+  LeftRun run;
+  try {
+    program(static_cast<int>(args.size()), argv.data());
+  } catch (const con::LeaveProgram& leave) {
+    run = {true, leave.what(), leave.signal, leave.kept};
+  }
+  con::attach(nullptr);
+  return run;
+}
+
+}  // namespace testing_support

@@ -51,8 +51,8 @@ double short_decimal(const digit_run& run) {
 }
 
 // The exponent standing at `at`: where it ends (`at` when there is none)
-// and its power of ten, which a long run of digits holds at a bound no
-// double reaches.
+// and its power of ten. A power of many digits stops at a bound far beyond
+// the range of double, which is all the out-of-range test needs of it.
 struct exponent_part {
   size_t end = 0;
   int64_t power = 0;

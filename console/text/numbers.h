@@ -1,8 +1,8 @@
 #pragma once
 // The one reader of the decimal numbers that project files and typed fields
-// hold: digits, optionally one decimal point among them, a leading sign and
-// an exponent. There is no hex form, inf or nan, and the decimal point is "."
-// whatever the locale.
+// hold: digits and, where the form allows them, one decimal point among
+// them, a leading sign and an exponent. There is no hex form, inf or nan,
+// and the decimal point is "." whatever the locale.
 #include <cstddef>
 #include <cstdint>
 #include <limits>

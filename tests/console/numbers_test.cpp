@@ -120,7 +120,8 @@ TEST(ReadNumber, ExponentsAsTheStandardConversion) {
     }
     text += random() % 2 == 0 ? 'e' : 'E';
     const int power = std::uniform_int_distribution<int>(-300, 280)(random);
-    text += (power >= 0 && random() % 2 == 0 ? "+" : "") + std::to_string(power);
+    if (power >= 0 && random() % 2 == 0) text += '+';
+    text += std::to_string(power);
     double expected = 0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
     const std::optional<double> got = read_number(text, scientific);

@@ -35,8 +35,8 @@ constexpr int16_t message = yellow;                 // questions, warnings, mess
 constexpr int16_t list_title = white;               // titles of lists
 constexpr int16_t passes = light_green;             // PASSES, and the light-green prompts
 constexpr int16_t fails = light_red;                // FAILS and file errors
-constexpr int16_t error_label = light_red + blink;  // the blinking ERROR
-constexpr int16_t warning_label = yellow + blink;   // the blinking WARNING
+constexpr int16_t message_label = yellow + blink;   // the blinking ERROR or WARNING of a numbered message
+constexpr int16_t popup_error = light_red + blink;  // the blinking ERROR on the credit popup's message line
 
 }  // namespace colour
 

@@ -50,6 +50,38 @@ double short_decimal(const digit_run& run) {
   return run.places == 0 ? whole : whole / powers[run.places];
 }
 
+// The exponent standing at `at`: where it ends (`at` when there is none)
+// and its power of ten. A power of many digits stops at a bound far beyond
+// the range of double, which is all the out-of-range test needs of it.
+struct exponent_part {
+  size_t end = 0;
+  int64_t power = 0;
+};
+
+constexpr int64_t power_bound = 100000;
+
+exponent_part scan_exponent(std::string_view text, size_t at) {
+  if (at >= text.size() || (text[at] != 'e' && text[at] != 'E')) return {at, 0};
+  size_t digit = at + 1;
+  const bool negative = digit < text.size() && text[digit] == '-';
+  if (digit < text.size() && (text[digit] == '+' || text[digit] == '-')) ++digit;
+  exponent_part e{digit, 0};
+  for (; e.end < text.size() && ascii::is_digit(text[e.end]); ++e.end)
+    e.power = std::min(e.power * 10 + (text[e.end] - '0'), power_bound);
+  if (e.end == digit) return {at, 0};
+  if (negative) e.power = -e.power;
+  return e;
+}
+
+// The power of ten of the leading digit of `digits` (a run with a digit
+// other than 0) times 10 to `power`: 0 or more for a number of at least 1.
+int64_t order_of_magnitude(std::string_view digits, int64_t power) {
+  const size_t point = std::min(digits.find('.'), digits.size());
+  const size_t first = digits.find_first_of("123456789");
+  const int64_t order = first < point ? static_cast<int64_t>(point - first) - 1 : -static_cast<int64_t>(first - point);
+  return order + power;
+}
+
 }  // namespace
 
 bool read_any_number_into(std::string_view text, NumberForm form, double& value) {
@@ -57,25 +89,26 @@ bool read_any_number_into(std::string_view text, NumberForm form, double& value)
   const size_t begin = signed_number ? 1 : 0;
   const digit_run run = scan_digits(text, begin, form.fraction);
   if (run.digits == 0) return false;
-  if (form.fill && run.end != text.size()) return false;
+  const exponent_part e = form.exponent ? scan_exponent(text, run.end) : exponent_part{run.end, 0};
+  if (form.fill && e.end != text.size()) return false;
   const bool negative = signed_number && text[0] == '-';
-  if (run.digits <= exact_digits) {
+  if (run.digits <= exact_digits && e.end == run.end) {
     const double exact = short_decimal(run);
     value = std::min(negative ? -exact : exact, form.largest);
     return true;
   }
-  const std::string_view digits = text.substr(begin, run.end - begin);
+  const std::string_view number = text.substr(begin, e.end - begin);
   double read = 0.0;
-  const auto [last, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), read, std::chars_format::fixed);
+  const auto [last, ec] =
+      std::from_chars(number.data(), number.data() + number.size(), read, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // Too large (a digit other than 0 before the point) or too small.
-    const std::string_view whole = digits.substr(0, digits.find('.'));
-    const bool too_large = whole.find_first_of("123456789") != std::string_view::npos;
+    // Too large (a leading digit at 10^0 or above) or too small.
+    const bool too_large = order_of_magnitude(text.substr(begin, run.end - begin), e.power) >= 0;
     if (!too_large || negative || form.largest == std::numeric_limits<double>::infinity()) return false;
     value = form.largest;
     return true;
   }
-  if (ec != std::errc() || last != digits.data() + digits.size()) return false;
+  if (ec != std::errc() || last != number.data() + number.size()) return false;
   value = std::min(negative ? -read : read, form.largest);
   return true;
 }

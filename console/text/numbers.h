@@ -1,8 +1,8 @@
 #pragma once
-// The one reader of the plain decimal numbers that project files and typed
-// fields hold: digits, optionally one decimal point among them and a leading
-// sign. There is no exponent, hex form, inf or nan, and the decimal point is
-// "." whatever the locale.
+// The one reader of the decimal numbers that project files and typed fields
+// hold: digits and, where the form allows them, one decimal point among
+// them, a leading sign and an exponent. There is no hex form, inf or nan,
+// and the decimal point is "." whatever the locale.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -15,6 +15,10 @@ struct NumberForm {
   bool sign = false;      // a leading '+' or '-' may stand in front
   bool fraction = false;  // the digits may hold one '.'
   bool fill = true;       // the number must be the whole text; else it ends at the first other character
+  // An exponent may follow the digits: 'e' or 'E', an optional sign and at
+  // least one digit. An 'e' without its digits is not part of the number,
+  // as the C library's atof reads it ("1e" is 1).
+  bool exponent = false;
   // A number above `largest` reads as `largest` (saturation). With no
   // limit, a number beyond the range of double is refused.
   double largest = std::numeric_limits<double>::infinity();

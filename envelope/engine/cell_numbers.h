@@ -1,10 +1,12 @@
 // Reading the numbers held as typed texts: the 96 cells of the wall grid and
-// the numeric fields of the Other Requirements screen. A number is a plain
-// decimal: leading blanks, digits, at most one decimal point. Reading stops
-// at the first other character ("12a" reads 12); a text with no digits in
-// front reads 0. There is no sign, exponent, hex form, inf or nan, since only
-// digits and "." can be typed, and the "C" form of the decimal point is used
-// whatever the locale.
+// the numeric fields of the Other Requirements screen. A number is a
+// decimal as the lighting program's typed numbers are: leading blanks,
+// digits, at most one decimal point and an optional exponent ("1e2" is 100,
+// which only a project file can hold, since only digits and "." can be
+// typed). Reading stops at the first other character ("12a" reads 12); a
+// text with no digits in front reads 0. There is no sign, hex form, inf or
+// nan, and the "C" form of the decimal point is used whatever the locale.
+// Whole numbers take no exponent.
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,10 @@ namespace {
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 constexpr value_range no_range{0.0, 0.0};
 constexpr value_range any_amount{0.0, unbounded};
+// What the MAIN SCREEN's amounts show: eight digits of gross area, nine of
+// wattage. An exponent can type more; such a value is refused.
+constexpr value_range gross_area_range{0.0, 99999999.0};
+constexpr value_range wattage_range{0.0, 999999999.0};
 constexpr value_range any_signed{-unbounded, unbounded};
 
 // The last space type that can be typed; the codes above it, to
@@ -51,9 +55,9 @@ constexpr field_rule rules[] = {
     {field_id::description, text, text_entry(text_size - 1), as_written},
     {field_id::date, text, text_entry(text_size - 1), as_written},
     {field_id::building_type, letter, text_entry(1), as_written},
-    {field_id::gross_area, decimal, number_entry(8, any_amount), decimal_in_file("AREA", true)},
-    {field_id::clp, decimal, number_entry(9, any_amount), decimal_in_file("CLP", true)},
-    {field_id::exterior_watts, decimal, number_entry(9, any_amount), decimal_in_file("EXTERIOR", true)},
+    {field_id::gross_area, decimal, number_entry(8, gross_area_range), decimal_in_file("AREA", true)},
+    {field_id::clp, decimal, number_entry(9, wattage_range), decimal_in_file("CLP", true)},
+    {field_id::exterior_watts, decimal, number_entry(9, wattage_range), decimal_in_file("EXTERIOR", true)},
     {field_id::space_num, text, text_entry(label_size - 1), as_written},
     {field_id::space_type, whole, number_entry(3, {1.0, last_typed_space_type}, 0.0, msg_space_type_out_of_range),
      whole_in_file("TYPE", 9999, 0, {1.0, space_type_count})},

@@ -44,7 +44,7 @@ enum class field_format : uint8_t {
   text,     // characters as typed
   letter,   // one character standing for a code
   whole,    // digits, read up to the first other character
-  decimal,  // digits with one full stop
+  decimal,  // digits with one full stop, and an exponent where typed
 };
 
 // Values lowest..highest; with `above_lowest` the lowest itself is out.

@@ -1,6 +1,7 @@
 #include "lighting/screens/field_editor.h"
 
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -236,14 +237,19 @@ void blank_main_results(workspace& ws) {
   put(8, 18, fit(fmt::format(FMT_COMPILE("{:>9.0f}"), ws.prj.design_sum2), 9), value);
 }
 
-// The typed number of a field: digits, with one full stop in a decimal
-// field; a sign only on the MAIN SCREEN, where the minus can be typed. No
-// digits reads as 0.
+// The typed number of a field, read as far as it goes: digits, with one
+// full stop and an exponent in a decimal field; a sign only on the MAIN
+// SCREEN, where the minus can be typed. No digits reads as 0; an exponent
+// beyond the range of double reads as the largest double, which every
+// field refuses.
 double typed_number(workspace& ws, const field& f) {
+  const bool decimal = rule_of(f.id).format == field_format::decimal;
   con::NumberForm form;
   form.sign = ws.ui.screen_switch == main_screen;
-  form.fraction = rule_of(f.id).format == field_format::decimal;
+  form.fraction = decimal;
+  form.exponent = decimal;
   form.fill = false;
+  form.largest = std::numeric_limits<double>::max();
   return con::read_number(ws.ui.value_char, form).value_or(0.0);
 }
 

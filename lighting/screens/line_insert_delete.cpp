@@ -54,10 +54,11 @@ void draw_rows_below(workspace& ws, int from, int line) {
 // Opens `blank` at the current line of `list` (the lines from there down
 // move one place, their control-watts records with them), draws the blank
 // row with its separator after `left` columns, and the rows below. A full
-// list shows message 8 and changes nothing.
+// list shows message 8 and changes nothing: false.
 template <class Array, class Record>
-void open_line(workspace& ws, Array& list, uint16_t& counter, int pointer, Record blank, int left, int right) {
-  if (counter >= list.size()) {
+bool open_line(workspace& ws, Array& list, uint16_t& counter, int pointer, Record blank, int left, int right) {
+  const bool room = counter < list.size();
+  if (!room) {
     ws.ui.error = msg_data_block_full;
     error_print(ws, msg_data_block_full);
   } else {
@@ -71,6 +72,7 @@ void open_line(workspace& ws, Array& list, uint16_t& counter, int pointer, Recor
     draw_rows_below(ws, ws.ui.y + 1, pointer + 1);
   }
   go(ws.ui.y, ws.ui.first_column);
+  return room;
 }
 
 void delete_space_line(workspace& ws) {
@@ -85,6 +87,7 @@ void delete_space_line(workspace& ws) {
     }
   }
   if (ws.prj.record_pointer < ws.prj.record_counter) --ws.prj.record_counter;
+  forget_line_refusal(ws.ui);
   draw_rows_below(ws, ws.ui.y, ws.prj.record_pointer);
   go(ws.ui.y, ws.ui.x);
   print_space_type(ws);
@@ -114,7 +117,8 @@ void insert_a_record(workspace& ws) {
   if (on_exterior(ws)) {
     open_line(ws, ws.prj.area_record, ws.prj.area_counter, ws.prj.area_pointer, exterior_record{}, 62, 15);
   } else {
-    open_line(ws, ws.prj.data_record, ws.prj.record_counter, ws.prj.record_pointer, blank_space_line(), 44, 34);
+    if (open_line(ws, ws.prj.data_record, ws.prj.record_counter, ws.prj.record_pointer, blank_space_line(), 44, 34))
+      forget_line_refusal(ws.ui);
     print_space_type(ws);
   }
 }

@@ -18,9 +18,8 @@ namespace lighting {
 
 namespace {
 
-using con::colour::error_label;
 using con::colour::message;
-using con::colour::warning_label;
+using con::colour::message_label;
 
 struct message_text {
   int16_t row;
@@ -39,35 +38,36 @@ constexpr std::string_view warning_word = "WARNING: ";
 
 // Every message waits for a key after its last text.
 const numbered_message messages[] = {
-    {msg_file_not_found, {{24, 1, error_word, error_label}, {24, 8, "File not found...      ", message}}},
-    {msg_cannot_save, {{24, 1, error_word, error_label}, {24, 8, "Unable to save file on disk...    ", message}}},
-    {msg_file_too_big, {{24, 1, error_word, error_label}, {24, 8, "File too big to read completely...     ", message}}},
+    {msg_file_not_found, {{24, 1, error_word, message_label}, {24, 8, "File not found...      ", message}}},
+    {msg_cannot_save, {{24, 1, error_word, message_label}, {24, 8, "Unable to save file on disk...    ", message}}},
+    {msg_file_too_big,
+     {{24, 1, error_word, message_label}, {24, 8, "File too big to read completely...     ", message}}},
     {msg_space_type_out_of_range,
-     {{24, 1, error_word, error_label}, {24, 8, "Space type value out of range...       ", message}}},
+     {{24, 1, error_word, message_label}, {24, 8, "Space type value out of range...       ", message}}},
     {msg_end_of_data_block,
-     {{24, 1, error_word, error_label}, {24, 8, "End of Data Block... maximum spaces used", message}}},
+     {{24, 1, error_word, message_label}, {24, 8, "End of Data Block... maximum spaces used", message}}},
     {msg_data_block_full,
-     {{24, 1, error_word, error_label}, {24, 8, "Data Block full... maximum spaces used  ", message}}},
+     {{24, 1, error_word, message_label}, {24, 8, "Data Block full... maximum spaces used  ", message}}},
     {msg_area_code_out_of_range,
-     {{24, 1, error_word, error_label}, {24, 8, "Exterior area code out of range...  ", message}}},
+     {{24, 1, error_word, message_label}, {24, 8, "Exterior area code out of range...  ", message}}},
     {msg_area_below_ten_percent,
-     {{24, 1, error_word, error_label}, {24, 8, "Area Must Be > 10% of total gross lighted area ...\n", message}}},
+     {{24, 1, error_word, message_label}, {24, 8, "Area Must Be > 10% of total gross lighted area ...\n", message}}},
     {msg_space_areas_exceed_gross,
-     {{22, 1, warning_word, warning_label},
+     {{22, 1, warning_word, message_label},
       {22, 10, "Sum of Space Areas > Gross Building Area", message},
       {23, 1, "You must increase Gross Area (above) or reduce Total Space Area (Space Screen)", message},
       {24, 1, "before the program can calculate compliance.", message}}},
     {msg_f5_no_function, {{24, 1, "F5 key has no function in this screen...", message}}},
     {msg_office_types_need_900,
-     {{23, 1, warning_word, warning_label},
+     {{23, 1, warning_word, message_label},
       {23, 10, "For area types 30-35, the total space area must be \xF2 900ft\xFD.", message},
       {24, 1, "Please choose an area type of 27-29 or increase the space area.", message}}},
     {msg_space_credit_exceeds_lpb,
-     {{23, 1, error_word, error_label},
+     {{23, 1, error_word, message_label},
       {23, 8, "The total control credit wattage for this space exceeds its LPB.", message},
       {24, 1, "Please update the space area or the control credits.", message}}},
     {msg_credits_block_evaluation,
-     {{21, 1, error_word, error_label},
+     {{21, 1, error_word, message_label},
       {21, 8, "The total control credit wattage for one or more spaces exceeds the     ", message},
       {22, 1, "LPB for the space(s).  You must reduce the control credit wattages (Controls   ", message},
       {23, 1, "screen) or increase the space area(s) (Space screen) before the program can    ", message},
@@ -131,7 +131,7 @@ void error_print(workspace& ws, uint16_t number) {
 
 void popup_wattage_message(int16_t row) {
   const int16_t colour = con::_gettextcolor();
-  put(row, 3, "ERROR:  ", con::colour::error_label);
+  put(row, 3, "ERROR:  ", con::colour::popup_error);
   put(row, 11, orveca != 0 ? "Total wattage exceeds LPB for this space..." : "Total wattage exceeds LPB...",
       con::colour::fails);
   con::_settextcolor(colour);

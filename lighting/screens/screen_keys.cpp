@@ -120,11 +120,18 @@ void building_type_key(workspace& ws) {
   prn_scrn_1_var(ws);
 }
 
+// The help of the place where the cursor stood when F7 was pressed, before
+// the commit of a pending entry put it back on the field's first column: a
+// column inside a field has no help.
+void help_where_pressed(workspace& ws) {
+  con::_settextcolor(con::colour::message);
+  helpscrn(ws, ws.ui.cursor.row, ws.ui.cursor.col);
+}
+
 void help_key(workspace& ws) {
   const uint16_t x = ws.ui.x;
   const uint16_t y = ws.ui.y;
-  con::_settextcolor(con::colour::message);
-  helpscrn(ws, static_cast<int16_t>(y), static_cast<int16_t>(x));
+  help_where_pressed(ws);
   print_template_screen();
   ws.ui.x = x;
   ws.ui.y = y;
@@ -200,6 +207,7 @@ void commit_list_entry(workspace& ws) {
     ws.prj.current_exterior().part_rec = partial_arearec(ws.prj.current_exterior());
   } else if (on_space(ws)) {
     ws.prj.current_space().part_space = partial_datarec(ws.prj.current_space(), space_screen);
+    forget_line_refusal(ws.ui);
   } else {
     ws.prj.current_space().part_cntrl = partial_datarec(ws.prj.current_space(), controls_screen);
   }
@@ -338,8 +346,7 @@ void exterior_f6(workspace& ws) {
 
 void f7_key(workspace& ws) {
   const keep_place place(ws);
-  con::_settextcolor(con::colour::message);
-  helpscrn(ws, static_cast<int16_t>(ws.ui.y), static_cast<int16_t>(ws.ui.x));
+  help_where_pressed(ws);
   switch (ws.ui.screen_switch) {
     case space_screen:
       data_entry_screen(ws);

@@ -107,6 +107,13 @@ bool search_step(std::string_view text, int16_t& from_s, int16_t& from_d, int16_
   return false;
 }
 
+// The failed search's line, in the message colour whatever the list's.
+void show_not_found() {
+  const int16_t colour = con::_settextcolor(con::colour::message);
+  write_at(not_found_row, 22, " String not found...Press any key to continue> ");
+  con::_settextcolor(colour);
+}
+
 }  // namespace
 
 void prnscrn_spaces(workspace& ws, int16_t space_index, int16_t descrip_index, int16_t row) {
@@ -225,7 +232,7 @@ void string_search(workspace& ws, std::string& string_buffer, int16_t& index, in
       from_d = found_d;
       next_entry(from_s, from_d);
     } else {
-      write_at(not_found_row, 22, " String not found...Press any key to continue> ");
+      show_not_found();
       index = 1;
       desc = 0;
       from_s = 1;

@@ -36,7 +36,7 @@ struct ui_state : view_state {
   uint8_t ch1 = 0;        // first byte of the last key (0 for an extended key)
   uint8_t ch2 = 0;        // scan code of the last extended key, 0 for none
   uint16_t finished = 0;  // 1 once the user confirmed quitting
-  con::rccoord cursor{};  // the cursor read back after every key
+  con::rccoord cursor{};  // the cursor read back after every key: where the key in hand was pressed
   uint16_t x = 1;         // cursor column
   uint16_t y = 1;         // cursor row
 
@@ -49,6 +49,11 @@ struct ui_state : view_state {
 
   uint16_t cntrls_msg = 0;  // 1 while the control-point warning shows on the CONTROLS SCREEN
 };
+
+// The current space line was edited, or another line took its place: the
+// refusal that its last calculation latched no longer holds, and the next
+// move along the line calculates it again.
+inline void forget_line_refusal(ui_state& ui) { ui.space_error = 0; }
 
 // The Clear's part: the view back to its start value, the rest kept.
 inline void clear_view(ui_state& ui) { static_cast<view_state&>(ui) = view_state{}; }

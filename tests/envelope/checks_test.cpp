@@ -25,21 +25,26 @@ struct number_case {
   int16_t integer;
 };
 
-TEST(cell_numbers, read_plain_decimals_only) {
+// Decimals as the lighting program's typed numbers, with an exponent; whole
+// numbers without one.
+TEST(cell_numbers, read_decimals_with_an_exponent) {
   const number_case cases[] = {
-      {"", 0, 0},        {"     ", 0, 0},
-      {"  1.5", 1.5, 1}, {"12a", 12, 12},
-      {".5", 0.5, 0},    {"2.", 2, 2},
-      {"1.2.3", 1.2, 1}, {"1e5", 1, 1},
-      {"inf", 0, 0},     {"nan", 0, 0},
-      {"0x10", 0, 0},    {"-5", 0, 0},
-      {"+5", 0, 0},      {"99999", 99999, INT16_MAX},
+      {"", 0, 0},        {"     ", 0, 0},    {"  1.5", 1.5, 1},
+      {"12a", 12, 12},   {".5", 0.5, 0},     {"2.", 2, 2},
+      {"1.2.3", 1.2, 1}, {"1e5", 100000, 1}, {"1E-1", 0.1, 1},
+      {"1e", 1, 1},      {"1e+", 1, 1},      {"e5", 0, 0},
+      {"inf", 0, 0},     {"nan", 0, 0},      {"0x10", 0, 0},
+      {"-5", 0, 0},      {"+5", 0, 0},       {"99999", 99999, INT16_MAX},
       {".", 0, 0},
   };
   for (const number_case& c : cases) {
     EXPECT_EQ(text_value(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(text_integer(c.text), c.integer) << '"' << c.text << '"';
   }
+  // A number text is a number and nothing else; an exponent is part of it.
+  EXPECT_TRUE(is_number_text(" 1e2 "));
+  EXPECT_FALSE(is_number_text("1e"));
+  EXPECT_FALSE(is_number_text("1e999"));
   EXPECT_TRUE(is_blank_text(""));
   EXPECT_TRUE(is_blank_text("     "));
   EXPECT_FALSE(is_blank_text("  0  "));

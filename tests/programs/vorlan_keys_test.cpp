@@ -191,13 +191,56 @@ TEST(VorlanFields, TypedNumbersAreReadStrictly) {
     const char* typed;
     double area;
   };
-  // Digits and one full stop; the number ends at the first other character,
-  // and text without a leading digit reads as nothing (refused, 0).
-  const Case cases[] = {{"1250", 1250.0}, {"12.5", 12.5}, {"1e9", 1.0},  {"inf", 0.0},
-                        {"nan", 0.0},     {"0x10", 0.0},  {"1.2.3", 1.2}};
+  // Digits, one full stop and an exponent; the number ends at the first
+  // other character, and text without a leading digit reads as nothing
+  // (refused, 0). 1e9 is above the 9,999,999 ft2 that AREA shows: refused.
+  const Case cases[] = {{"1250", 1250.0}, {"12.5", 12.5}, {"1e6", 1e6},    {"2.5E2", 250.0}, {"1e", 1.0},
+                        {"1e9", 0.0},     {"inf", 0.0},   {"nan", 0.0},    {"0x10", 0.0},    {"1.2.3", 1.2},
+                        {"1e2e3", 100.0}, {"1e999", 0.0}, {"1e-999", 0.0}, {"e5", 0.0}};
   for (const Case& c : cases) {
     run(std::string("<F5><Right>12<Right><Right><Right>") + c.typed + "<Right>");
     EXPECT_DOUBLE_EQ(line(1).area, c.area) << c.typed;
+  }
+}
+
+// Every decimal field reads an exponent, and refuses what goes beyond the
+// digits it shows; on the MAIN SCREEN a sign can stand in front of the
+// number and of its exponent.
+TEST(VorlanFields, ExponentsWithinEachDecimalFieldsLimit) {
+  struct Case {
+    const char* field;  // the keys that bring the cursor to it
+    const char* typed;
+    double (*stored)();
+    double value;
+  };
+  const auto gross_area = [] { return ws().prj.gross_area[1]; };
+  const auto clp = [] { return ws().prj.design_sum1; };
+  const auto exterior_watts = [] { return ws().prj.design_sum2; };
+  const auto height = [] { return line(1).clght; };
+  const auto length = [] { return ws().prj.area_record[0].alength; };
+  const char* main_gross_area = "<Right>";
+  const char* main_clp = "<Down><Down><Down>";
+  const char* main_exterior = "<Up><Up>";
+  const char* space_height = "<F5><Right>12<Right><Right><Right>100<Right>";
+  const char* exterior_length = "<F8><Right>";
+  const Case cases[] = {
+      {main_gross_area, "5e7", gross_area, 5e7},
+      {main_gross_area, "9.9e7", gross_area, 9.9e7},
+      {main_gross_area, "1e8", gross_area, 0.0},  // nine digits: refused
+      {main_gross_area, "-1e3", gross_area, 0.0},
+      {main_gross_area, "25e-1", gross_area, 2.5},
+      {main_clp, "9.99e8", clp, 9.99e8},
+      {main_clp, "1e9", clp, 0.0},
+      {main_exterior, "1e+4", exterior_watts, 1e4},
+      {main_exterior, "1e99", exterior_watts, 0.0},
+      {space_height, "5e2", height, 500.0},
+      {space_height, "6e2", height, 0.0},
+      {exterior_length, "9e8", length, 9e8},
+      {exterior_length, "1e9", length, 0.0},
+  };
+  for (const Case& c : cases) {
+    run(std::string(c.field) + c.typed + "<Right>");
+    EXPECT_DOUBLE_EQ(c.stored(), c.value) << c.field << " " << c.typed;
   }
 }
 

@@ -43,10 +43,15 @@ struct file_inputs {
   missing_inputs lacking;
   // The first part Save always writes that the file lacks; none when whole.
   const char* missing = nullptr;
+  // The text ends with a line end: its last line is not cut short.
+  bool ends_in_line_end = false;
 };
 
 // A value written as "?": one the project lacked when it was saved.
-bool is_lacking_mark(std::string_view text) { return con::trim_blanks(text) == "?"; }
+bool is_lacking_mark(std::string_view text) {
+  const std::string_view value = con::trim_blanks(text);
+  return !value.empty() && value[0] == '?';
+}
 
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 
@@ -75,12 +80,16 @@ struct block_field {
   char* destination;
 };
 
+// The line just read is whole: more follows it, or a line end ended the text.
+bool line_read_whole(const con::LineCursor& reader, const file_inputs& in) {
+  return !reader.at_end() || in.ends_in_line_end;
+}
+
 // Reads `count` lines; each gives the value after its first "|" to the first
 // field whose keyword it contains. True when the block is all there: its
-// lines were read with more after them (so the last one is not cut short),
-// and none of its values is a "?".
+// lines were read and the last one whole, and none of its values is a "?".
 template <std::size_t n>
-bool read_block(con::LineCursor& reader, int count, const block_field (&fields)[n]) {
+bool read_block(con::LineCursor& reader, const file_inputs& in, int count, const block_field (&fields)[n]) {
   std::string_view line;
   int read = 0;
   for (; read < count && reader.next(line); ++read)
@@ -89,7 +98,7 @@ bool read_block(con::LineCursor& reader, int count, const block_field (&fields)[
         get_labelled_field("|", line, field.destination, file_width(field.field));
         break;
       }
-  bool whole = read == count && !reader.at_end();
+  bool whole = read == count && line_read_whole(reader, in);
   for (const block_field& field : fields) {
     if (is_lacking_mark(field.destination)) whole = false;
     drop_non_value(field.destination);
@@ -119,17 +128,17 @@ bool find_other_verdict(con::LineCursor& reader) {
 const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
   in.lacking.skylights = in.lacking.uo = in.lacking.r_value = true;
   if (!find_block(reader, "SKYLIGHTS")) return "the SKYLIGHTS block";
-  in.lacking.skylights = !read_block(reader, 3,
+  in.lacking.skylights = !read_block(reader, in, 3,
                                      {block_field{"Percentage", input_field::skylight_pct, in.skylight_pct},
                                       block_field{"Visible", input_field::skylight_vlt, in.skylight_vlt},
                                       block_field{"Design", input_field::footcandles, in.footcandles}});
   if (!find_block(reader, "Uo")) return "the Uo block";
-  in.lacking.uo = !read_block(reader, 3,
+  in.lacking.uo = !read_block(reader, in, 3,
                               {block_field{"Roof", input_field::roof_uo, in.roof_uo},
                                block_field{"Wall Adjacent", input_field::wall_adj_uo, in.wall_adj_uo},
                                block_field{"Floor Over", input_field::floor_uo, in.floor_uo}});
   if (!find_block(reader, "R-VALUE")) return "the R-VALUE block";
-  in.lacking.r_value = !read_block(reader, 5,
+  in.lacking.r_value = !read_block(reader, in, 5,
                                    {block_field{"Wall Below", input_field::below_grade_r, in.below_grade_r},
                                     block_field{"R-Value", input_field::slab_r, in.slab_r},
                                     block_field{"Heated", input_field::slab_heated, in.slab_heated},
@@ -146,6 +155,8 @@ const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
 void trim_trailing_blanks(char* text) { text[con::trim_blanks(text, con::Ends::trailing).size()] = '\0'; }
 
 bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
+  const std::string_view text = con::text_before_end_mark(bytes);
+  in.ends_in_line_end = !text.empty() && text.back() == '\n';
   con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;
@@ -168,14 +179,15 @@ bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   read_grid_row(0, line, in);
   int row = 1;
   for (; row < grid_rows && reader.next(line); ++row) read_grid_row(row, line, in);
-  if (row == grid_rows && !reader.at_end()) {
+  const bool last_row_whole = line_read_whole(reader, in);
+  if (row == grid_rows && last_row_whole) {
     in.missing = read_other_blocks(reader, in);
     return true;
   }
-  // The table is cut short, and the last line read may be cut inside.
+  // The table is cut short, perhaps inside the last line read.
   in.missing = row < grid_rows ? "the rest of the exterior-wall table" : read_other_blocks(reader, in);
-  in.lacking =
-      missing_inputs{static_cast<int16_t>(std::min<int>(in.lacking.first_grid_row, row - 1)), true, true, true};
+  const int first_lacking = std::min<int>(in.lacking.first_grid_row, last_row_whole ? row : row - 1);
+  in.lacking = missing_inputs{static_cast<int16_t>(first_lacking), true, true, true};
   return true;
 }
 

@@ -534,3 +534,31 @@ TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a cut drops from a lighting file (space, control and exterior lines,
+// credit wattages) only lowers the allowances and the credits: a file cut
+// anywhere, loaded as far as it goes, passes neither the interior nor the
+// exterior where the whole file fails them. (The controls verdict is not
+// held so: spaces the cut dropped, or left without their control lines,
+// are not counted short of controls.)
+TEST(ProjectFileDefects, AFileCutAnywherePassesNoLightingPowerVerdictTheWholeFileFails) {
+  // The sample with more interior and exterior design wattage than it is allowed.
+  build_sample_project(the_project());
+  the_project().design_sum1 = 900000;
+  the_project().design_sum2 = 9000000;
+  const std::string saved = save_text(the_project());
+  ASSERT_EQ(load_text(saved).taken_in, 1);
+  evaluate_for_report(the_project());
+  ASSERT_EQ(the_project().verdicts.int_flag_pass, 0);
+  ASSERT_EQ(the_project().verdicts.ext_flag_pass, 0);
+  for (size_t cut = 0; cut < saved.size(); ++cut) {
+    if (load_text(saved.substr(0, cut)).taken_in == 0) continue;
+    evaluate_for_report(the_project());
+    EXPECT_EQ(the_project().verdicts.int_flag_pass, 0) << cut;
+    EXPECT_EQ(the_project().verdicts.ext_flag_pass, 0) << cut;
+  }
+}
+
+}  // namespace

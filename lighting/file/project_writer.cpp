@@ -187,7 +187,9 @@ void write_screen2_header(con::Columns& out) {
 void write_a_record_2(con::Columns& line, const space_record& rec) {
   space_line_start(line, rec);
   line.fixed(rec.control_watts ? static_cast<double>(rec.control_watts->total_credit) : 0.0, 8, 0).blank();
-  if (rec.tasks == -1)
+  if (rec.controls_lacking)
+    line.right("?", 5).blank();  // read back as the same lack
+  else if (rec.tasks == -1)
     line.blank(6);
   else
     line.whole(rec.tasks, 5).blank();

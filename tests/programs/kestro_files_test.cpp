@@ -222,6 +222,17 @@ TEST_F(KestroFiles, ABlockAFileLackedIsMissingDataUntilAFieldOfItIsEdited) {
   EXPECT_EQ(edited.screen.text_at(25, 1, 39), "           *********   PASSES OTHER ENV");
 }
 
+// What a save ended half-way leaves is never listed as a project.
+TEST_F(KestroFiles, TheDirectoryListsNoStraySave) {
+  write_bytes("PROJ.KST", "x");
+  write_bytes("PROJ.KST.unfinished-save", "x");
+  write_bytes("ZETA.KST.unfinished-save", "x");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, "<F4>");
+  EXPECT_EQ(run.screen.text_at(2, 1, 14), "PROJ          ");
+  EXPECT_EQ(run.screen.text_at(3, 1, 14), std::string(14, ' '));
+  EXPECT_EQ(run.screen.text_at(2, 15, 14), std::string(14, ' '));
+}
+
 TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {
   run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>");
   std::string bytes = read_bytes("PROJ.KST");

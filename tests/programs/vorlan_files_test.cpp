@@ -207,6 +207,14 @@ TEST_F(VorlanFiles, AFileCutBeforeItsControlsIsSavedStillShortOfControls) {
   EXPECT_EQ(report_file("SAVED.VRL").outcome, con::FileReport::Outcome::fails);
 }
 
+// What a save ended half-way leaves is never listed as a project: alone in
+// the folder it leaves nothing to list.
+TEST_F(VorlanFiles, TheDirectoryListsNoStraySave) {
+  write_bytes("PROJ.VRL.unfinished-save", "x");
+  const auto listed = run("<F4>");
+  EXPECT_EQ(listed.screen.text_at(24, 1, 56), "No VORLAN Files can be found in the current directory...");
+}
+
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {
   // F1 in an empty folder: no prompt, and nothing counts as saved.
   const auto none = run("<F1>n");

@@ -39,6 +39,69 @@ std::string with_replacements(std::string_view text) {
 
 rapidjson::SizeType size_of(std::string_view text) { return static_cast<rapidjson::SizeType>(text.size()); }
 
+// A character the library would write as it is although it is a control
+// character, or one that ends a line in some readers: DEL, the C1 controls
+// U+0080-U+009F, and the line and paragraph separators U+2028 and U+2029.
+bool passed_on_raw(char32_t c) { return c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+bool has_raw_controls(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char c = first_utf8_char(text.substr(at));
+    if (c.valid && passed_on_raw(c.code_point)) return true;
+    at += c.length;
+  }
+  return false;
+}
+
+void append_u_escape(std::string& out, char32_t c) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += hex[(c >> shift) & 0xF];
+}
+
+// The letter of the two-character escape the library writes for a control
+// character, or 0 for one it writes as \u00XX.
+char short_escape(char32_t c) {
+  switch (c) {
+    case '\b':
+      return 'b';
+    case '\t':
+      return 't';
+    case '\n':
+      return 'n';
+    case '\f':
+      return 'f';
+    case '\r':
+      return 'r';
+    default:
+      return 0;
+  }
+}
+
+// `text` (valid UTF-8) as a JSON string, quotes included, with the escapes
+// the library writes and every control character besides as \uXXXX.
+std::string quoted_with_all_escapes(std::string_view text) {
+  std::string out = "\"";
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char c = first_utf8_char(text.substr(at));
+    const char32_t code = c.code_point;
+    if (code == '"' || code == '\\') {
+      out += '\\';
+      out += static_cast<char>(code);
+    } else if (const char letter = short_escape(code); letter != 0) {
+      out += '\\';
+      out += letter;
+    } else if (code < 0x20 || passed_on_raw(code)) {
+      append_u_escape(out, code);
+    } else {
+      out.append(text.substr(at, c.length));
+    }
+    at += c.length;
+  }
+  out += '"';
+  return out;
+}
+
 }  // namespace
 
 // The library writes into a buffer of its own, kept for the writer's life
@@ -70,9 +133,11 @@ void JsonWriter::end_array() { written(library_->writer.EndArray()); }
 void JsonWriter::key(std::string_view name) { written(library_->writer.Key(name.data(), size_of(name))); }
 
 void JsonWriter::value(std::string_view text) {
-  if (is_utf8(text)) return written(library_->writer.String(text.data(), size_of(text)));
-  const std::string replaced = with_replacements(text);
-  written(library_->writer.String(replaced.data(), size_of(replaced)));
+  const std::string replaced = is_utf8(text) ? std::string() : with_replacements(text);
+  const std::string_view utf8 = replaced.empty() ? text : std::string_view(replaced);
+  if (!has_raw_controls(utf8)) return written(library_->writer.String(utf8.data(), size_of(utf8)));
+  const std::string quoted = quoted_with_all_escapes(utf8);
+  written(library_->writer.RawValue(quoted.data(), quoted.size(), rapidjson::kStringType));
 }
 
 void JsonWriter::value(double number) {

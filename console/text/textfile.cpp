@@ -1,10 +1,12 @@
 #include "console/text/textfile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -93,6 +95,27 @@ FileError save_named(const std::string& temp, const std::string& target, std::st
   return error.ok() ? close_and_rename(file, temp, target) : error;
 }
 
+// Holds back the signals that end a program (hang-up, interrupt, quit,
+// termination) while it lives: they take effect when it ends, so that a
+// save they interrupt still finishes (or fails) whole and leaves no
+// temporary file. Only a signal that cannot be held back (SIGKILL), or the
+// machine stopping, can end a save half-way.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 void sync_folder(const std::string& folder) {
   Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
@@ -148,6 +171,7 @@ FileError save_file_atomically(const std::string& path, std::string_view bytes) 
   // A file its owner made read-only is not replaced behind their back.
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return last_error();
   const std::string folder = folder_of(target);
+  const EndingSignalsHeld held;
   // The new text is written into a file without a name (O_TMPFILE), which a
   // killed save leaves nowhere; it is named only to be renamed over the
   // target. Where the file system has no such files it is written under

@@ -36,9 +36,12 @@ std::string_view cut_line(std::string_view& rest);
 // that may not be written is refused. On failure the temporary is removed,
 // the old file is left as it was and the first failure is returned (EACCES
 // for a file that may not be written).
-// A killed save leaves no file behind: the text is written into a file
-// without a name where the file system allows it. Elsewhere the temporary
-// is unfinished_save_name(target), and the next save removes it.
+// The signals that end a program (SIGHUP, SIGINT, SIGQUIT, SIGTERM) are held
+// back until the save is over. A save ended otherwise (SIGKILL, a crash,
+// the machine stopping) can leave unfinished_save_name(target): where the
+// file system makes files without a name, only in the instant between
+// naming the whole new text and renaming it, elsewhere at any time while
+// it is written. The old file stays whole, and the next save removes it.
 FileError save_file_atomically(const std::string& path, std::string_view bytes);
 
 // The name of the temporary file of a save of `target`: the target's name

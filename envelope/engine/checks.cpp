@@ -1,5 +1,6 @@
 #include "envelope/engine/checks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/text/ascii.h"
@@ -77,18 +78,29 @@ bool glazing_without_glass(project& p) {
 bool blank_cell(const project& p, int o, int r) { return is_blank_text(p.wall_text[o][r]); }
 
 // Writes the defaults into blank cells, then flags the blank required ones.
+// The rows a loaded file lacked take no defaults: each of their cells is
+// required until it is entered, and once none is left blank the rows no
+// longer count as lacking.
 bool required_cells(project& p, check_result& result) {
+  bool lacking = false;
   for (int o = 0; o < orientation_count; ++o) {
     if (!has_wall(p, o)) continue;
     for (const grid_default& d : grid_defaults) {
-      if (!blank_cell(p, o, d.row) || (d.needs_glass && !(p.gl_area[o] > 0))) continue;
+      if (!blank_cell(p, o, d.row) || (d.needs_glass && !(p.gl_area[o] > 0)) || d.row >= p.missing.first_grid_row)
+        continue;
       std::memcpy(p.wall_text[o][d.row], d.text, cell_width + 1);
       set_grid_value(p, o, d.row, d.value);
       result.defaults_written[o] |= row_bit(d.row);
     }
     for (const grid_requirement& need : grid_requirements)
       if (blank_cell(p, o, need.row) && (!need.needs_glass || p.gl_area[o] > 0)) p.cell_flag[o][need.row] = 1;
+    for (int r = p.missing.first_grid_row; r < grid_rows; ++r)
+      if (grid_cell_lacking(p, o, r)) {
+        p.cell_flag[o][r] = 1;
+        lacking = true;
+      }
   }
+  if (!lacking) p.missing.first_grid_row = grid_rows;
   return any_flag(p);
 }
 
@@ -221,7 +233,8 @@ check_result run_checks(project& p) {
   if (!(total_wall > 0)) return fail(p, result, check_no_wall, 0);
   for (const grid_check& check : grid_checks_before_defaults)
     if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
-  if (required_cells(p, result)) return fail(p, result, check_required, row_span(row_scx, row_dlcf));
+  if (required_cells(p, result))
+    return fail(p, result, check_required, row_span(std::min<int>(row_scx, p.missing.first_grid_row), row_dlcf));
   for (const grid_check& check : grid_checks_after_defaults)
     if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
   const climate_rule_outcome climate = apply_climate_rules(p);
@@ -230,6 +243,12 @@ check_result run_checks(project& p) {
     return fail(p, result, check_climate, climate.blink_rows);
   }
   return result;
+}
+
+bool grid_cell_lacking(const project& p, int o, int r) {
+  if (r < p.missing.first_grid_row || !is_blank_text(p.wall_text[o][r])) return false;
+  const bool glazing = (glazing_rows & row_bit(r)) != 0;
+  return text_value(p.wall_text[o][row_wl_area]) > 0 && (!glazing || text_value(p.wall_text[o][row_gl_area]) > 0);
 }
 
 void clear_refused_city(project& p) { std::memset(p.city_text, 0, sizeof p.city_text); }

@@ -55,6 +55,11 @@ void mark_wall_results_out_of_date(project& p);
 // clear_refused_city.
 check_result run_checks(project& p);
 
+// A cell of the wall-table rows a loaded file lacked that the checks
+// require and that is still blank: of an orientation with a wall area, and
+// of a glazing row only where the orientation has glass.
+bool grid_cell_lacking(const project& p, int o, int r);
+
 // After the message of code 1: the refused CITY text is emptied.
 void clear_refused_city(project& p);
 

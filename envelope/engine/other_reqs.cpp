@@ -231,7 +231,27 @@ int16_t element_row(int16_t row) {
   return row;
 }
 
+// The flag of the block the field on `row` belongs to; nullptr for a row
+// without a field.
+bool missing_inputs::*lacking_flag(int16_t row) {
+  if (row >= skylight_row && row <= footcandles_row) return &missing_inputs::skylights;
+  if (row >= roof_row && row <= floor_row) return &missing_inputs::uo;
+  if (row >= below_grade_row && row <= slab_depth_row) return &missing_inputs::r_value;
+  return nullptr;
+}
+
 }  // namespace
+
+bool other_block_lacking(const project& p, int16_t row) {
+  bool missing_inputs::*flag = lacking_flag(row);
+  return flag != nullptr && p.missing.*flag;
+}
+
+bool other_inputs_lacking(const project& p) { return p.missing.skylights || p.missing.uo || p.missing.r_value; }
+
+void other_row_entered(project& p, int16_t row) {
+  if (bool missing_inputs::*flag = lacking_flag(row)) p.missing.*flag = false;
+}
 
 void update_other_row(project& p, int16_t row) {
   const int16_t wanted = element_row(row);
@@ -287,7 +307,7 @@ other_shortfall other_shortfall_as_marked(project& p) {
   if (check_other_ranges(p) == 0) return other_shortfall::out_of_range;
   const other_element& roof = *other_element_at(roof_row);
   const other_requirements& r = p.other_reqs;
-  bool missing = is_blank_text(roof.design(r)) || is_blank_text(roof.criterion(r));
+  bool missing = other_inputs_lacking(p) || is_blank_text(roof.design(r)) || is_blank_text(roof.criterion(r));
   bool not_met = false;
   for (const other_element& e : elements) {
     if (is_blank_text(e.design(r))) continue;

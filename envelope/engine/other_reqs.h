@@ -77,6 +77,16 @@ char* other_field_text(project& p, int16_t row);
 // read from a file that the choice keys could not have set.
 void clear_unknown_slab_choices(char* heated, char* position, char* depth);
 
+// The inputs a loaded file lacked, by block: rows 5-7 the skylights, 11-13
+// the Uo block, 17-21 the R-value block.
+// Whether the block of the field on `row` is one the file lacked and no
+// field of it has been edited since (false for a row without a field).
+bool other_block_lacking(const project& p, int16_t row);
+// Some block of the Other Requirements is lacking.
+bool other_inputs_lacking(const project& p);
+// A field on `row` was edited: its block is the user's now, lacking no more.
+void other_row_entered(project& p, int16_t row);
+
 enum class other_outcome : int16_t {
   no_city = 1,  // the city is not 1..350
   no_code = 2,  // CODE is not B, C or H
@@ -86,8 +96,9 @@ enum class other_outcome : int16_t {
 
 // What keeps the other requirements from passing, on the criteria and marks
 // as they stand, in the order the screen's calculation meets it: a value out
-// of range, then missing data (the roof's design or criterion, or the
-// criterion of an entered design), then a requirement not met.
+// of range, then missing data (a block a loaded file lacked, the roof's
+// design or criterion, or the criterion of an entered design), then a
+// requirement not met.
 enum class other_shortfall : int16_t { none, out_of_range, missing_data, not_met };
 other_shortfall other_shortfall_as_marked(project& p);
 

@@ -45,6 +45,7 @@ void clear_header_texts(project& p) {
 void reset_project_data(project& p) {
   clear_grid(p);
   p.other_reqs = other_requirements{};
+  p.missing = missing_inputs{};
   p.results = project_results{};
 }
 

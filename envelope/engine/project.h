@@ -65,6 +65,18 @@ struct other_requirements {
   int16_t slab_mark = 0;
 };
 
+// ---- Inputs a file lacked -----------------------------------------------------------
+// What a loaded file did not give: it was cut short, or the project saved
+// into it still lacked them. They are missing data, never passing, until
+// the user enters them; a fresh value is a project that lacks nothing.
+struct missing_inputs {
+  int16_t first_grid_row = grid_rows;  // the wall-table rows from this one on (grid_rows: none)
+  // The blocks of the Other Requirements, each until a field of it is edited.
+  bool skylights = false;
+  bool uo = false;
+  bool r_value = false;
+};
+
 // ---- Results -----------------------------------------------------------------------------
 // What the last calculation left; a fresh value is the state before any.
 struct project_results {
@@ -134,6 +146,7 @@ struct project {
   double total_opaque_area = 0;  // sum of WL AREA - GL AREA
 
   other_requirements other_reqs;
+  missing_inputs missing;
   project_results results;
   // 1 after a calculation in which some orientation has a wall area: the
   // weighted-average columns are to be shown.

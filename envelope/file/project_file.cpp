@@ -1,5 +1,6 @@
 #include "envelope/file/project_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/text/ascii.h"
@@ -37,9 +38,20 @@ struct file_inputs {
   char slab_heated[choice_text_size] = "";
   char slab_position[choice_text_size] = "";
   char slab_depth[choice_text_size] = "";
+  // The inputs the file lacks: cut off, or written as "?" by a save of a
+  // project that lacked them.
+  missing_inputs lacking;
   // The first part Save always writes that the file lacks; none when whole.
   const char* missing = nullptr;
+  // The text ends with a line end: its last line is not cut short.
+  bool ends_in_line_end = false;
 };
+
+// A value written as "?": one the project lacked when it was saved.
+bool is_lacking_mark(std::string_view text) {
+  const std::string_view value = con::trim_blanks(text);
+  return !value.empty() && value[0] == '?';
+}
 
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 
@@ -55,6 +67,10 @@ void read_grid_row(int row, std::string_view line, file_inputs& in) {
     const std::size_t start = 9 + 7 * static_cast<std::size_t>(o);
     for (std::size_t i = 0; i < width && start + i < line.size(); ++i)
       cell[i] = con::ascii::control_to_blank(line[start + i]);
+    if (is_lacking_mark(cell)) {
+      std::memset(cell, ' ', width);
+      in.lacking.first_grid_row = std::min<int16_t>(in.lacking.first_grid_row, static_cast<int16_t>(row));
+    }
   }
 }
 
@@ -64,18 +80,30 @@ struct block_field {
   char* destination;
 };
 
+// The line just read is whole: more follows it, or a line end ended the text.
+bool line_read_whole(const con::LineCursor& reader, const file_inputs& in) {
+  return !reader.at_end() || in.ends_in_line_end;
+}
+
 // Reads `count` lines; each gives the value after its first "|" to the first
-// field whose keyword it contains.
+// field whose keyword it contains. True when the block is all there: its
+// lines were read and the last one whole, and none of its values is a "?".
 template <std::size_t n>
-void read_block(con::LineCursor& reader, int count, const block_field (&fields)[n]) {
+bool read_block(con::LineCursor& reader, const file_inputs& in, int count, const block_field (&fields)[n]) {
   std::string_view line;
-  for (int i = 0; i < count && reader.next(line); ++i)
+  int read = 0;
+  for (; read < count && reader.next(line); ++read)
     for (const block_field& field : fields)
       if (contains(line, field.keyword)) {
         get_labelled_field("|", line, field.destination, file_width(field.field));
         break;
       }
-  for (const block_field& field : fields) drop_non_value(field.destination);
+  bool whole = read == count && line_read_whole(reader, in);
+  for (const block_field& field : fields) {
+    if (is_lacking_mark(field.destination)) whole = false;
+    drop_non_value(field.destination);
+  }
+  return whole;
 }
 
 // A block begins after the line holding its heading and the dash rule below it.
@@ -96,24 +124,26 @@ bool find_other_verdict(con::LineCursor& reader) {
 }
 
 // The blocks of the other requirements; the first one missing, or none.
+// Each block counts as lacking until it is found all there.
 const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
+  in.lacking.skylights = in.lacking.uo = in.lacking.r_value = true;
   if (!find_block(reader, "SKYLIGHTS")) return "the SKYLIGHTS block";
-  read_block(reader, 3,
-             {block_field{"Percentage", input_field::skylight_pct, in.skylight_pct},
-              block_field{"Visible", input_field::skylight_vlt, in.skylight_vlt},
-              block_field{"Design", input_field::footcandles, in.footcandles}});
+  in.lacking.skylights = !read_block(reader, in, 3,
+                                     {block_field{"Percentage", input_field::skylight_pct, in.skylight_pct},
+                                      block_field{"Visible", input_field::skylight_vlt, in.skylight_vlt},
+                                      block_field{"Design", input_field::footcandles, in.footcandles}});
   if (!find_block(reader, "Uo")) return "the Uo block";
-  read_block(reader, 3,
-             {block_field{"Roof", input_field::roof_uo, in.roof_uo},
-              block_field{"Wall Adjacent", input_field::wall_adj_uo, in.wall_adj_uo},
-              block_field{"Floor Over", input_field::floor_uo, in.floor_uo}});
+  in.lacking.uo = !read_block(reader, in, 3,
+                              {block_field{"Roof", input_field::roof_uo, in.roof_uo},
+                               block_field{"Wall Adjacent", input_field::wall_adj_uo, in.wall_adj_uo},
+                               block_field{"Floor Over", input_field::floor_uo, in.floor_uo}});
   if (!find_block(reader, "R-VALUE")) return "the R-VALUE block";
-  read_block(reader, 5,
-             {block_field{"Wall Below", input_field::below_grade_r, in.below_grade_r},
-              block_field{"R-Value", input_field::slab_r, in.slab_r},
-              block_field{"Heated", input_field::slab_heated, in.slab_heated},
-              block_field{"Position", input_field::slab_position, in.slab_position},
-              block_field{"Depth", input_field::slab_depth, in.slab_depth}});
+  in.lacking.r_value = !read_block(reader, in, 5,
+                                   {block_field{"Wall Below", input_field::below_grade_r, in.below_grade_r},
+                                    block_field{"R-Value", input_field::slab_r, in.slab_r},
+                                    block_field{"Heated", input_field::slab_heated, in.slab_heated},
+                                    block_field{"Position", input_field::slab_position, in.slab_position},
+                                    block_field{"Depth", input_field::slab_depth, in.slab_depth}});
   fix_choice_text(in.slab_heated);
   fix_choice_text(in.slab_position);
   clear_unknown_slab_choices(in.slab_heated, in.slab_position, in.slab_depth);
@@ -125,6 +155,8 @@ const char* read_other_blocks(con::LineCursor& reader, file_inputs& in) {
 void trim_trailing_blanks(char* text) { text[con::trim_blanks(text, con::Ends::trailing).size()] = '\0'; }
 
 bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
+  const std::string_view text = con::text_before_end_mark(bytes);
+  in.ends_in_line_end = !text.empty() && text.back() == '\n';
   con::LineCursor reader(bytes);
   std::string_view line;
   if (!reader.find("CITY", line)) return false;
@@ -147,7 +179,15 @@ bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   read_grid_row(0, line, in);
   int row = 1;
   for (; row < grid_rows && reader.next(line); ++row) read_grid_row(row, line, in);
+  const bool last_row_whole = line_read_whole(reader, in);
+  if (row == grid_rows && last_row_whole) {
+    in.missing = read_other_blocks(reader, in);
+    return true;
+  }
+  // The table is cut short, perhaps inside the last line read.
   in.missing = row < grid_rows ? "the rest of the exterior-wall table" : read_other_blocks(reader, in);
+  const int first_lacking = std::min<int>(in.lacking.first_grid_row, last_row_whole ? row : row - 1);
+  in.lacking = missing_inputs{static_cast<int16_t>(first_lacking), true, true, true};
   return true;
 }
 
@@ -175,6 +215,7 @@ void commit(project& p, const file_inputs& in) {
   copy_text(p.other_reqs.slab_heated_text, in.slab_heated);
   copy_text(p.other_reqs.slab_position_text, in.slab_position);
   copy_text(p.other_reqs.slab_depth_text, in.slab_depth);
+  p.missing = in.lacking;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ enum read_result : int16_t {
 // loads as far as it goes, and `defect` (when given) names the first part
 // it lacks ("incomplete: the R-VALUE block is missing"); after read_ok it is
 // cleared for a whole file. defect->notice() is the one-line message of Load.
+// What the text lacks, cut off or written as "?" by a save of a project
+// that lacked it, is noted in p.missing: missing data until it is entered.
 int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect = nullptr);
 
 enum load_result : int16_t {

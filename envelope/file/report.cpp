@@ -137,13 +137,19 @@ void write_value_part(const project& p, con::Columns& out, int row) {
   }
 }
 
+// A value the project lacks since a file lacked it is written as "?", which
+// Load reads back as the same lack.
+const char lacking_cell[] = "    ?";
+
 void write_wall_row(const project& p, con::Columns& out, int row) {
   static const char* const labels[grid_rows] = {"WL AREA| ", "GL AREA| ", "   SCx | ", "   PF  | ",
                                                 "   VLT | ", "   Uof | ", "WALL Uo| ", "   HC  | ",
                                                 "INS POS| ", "EQUIP  | ", "LIGHTS | ", "DLCF   | "};
   out.text(labels[row]);
-  for (int o = 0; o < orientation_count - 1; ++o) out.text(p.wall_text[o][row]).blank(2);
-  out.text(p.wall_text[orientation_count - 1][row]);
+  for (int o = 0; o < orientation_count; ++o) {
+    if (o > 0) out.blank(2);
+    out.text(grid_cell_lacking(p, o, row) ? lacking_cell : p.wall_text[o][row]);
+  }
   write_value_part(p, out, row);
   out.end_line();
 }
@@ -230,11 +236,17 @@ char row_mark(const other_requirements& r, const other_element& e) {
   return mark_char(e.mark(r));
 }
 
+// The design text of the field on screen row `row`, or "?" for one of a
+// block a loaded file lacked that is still blank.
+const char* design_text(const project& p, int16_t row, const char* text) {
+  return other_block_lacking(p, row) && is_blank_text(text) ? "?" : text;
+}
+
 // The row of the element whose design field is on screen row `row`.
 void write_compared_row(const project& p, con::Columns& out, const char* label, int16_t row) {
   const other_element& e = *other_element_at(row);
   const other_requirements& r = p.other_reqs;
-  out.text(label).text("|   ").right(e.design(r), 5).blank(4).character(row_mark(r, e)).blank(4);
+  out.text(label).text("|   ").right(design_text(p, row, e.design(r)), 5).blank(4).character(row_mark(r, e)).blank(4);
   out.right(e.criterion(r), 5).end_line();
 }
 
@@ -271,9 +283,9 @@ void write_other_requirements(project& p, con::Columns& out) {
   append_line(out, dash_rule);
   write_compared_row(p, out, "Percentage of Roof Area in Skylights:                 ", skylight_row);
   out.text("   Visible Transmittance of Skylight                  |   ");
-  out.right(p.other_reqs.skylight_vlt_text, 5).text("    |").end_line();
+  out.right(design_text(p, skylight_vlt_row, p.other_reqs.skylight_vlt_text), 5).text("    |").end_line();
   out.text("   Design Lighting Footcandles of Space (30, 50, 70)  |   ");
-  out.right(p.other_reqs.footcandles_text, 2).text("       |").end_line();
+  out.right(design_text(p, footcandles_row, p.other_reqs.footcandles_text), 2).text("       |").end_line();
   append_line(out);
   append_line(out, "MAXIMUM ALLOWABLE Uo:                                                MAXIMUM");
   append_line(out, dash_rule);
@@ -286,11 +298,11 @@ void write_other_requirements(project& p, con::Columns& out) {
   write_compared_row(p, out, "Wall Below Grade                                      ", below_grade_row);
   write_compared_row(p, out, "R-Value of Concrete Slab Insulation                   ", slab_row);
   out.text("   Heated or Unheated Slab (H/U)                      |  ");
-  out.right(p.other_reqs.slab_heated_text, 8).text("  |").end_line();
+  out.right(design_text(p, slab_heated_row, p.other_reqs.slab_heated_text), 8).text("  |").end_line();
   out.text("   Horizontal or Vertical Insulation Position (H/V)   | ");
-  out.right(p.other_reqs.slab_position_text, 10).text(" |").end_line();
+  out.right(design_text(p, slab_position_row, p.other_reqs.slab_position_text), 10).text(" |").end_line();
   out.text("   Depth or Width of Insulation (24, 36, or 48 in.)   |   ");
-  out.right(p.other_reqs.slab_depth_text, 6).text("   |").end_line();
+  out.right(design_text(p, slab_depth_row, p.other_reqs.slab_depth_text), 6).text("   |").end_line();
   append_line(out, double_rule);
   const char* verdict = other_verdict_line(p);
   append_line(out, verdict);

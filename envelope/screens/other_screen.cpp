@@ -179,6 +179,13 @@ void clear_row(int16_t row) {
   con::envelope_io::scrn_clreol();
 }
 
+// A field on `row` was edited: the project has changed, and the field's
+// block is the user's now, even where a loaded file lacked it.
+void entered(workspace& ws, int16_t row) {
+  ws.ui.data_entered = 1;
+  other_row_entered(ws.proj, row);
+}
+
 // Leaving a field: its element's criterion and mark are brought up to date.
 void check_field(workspace& ws, int16_t row) {
   if (row >= slab_heated_row || row < first_row) return;
@@ -244,7 +251,9 @@ void show_verdict(workspace& ws, other_outcome outcome) {
   const int16_t colour = outcome == other_outcome::passes  ? con::colour::passes
                          : outcome == other_outcome::fails ? con::colour::fails
                                                            : con::colour::message;
-  put_text(25, 1, colour, other_verdict_text(outcome));
+  // Blocks a loaded file lacked fail as missing data, in the report's words.
+  const bool lacking = outcome == other_outcome::fails && other_inputs_lacking(ws.proj);
+  put_text(25, 1, colour, lacking ? other_missing_data_line : other_verdict_text(outcome));
   ws.ui.hint_shown = 1;
 }
 
@@ -288,7 +297,7 @@ void delete_entry(workspace& ws) {
     ws.proj.other_reqs.slab_depth_text[0] = '\0';
   }
   show_field(ws, ws.ui.other_row);
-  ws.ui.data_entered = 1;
+  entered(ws, ws.ui.other_row);
   place_cursor(ws);
 }
 
@@ -307,7 +316,7 @@ void take_back_char(workspace& ws) {
   text[index] = ' ';
   --ws.ui.other_column;
   put_text(ws.ui.other_row, ws.ui.other_column, value, " ");
-  ws.ui.data_entered = 1;
+  entered(ws, ws.ui.other_row);
   place_cursor(ws);
 }
 
@@ -497,7 +506,7 @@ void draw_other_commands(workspace& ws) {
 
 void type_other_field(workspace& ws, int16_t row, int16_t col, char ch) {
   const bool typed = is_numeric_row(row) ? type_numeric(ws, row, col, ch) : type_choice(ws, row, col, ch);
-  if (typed) ws.ui.data_entered = 1;
+  if (typed) entered(ws, row);
   place_cursor(ws);
 }
 
@@ -530,7 +539,7 @@ void extreme_other_screen(workspace& ws) {
     if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
       update_other_row(ws.proj, slab_row);
       show_criterion(ws, slab_row);
-      ws.ui.data_entered = 1;
+      entered(ws, ws.ui.other_row);
     }
     place_cursor(ws);
   });

@@ -8,6 +8,7 @@
 #include "console/screen/cp437.h"
 #include "console/text/lines.h"
 #include "lighting/engine/edition.h"
+#include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
 #include "lighting/tables/tables.h"
@@ -59,11 +60,11 @@ void building_types(const project& prj, con::JsonWriter& json) {
 }
 
 void inputs(const project& prj, con::JsonWriter& json) {
-  int spaces = 0, short_of_controls = 0;
+  int spaces = 0, spaces_short = 0;
   for (const space_record& rec : prj.data_record) {
     if (rec.space == 0 || rec.part_space == line_blank) continue;
     ++spaces;
-    if (rec.totreqd > rec.totinst) ++short_of_controls;
+    if (short_of_controls(rec)) ++spaces_short;
   }
   int areas = 0;
   for (const exterior_record& rec : prj.area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
@@ -76,7 +77,7 @@ void inputs(const project& prj, con::JsonWriter& json) {
   json.member("interior_design_watts", prj.design_sum1);
   json.member("exterior_design_watts", prj.design_sum2);
   json.member("space_lines", spaces);
-  json.member("spaces_short_of_controls", short_of_controls);
+  json.member("spaces_short_of_controls", spaces_short);
   json.member("exterior_lines", areas);
   json.end_object();
 }

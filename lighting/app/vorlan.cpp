@@ -15,6 +15,7 @@
 #include "lighting/file/code_lists.h"
 #include "lighting/screens/cursor_moves.h"
 #include "lighting/screens/file_dialogs.h"
+#include "lighting/screens/file_messages.h"
 #include "lighting/screens/screen_keys.h"
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
@@ -29,19 +30,22 @@ namespace {
 
 std::vector<std::string> code_list_failures;
 
-void write_code_list(int year) {
+// A code list that cannot be written is shown at once, as a failed save
+// is, and named again on standard error when the run is over.
+void write_code_list(workspace& ws, int year) {
   const con::FileError error = dump_codes(year);
-  if (!error.ok())
-    code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
+  if (error.ok()) return;
+  code_list_failures.push_back(std::string("cannot write ") + code_list_name(year) + ": " + error.what());
+  show_save_failure(ws, code_list_name(year), error);
 }
 
 void read_option_letter(workspace& ws, bool& show_titles, char letter) {
   switch (letter) {
     case '8':
-      write_code_list(8);
+      write_code_list(ws, 8);
       break;
     case '9':
-      write_code_list(code_list_1993);
+      write_code_list(ws, code_list_1993);
       break;
     case 'c':
       show_titles = false;

@@ -74,11 +74,13 @@ uint16_t calcnow(project& prj) {
   return result;
 }
 
+bool short_of_controls(const space_record& r) { return r.controls_lacking || r.totreqd > r.totinst; }
+
 bool controls_shortfall(const project& prj) {
   const int last = prj.last_space_line();
   for (int line = 1; line <= last; ++line) {
     const space_record& r = prj.data_record[static_cast<size_t>(line - 1)];
-    if (r.part_space != line_blank && r.totreqd > r.totinst) return true;
+    if (r.part_space != line_blank && short_of_controls(r)) return true;
   }
   return false;
 }

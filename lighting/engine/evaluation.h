@@ -20,6 +20,10 @@ uint16_t calcnow(project& prj);
 // changes nothing while tot_gross is 0.
 void comply(project& prj);
 
+// A space line with fewer control points installed than required, or whose
+// control data its file lacked.
+bool short_of_controls(const space_record& r);
+
 // True when some space line in use (not blank as a space line) has fewer
 // control points installed than required: the test of the controls verdict.
 bool controls_shortfall(const project& prj);

@@ -208,6 +208,7 @@ set_outcome set_typed_number(project& prj, field_id id, double typed, int slot) 
 
 void clear_for_entry(project& prj, field_id id, int slot) {
   space_record& r = prj.current_space();
+  if (id >= field_id::tasks && id <= field_id::count_2) r.controls_lacking = false;  // the user enters them now
   switch (id) {
     case field_id::description:
       std::memset(prj.building_descrip, 0, text_size);

@@ -70,6 +70,9 @@ struct space_record {
   int16_t num_cntrl2 = -1;
   int16_t part_space = line_blank;
   int16_t part_cntrl = line_blank;
+  // The file the line was loaded from lacked its control data (cut short,
+  // or saved with "?" for it): short of controls until they are entered.
+  bool controls_lacking = false;
   std::unique_ptr<control_watts_record> control_watts;
 };
 

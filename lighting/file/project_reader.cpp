@@ -123,7 +123,9 @@ void read_control_line(std::string_view text, staged_project& stage) {
     rec.control_watts = std::make_unique<control_watts_record>();
     rec.control_watts->total_credit = static_cast<float>(credit);
   }
-  rec.tasks = static_cast<int16_t>(file_whole(stage, con::window(text, 40, 5), field_id::tasks));
+  const std::string_view tasks = con::window(text, 40, 5);
+  rec.controls_lacking = con::trim_blanks(tasks) == "?";
+  rec.tasks = rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole(stage, tasks, field_id::tasks));
   read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
@@ -193,6 +195,14 @@ bool is_rule_line(std::string_view text) {
   return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
 }
 
+// The CONTROL DATA section ended before the control lines of every space
+// line: the lines without one lack their control data, and so does the
+// last one read when it may be cut short.
+void mark_lacking_controls(staged_project& stage, bool last_may_be_cut) {
+  const int first = stage.control_lines > 0 && last_may_be_cut ? stage.control_lines - 1 : stage.control_lines;
+  for (int n = first; n < stage.space_lines; ++n) stage.spaces[static_cast<size_t>(n)].controls_lacking = true;
+}
+
 // The four sections of the current layout. Every ruling line ends a
 // section, so an empty section is never misread.
 void get_a_record(con::LineCursor& lines, staged_project& stage) {
@@ -232,6 +242,14 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   }
   // Save always ends the file with the rule that closes the last section.
   if (at != section::done && stage.defect.ok()) stage.defect = con::incomplete_file(missing_part(at));
+  if (at > section::controls) return;
+  mark_lacking_controls(stage, at == section::controls && !stage.ends_in_line_end);
+  // Cut before a whole space line: what was read is no project to judge.
+  const auto lines_read = std::span(stage.spaces).first(static_cast<size_t>(stage.space_lines));
+  if (std::none_of(lines_read.begin(), lines_read.end(), [](const space_record& r) { return r.space != 0; })) {
+    stage.reached_records = false;
+    stage.defect = con::incomplete_file("the SPACE DATA section");
+  }
 }
 
 void copy_text(char* dest, const std::string& text) {
@@ -321,9 +339,11 @@ load_report load_project_text(project& prj, std::string_view bytes) {
   load_report report;
   con::LineCursor lines(bytes);
   if (lines.take().find(title_text) == std::string_view::npos) return report;
+  const std::string_view text = con::text_before_end_mark(bytes);
   const int version = file_version(lines.take());
   auto stage = std::make_unique<staged_project>();
   stage->code_set = prj.temp_yr_flag;
+  stage->ends_in_line_end = !text.empty() && text.back() == '\n';
   bool header_found = false;
   if (version == 41 || version == 40 || version == 20) {
     stage->update_spaces = version == 41 ? 0 : 1;

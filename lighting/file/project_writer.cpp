@@ -33,10 +33,10 @@ con::Columns& space_line_start(con::Columns& line, const space_record& rec) {
 bool is_written(const space_record& rec) { return rec.space != 0; }
 
 // The report's own test: a line written in the CONTROL DATA section has
-// fewer control points installed than required.
+// fewer control points installed than required (or lacks its control data).
 bool written_line_short_of_controls(std::span<const space_record> lines) {
   for (const space_record& rec : lines)
-    if (is_written(rec) && rec.totreqd > rec.totinst) return true;
+    if (is_written(rec) && short_of_controls(rec)) return true;
   return false;
 }
 
@@ -187,7 +187,9 @@ void write_screen2_header(con::Columns& out) {
 void write_a_record_2(con::Columns& line, const space_record& rec) {
   space_line_start(line, rec);
   line.fixed(rec.control_watts ? static_cast<double>(rec.control_watts->total_credit) : 0.0, 8, 0).blank();
-  if (rec.tasks == -1)
+  if (rec.controls_lacking)
+    line.right("?", 5).blank();  // read back as the same lack
+  else if (rec.tasks == -1)
     line.blank(6);
   else
     line.whole(rec.tasks, 5).blank();

@@ -31,6 +31,7 @@ struct staged_project {
   // for all identical spaces. The reader of 2.1 always does both.
   int16_t update_spaces = 0;
   bool reached_records = false;
+  bool ends_in_line_end = false;  // the text's last line is whole
   bool too_big = false;
   bool refused_space_type = false;
   bool refused_area_code = false;

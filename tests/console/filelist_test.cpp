@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "console/text/dirlist.h"
+#include "console/text/find_file.h"
 #include "console/widgets/filelist.h"
 #include "console/widgets/fileprompt.h"
 #include "tests/harness/run_keys.h"
@@ -28,6 +29,18 @@ TEST(ProjectNames, RegularFilesOfTheExtensionInAnyCaseSortedByName) {
             (std::vector<std::string>{"ALPHA", "alpha", "Beta", "link", "my.plan", "zeta"}));
   EXPECT_EQ(con::project_names("d", "KST"), (std::vector<std::string>{"other"}));
   EXPECT_TRUE(con::project_names("no_such_folder", "vrl").empty());
+  fs::remove_all("d");
+}
+
+// What a save ended half-way can leave, beside its project or alone, is no
+// project: neither listing shows it, and no typed name finds it.
+TEST(ProjectNames, AStraySaveIsNeverListed) {
+  fs::remove_all("d");
+  fs::create_directories("d");
+  for (const char* name : {"d/PROJ.KST", "d/PROJ.KST.unfinished-save", "d/NEW.VRL.unfinished-save"}) touch(name);
+  EXPECT_EQ(con::project_names("d", "KST"), (std::vector<std::string>{"PROJ"}));
+  EXPECT_TRUE(con::project_names("d", "VRL").empty());
+  EXPECT_FALSE(con::find_ignoring_case("d/new.vrl").has_value());
   fs::remove_all("d");
 }
 

@@ -54,6 +54,35 @@ TEST(JsonWriter, EachInvalidRunOfBytesBecomesOneReplacementCharacter) {
   for (const Case& c : cases) EXPECT_EQ(json_string(c.text), c.written) << c.text;
 }
 
+// A text holding control characters of every kind: none reaches the JSON
+// raw, not even those a JSON reader accepts raw (DEL, C1, the separators).
+TEST(JsonWriter, EveryControlCharacterIsEscaped) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"a\x1B[2Jb", "\"a\\u001B[2Jb\""},                // ESC, as the library writes it
+      {"tab\tnew\nline\r", "\"tab\\tnew\\nline\\r\""},  // the short escapes
+      {"del\x7F", "\"del\\u007F\""},                    // DEL
+      {"csi\xC2\x9B"
+       "2J",
+       "\"csi\\u009B2J\""},                                                             // the one-byte CSI, U+009B
+      {"\xC2\x80\xC2\x9F", "\"\\u0080\\u009F\""},                                       // the ends of C1
+      {"line\xE2\x80\xA8para\xE2\x80\xA9", "\"line\\u2028para\\u2029\""},               // the separators
+      {"\"q\" \\ \xC2\xA0\xC3\xA9\x01", "\"\\\"q\\\" \\\\ \xC2\xA0\xC3\xA9\\u0001\""},  // with others kept
+      {"\t\"\\\x01\xC2\x9B\r", "\"\\t\\\"\\\\\\u0001\\u009B\\r\""},                     // all escapes in one text
+      {"bad\xFF\xC2\x85", "\"bad\xEF\xBF\xBD\\u0085\""},                                // with a replacement
+  };
+  for (const Case& c : cases) {
+    const std::string written = json_string(c.text);
+    EXPECT_EQ(written, c.written) << c.text;
+    rapidjson::Document parsed;
+    parsed.Parse<rapidjson::kParseValidateEncodingFlag>(written.c_str());
+    EXPECT_FALSE(parsed.HasParseError()) << written;
+  }
+}
+
 // One writer can write text after text into one buffer.
 TEST(JsonWriter, OneWriterAppendsTextAfterText) {
   std::string out;

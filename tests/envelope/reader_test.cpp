@@ -266,6 +266,62 @@ TEST_F(Reader, ACutReportNamesTheFirstPartItLacks) {
   }
 }
 
+// What a cut report lacks, block by block: a block lacks unless it was read
+// whole, and the wall table from the first row that may be cut.
+TEST_F(Reader, ACutReportLacksWhatItCutOff) {
+  type_complete_project(p);
+  const std::string text = report_text(p);
+  const auto before = [&](const char* words) { return text.substr(0, text.find(words)); };
+  const auto inside = [&](const char* words) { return text.substr(0, text.find(words) + 3); };
+  struct cut_case {
+    std::string bytes;
+    missing_inputs lacking;
+  } const cases[] = {
+      {before("   PF  |"), {row_pf, true, true, true}},
+      {inside("   PF  |"), {row_pf, true, true, true}},  // PF read in part
+      {before("HEATING|"), {grid_rows, true, true, true}},
+      {before("   Visible"), {grid_rows, true, true, true}},
+      {before("MAXIMUM ALLOWABLE Uo"), {grid_rows, false, true, true}},
+      {before("Floor Over"), {grid_rows, false, true, true}},
+      {before("MINIMUM ALLOWABLE R-VALUE"), {grid_rows, false, false, true}},
+      {inside("R-Value of Concrete"), {grid_rows, false, false, true}},
+      {text.substr(0, text.rfind("=====") + 5), {grid_rows, false, false, false}},
+      {text, {grid_rows, false, false, false}},
+  };
+  for (const cut_case& c : cases) {
+    init_project(p);
+    ASSERT_EQ(read_project(p, c.bytes), read_ok) << c.bytes.size();
+    EXPECT_EQ(p.missing.first_grid_row, c.lacking.first_grid_row) << c.bytes.size();
+    EXPECT_EQ(p.missing.skylights, c.lacking.skylights) << c.bytes.size();
+    EXPECT_EQ(p.missing.uo, c.lacking.uo) << c.bytes.size();
+    EXPECT_EQ(p.missing.r_value, c.lacking.r_value) << c.bytes.size();
+  }
+}
+
+// A project that lacks inputs saves them as "?" and loads the same lack
+// back; the report fails them, and a whole project's report has no "?".
+TEST_F(Reader, WhatAProjectLacksIsSavedAsAQuestionMarkAndReadBack) {
+  type_complete_project(p);
+  EXPECT_EQ(report_text(p).find('?'), std::string::npos);
+  std::memcpy(p.wall_text[0][row_dlcf], "     ", cell_width + 1);
+  p.other_reqs.slab_r_text[0] = '\0';
+  p.other_reqs.slab_depth_text[0] = '\0';
+  p.missing = missing_inputs{row_dlcf, false, false, true};
+  const std::string text = report_text(p);
+  EXPECT_NE(text.find("DLCF   |     ?"), std::string::npos);
+  EXPECT_NE(text.find("|       ?    |"), std::string::npos);
+  EXPECT_NE(text.find("FAILS: MISSING DATA"), std::string::npos);
+  EXPECT_EQ(prepare_report(p).code, check_required);
+
+  project again;
+  ASSERT_EQ(read_project(again, text), read_ok);
+  EXPECT_EQ(again.missing.first_grid_row, row_dlcf);
+  EXPECT_FALSE(again.missing.uo);
+  EXPECT_TRUE(again.missing.r_value);
+  EXPECT_STREQ(again.other_reqs.slab_r_text, "");
+  EXPECT_EQ(report_text(again), text);
+}
+
 TEST(ProjectFileName, CutUpperCasedWithExtension) {
   struct {
     const char* typed;

@@ -534,3 +534,38 @@ TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a cut drops from a lighting file (space, control and exterior lines,
+// credit wattages) only lowers the allowances and the credits, and a space
+// line whose control data the file lacks is short of controls: a file cut
+// anywhere, loaded as far as it goes, passes no verdict the whole file
+// fails, and neither does the file Save then writes.
+TEST(ProjectFileDefects, AFileCutAnywherePassesNoVerdictTheWholeFileFails) {
+  // The sample with more interior and exterior design wattage than it is
+  // allowed; one of its spaces is short of controls.
+  build_sample_project(the_project());
+  the_project().design_sum1 = 900000;
+  the_project().design_sum2 = 9000000;
+  const std::string saved = save_text(the_project());
+  ASSERT_EQ(load_text(saved).taken_in, 1);
+  evaluate_for_report(the_project());
+  ASSERT_EQ(the_project().verdicts.int_flag_pass, 0);
+  ASSERT_EQ(the_project().verdicts.cntrl_flag_pass, 0);
+  ASSERT_EQ(the_project().verdicts.ext_flag_pass, 0);
+  const auto fails_all = [](size_t cut, const char* what) {
+    evaluate_for_report(the_project());
+    EXPECT_EQ(the_project().verdicts.int_flag_pass, 0) << cut << what;
+    EXPECT_EQ(the_project().verdicts.cntrl_flag_pass, 0) << cut << what;
+    EXPECT_EQ(the_project().verdicts.ext_flag_pass, 0) << cut << what;
+  };
+  for (size_t cut = 0; cut < saved.size(); ++cut) {
+    if (load_text(saved.substr(0, cut)).taken_in == 0) continue;
+    fails_all(cut, " loaded");
+    ASSERT_TRUE(load_text(save_text(the_project())).defect.ok()) << cut;
+    fails_all(cut, " saved and loaded again");
+  }
+}
+
+}  // namespace

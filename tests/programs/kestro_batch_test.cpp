@@ -200,6 +200,40 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
             R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
 }
 
+// The byte where a text holds a control character raw (C0 but the line
+// feeds between objects, DEL, C1 as UTF-8, U+2028, U+2029), or npos.
+size_t raw_control_at(const std::string& out) {
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(out[i]);
+    const auto next = i + 1 < out.size() ? static_cast<unsigned char>(out[i + 1]) : 0;
+    const auto third = i + 2 < out.size() ? static_cast<unsigned char>(out[i + 2]) : 0;
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F) ||
+        (byte == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)))
+      return i;
+  }
+  return std::string::npos;
+}
+
+// File names are what a user or a script made them; whatever they hold,
+// the JSON lines hold no control character a terminal or a reader acts on,
+// and give the names back whole.
+TEST(KestroBatch, JsonHoldsNoRawControlCharacterWhateverTheFileName) {
+  const std::vector<std::string> names = {"ESC\x1B[2J.KST",
+                                          "CSI\xC2\x9B"
+                                          "2J.KST",
+                                          "LINE\xE2\x80\xA8.KST", "DEL\x7F.KST", "NEL\xC2\x85.KST"};
+  for (const std::string& name : names)
+    std::filesystem::copy_file(data_file("PASSES.KST"), name, std::filesystem::copy_options::overwrite_existing);
+  std::vector<std::string> files = names;
+  files.push_back("GONE\xC2\x9B.KST");  // a file that cannot be read has its line too
+  const BatchRun got = run_batch_in(con::BatchMode::json, files);
+  EXPECT_EQ(raw_control_at(got.out), std::string::npos) << got.out;
+  const std::vector<rapidjson::Document> objects = testing_support::json_lines(got.out);
+  ASSERT_EQ(objects.size(), files.size());
+  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(objects[i]["file"].GetString(), files[i]);
+  EXPECT_STREQ(objects[0]["status"].GetString(), "passes");
+}
+
 // All that one file gives in the three modes, the figures written right
 // after the call that made them, on the same thread, as the batch does.
 struct file_in_every_mode {

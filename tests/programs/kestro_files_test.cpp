@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "console/screen/colours.h"
+#include "envelope/app/batch.h"
 #include "envelope/app/kestro.h"
 #include "envelope/engine/project.h"
+#include "envelope/file/project_file.h"
 #include "envelope/screens/workspace.h"
 #include "tests/envelope/kept_workspace.h"
 #include "tests/harness/files.h"
@@ -151,6 +154,98 @@ TEST_F(KestroFiles, ACutFileLoadsAsFarAsItGoesAndSaysWhatItLacks) {
   EXPECT_EQ(run.screen.at(24, 1).attr.fg(), con::colour::fails);
   EXPECT_STREQ(ws.proj.wall_text[0][0], "  500");  // what was read stays
   EXPECT_EQ(ws.ui.current_file, "cut");
+}
+
+// A project that fails on its slab alone: the R-value of the slab
+// insulation is below the criterion, all else passes.
+std::string slab_failing_report() {
+  std::string bytes = read_bytes(std::string(std::getenv("TESTDATA")) + "/PASSES.KST");
+  const std::string slab = "R-Value of Concrete Slab Insulation                   |   13.0";
+  const size_t at = bytes.find(slab);
+  EXPECT_NE(at, std::string::npos);
+  bytes.replace(at + slab.size() - 4, 4, "11.0");
+  return bytes;
+}
+
+// The place a cut file ends: before the first `before` that follows the
+// first `after` (both from the start of the report when empty).
+size_t cut_place(const std::string& bytes, const char* after, const char* before) {
+  const size_t from = bytes.find(after);
+  EXPECT_NE(from, std::string::npos) << after;
+  const size_t at = bytes.find(before, from);
+  EXPECT_NE(at, std::string::npos) << before;
+  return at;
+}
+
+// A failing file cut short never passes through the screens: whatever the
+// file lacked stays missing data through Load and Save, so the saved file
+// fails where the whole one fails, and Load gives the same lack back.
+TEST_F(KestroFiles, AFailingFileCutShortAndSavedNeverPasses) {
+  const std::string whole = slab_failing_report();
+  write_bytes("WHOLE.KST", whole);
+  ASSERT_EQ(envelope::report_file("WHOLE.KST").outcome, con::FileReport::Outcome::fails);
+  struct Case {
+    const char* what;
+    const char* after;
+    const char* before;  // the cut comes right before it
+  };
+  const Case cases[] = {
+      {"in the wall table", "WL AREA", "LIGHTS"},
+      {"in the last line of the wall table", "DLCF", "|"},
+      {"before the SKYLIGHTS block", "", "OTHER ENVELOPE REQUIREMENTS"},
+      {"inside the SKYLIGHTS block", "SKYLIGHTS", "   Visible"},
+      {"before the Uo block", "SKYLIGHTS", "MAXIMUM ALLOWABLE Uo"},
+      {"before the R-VALUE block", "Uo:", "MINIMUM ALLOWABLE R-VALUE"},
+      {"inside the R-VALUE block", "R-VALUE", "R-Value of Concrete"},
+      {"inside the slab's line", "R-Value of Concrete", "|"},
+      {"inside the last line of the R-VALUE block", "Depth or Width", "48 in."},
+      {"before the verdict", "Depth or Width", "==="},
+  };
+  for (const Case& c : cases) {
+    write_bytes("CUT.KST", whole.substr(0, cut_place(whole, c.after, c.before)));
+    fs::remove("SAVED.KST");
+    // The key waits of the load's messages take <Home>, which the wall screen ignores.
+    run_program(envelope_test::kestro_kept, {"-c"}, "<F1>cut<Enter><Home><Home><Home><F2>saved<Enter>");
+    ASSERT_TRUE(fs::exists("SAVED.KST")) << c.what;
+    const con::FileReport saved = envelope::report_file("SAVED.KST");
+    EXPECT_EQ(saved.outcome, con::FileReport::Outcome::fails) << c.what;
+    EXPECT_EQ(saved.reason, "") << c.what;
+    envelope::project again;
+    ASSERT_EQ(load_project_file(again, "SAVED.KST"), load_ok);
+    envelope::project cut;
+    ASSERT_EQ(load_project_file(cut, "CUT.KST"), load_ok);
+    EXPECT_EQ(again.missing.first_grid_row < grid_rows, cut.missing.first_grid_row < grid_rows) << c.what;
+    EXPECT_EQ(again.missing.r_value, cut.missing.r_value) << c.what;
+  }
+}
+
+// The blocks a file lacked fail as missing data on the screen; editing a
+// field of a block makes the block the user's.
+TEST_F(KestroFiles, ABlockAFileLackedIsMissingDataUntilAFieldOfItIsEdited) {
+  const std::string whole = slab_failing_report();
+  write_bytes("CUT.KST", whole.substr(0, cut_place(whole, "R-VALUE", "R-Value of Concrete")));
+  const std::string load = "<F1>cut<Enter><Home><F5>";
+  const auto lacking = run_program(envelope_test::kestro_kept, {"-c"}, load + "<F9>");
+  EXPECT_EQ(lacking.screen.text_at(25, 1, 59), "                  *********  FAILS: MISSING DATA  *********");
+  EXPECT_EQ(lacking.screen.at(25, 19).attr.fg(), con::colour::fails);
+  EXPECT_TRUE(ws.proj.missing.r_value);
+  EXPECT_FALSE(ws.proj.missing.uo);
+  // Del on the slab's R-value (row 18) says there is none: the block passes.
+  const auto edited =
+      run_program(envelope_test::kestro_kept, {"-c"}, load + "<Down><Down><Down><Down><Down><Down><Del><F9>");
+  EXPECT_FALSE(ws.proj.missing.r_value);
+  EXPECT_EQ(edited.screen.text_at(25, 1, 39), "           *********   PASSES OTHER ENV");
+}
+
+// What a save ended half-way leaves is never listed as a project.
+TEST_F(KestroFiles, TheDirectoryListsNoStraySave) {
+  write_bytes("PROJ.KST", "x");
+  write_bytes("PROJ.KST.unfinished-save", "x");
+  write_bytes("ZETA.KST.unfinished-save", "x");
+  const auto run = run_program(envelope_test::kestro_kept, {"-c"}, "<F4>");
+  EXPECT_EQ(run.screen.text_at(2, 1, 14), "PROJ          ");
+  EXPECT_EQ(run.screen.text_at(3, 1, 14), std::string(14, ' '));
+  EXPECT_EQ(run.screen.text_at(2, 15, 14), std::string(14, ' '));
 }
 
 TEST_F(KestroFiles, AFarNorthSiteLoadsIntoThePrescriptiveCheckWithoutTheQuestion) {

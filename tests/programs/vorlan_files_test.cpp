@@ -15,6 +15,7 @@
 
 #include "console/screen/colours.h"
 #include "console/text/textfile.h"
+#include "lighting/app/batch.h"
 #include "lighting/app/vorlan.h"
 #include "lighting/engine/project.h"
 #include "lighting/file/project_writer.h"
@@ -192,6 +193,33 @@ TEST_F(VorlanFiles, ADamagedFileIsRefusedAndACutOneLoadedWithANotice) {
   EXPECT_EQ(ws().names.CurFile, "CUT");
   EXPECT_EQ(ws().ui.clear, 0);
   EXPECT_GT(ws().prj.record_counter, 0);
+}
+
+// The spaces of a file cut before its CONTROL DATA lack their controls:
+// F9 gives CONTROLS: FAILS, Save writes "?" for them, and the saved file
+// fails in the batch as the whole one does.
+TEST_F(VorlanFiles, AFileCutBeforeItsControlsIsSavedStillShortOfControls) {
+  lighting_test::build_sample_project(ws().prj);
+  const std::string text = save_text(ws().prj);
+  write_bytes("CUT.VRL", text.substr(0, text.find("CONTROL DATA")));
+  const auto calculated = run("<F1>cut<Enter> <F9>", false);
+  EXPECT_EQ(calculated.screen.text_at(22, 6, 15), "CONTROLS: FAILS");
+  EXPECT_TRUE(ws().prj.data_record[0].controls_lacking);
+
+  run("<F1>cut<Enter> <F2>saved<Enter>", false);
+  const std::string saved = read_bytes("SAVED.VRL");
+  const size_t controls = saved.find("CONTROL DATA");
+  ASSERT_NE(controls, std::string::npos);
+  EXPECT_NE(saved.find("        0     ?", controls), std::string::npos);
+  EXPECT_EQ(report_file("SAVED.VRL").outcome, con::FileReport::Outcome::fails);
+}
+
+// What a save ended half-way leaves is never listed as a project: alone in
+// the folder it leaves nothing to list.
+TEST_F(VorlanFiles, TheDirectoryListsNoStraySave) {
+  write_bytes("PROJ.VRL.unfinished-save", "x");
+  const auto listed = run("<F4>");
+  EXPECT_EQ(listed.screen.text_at(24, 1, 56), "No VORLAN Files can be found in the current directory...");
 }
 
 TEST_F(VorlanFiles, LoadWithoutFilesOrAbandonedLeavesTheChangesUnsaved) {

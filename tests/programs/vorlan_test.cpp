@@ -76,6 +76,22 @@ TEST(VorlanOptions, ACodeListThatCannotBeWrittenIsNamedForTheEndOfTheRun) {
   std::filesystem::remove("SPCODE93.FIL");
 }
 
+// The user learns of the failure while the program runs, as of a failed
+// save: the reason above the message, and a key wait before the title pages.
+TEST(VorlanOptions, ACodeListThatCannotBeWrittenIsShownBeforeTheTitlePages) {
+  std::filesystem::remove("SPCODE93.FIL");
+  std::filesystem::create_directories("SPCODE93.FIL");
+  const auto shown = run_program(lighting_test::vorlan_kept, {"-9"}, "");
+  EXPECT_TRUE(shown.script_ended);
+  EXPECT_EQ(shown.screen.text_at(22, 1, 28), "SPCODE93.FIL: is a directory");
+  EXPECT_EQ(shown.screen.at(22, 1).attr.fg(), con::colour::fails);
+  EXPECT_EQ(shown.screen.text_at(24, 8, 30), "Unable to save file on disk...");
+  const auto after_key = run_program(lighting_test::vorlan_kept, {"-9"}, "x");
+  EXPECT_TRUE(after_key.script_ended);
+  EXPECT_EQ(after_key.screen.text_at(22, 1, 28), std::string(28, ' '));  // the first title page
+  std::filesystem::remove("SPCODE93.FIL");
+}
+
 TEST(VorlanQuit, EscAsksOnRow25AndNoKeepsRunning) {
   const auto run = run_program(lighting_test::vorlan_kept, {"-c"}, "<Esc>");
   EXPECT_EQ(run.screen.text_at(25, 1, 28), quit_question);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace batch_bench {
@@ -60,6 +61,13 @@ inline bool same_output(const std::vector<std::string>& a, const std::vector<std
   const Run second = run(b, out("batch_b.out").c_str(), out("batch_b.err").c_str());
   return first.status == second.status && file_bytes(out("batch_a.out")) == file_bytes(out("batch_b.out")) &&
          file_bytes(out("batch_a.err")) == file_bytes(out("batch_b.err"));
+}
+
+// How many of the files differ from all the others.
+inline size_t distinct_files(const std::vector<std::string>& files) {
+  std::unordered_set<std::string> contents;
+  for (const std::string& file : files) contents.insert(file_bytes(file));
+  return contents.size();
 }
 
 // A fresh folder for the generated files.

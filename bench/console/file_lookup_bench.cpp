@@ -24,7 +24,8 @@ void MissingNamesInALargeFolder(benchmark::State& state) {
   make_folder(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     con::FileFinder finder;
-    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(finder.find(folder + "/M" + std::to_string(i) + ".KST"));
+    for (int i = 0; i < 1000; ++i)
+      if (finder.find(folder + "/M" + std::to_string(i) + ".KST")) state.SkipWithError("a missing name was found");
   }
   state.SetItemsProcessed(state.iterations() * 1000);
   std::filesystem::remove_all(folder);

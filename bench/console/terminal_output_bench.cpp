@@ -63,6 +63,7 @@ void BM_FullScreenDraw(benchmark::State& state) {
     bytes = bytes_written(t.out) - before;
     fill = fill == 'z' ? 'a' : static_cast<char>(fill + 1);
   }
+  if (bytes == 0) state.SkipWithError("nothing was sent to the terminal");
   state.counters["bytes_sent"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_FullScreenDraw);
@@ -82,6 +83,7 @@ void BM_OneCharacterChange(benchmark::State& state) {
     bytes = bytes_written(t.out) - before;
     digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
   }
+  if (bytes == 0) state.SkipWithError("nothing was sent to the terminal");
   state.counters["bytes_sent"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_OneCharacterChange);

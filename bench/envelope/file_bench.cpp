@@ -50,6 +50,7 @@ void BM_PlainReadOfTheSameBytes(benchmark::State& state) {
   envelope::save_project_file(p, project_path);
   for (auto _ : state) {
     auto bytes = con::read_regular_file(project_path);
+    if (!bytes.ok()) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(bytes);
   }
 }

@@ -160,6 +160,7 @@ void run_case(benchmark::State& state, int (*main)(int, char**), const KeyCase& 
       break;
     }
   }
+  if (bytes == 0) state.SkipWithError("the key sent nothing: the case timed no work");
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 

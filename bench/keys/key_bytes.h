@@ -14,7 +14,8 @@
 // a real terminal: the program does not see it.
 //
 // Counters: `bytes` written to the terminal for the key; the time columns
-// are the time for the key. Figures are reported, never asserted.
+// are the time for the key. Figures are reported, never asserted, but a key
+// that sends nothing fails its case: it timed no work.
 #include <string>
 #include <vector>
 

@@ -27,8 +27,8 @@ namespace {
 
 using namespace lighting;
 
-// 500 spaces with their controls and 300 W of controlled lighting each, on
-// a building large enough to hold them.
+// 500 spaces with their controls and 300 W of controlled lighting each,
+// ceiling heights of 8 to 14 ft, on a building large enough to hold them.
 void write_full_project(const char* path) {
   const auto owned = std::make_unique<project>();
   project& p = *owned;
@@ -41,7 +41,7 @@ void write_full_project(const char* path) {
     std::snprintf(r.space_num, label_size, "%d", n);
     r.space = static_cast<uint16_t>(1 + n % 120);
     r.area = 2000.0 + n;
-    r.clght = 9.5;
+    r.clght = 8.0 + n % 7;  // copy-down has heights to change
     r.idnum = 2;
     r.tasks = 3;
     r.code1 = 'O';
@@ -85,7 +85,8 @@ const bool registered = [] {
                                 {"ScreenChangeMainToSpaceFull", args, load, "<F5>"},
                                 {"ScreenChangeSpaceToControlsFull", args, load + "<F5>", "<F5>"},
                                 {"ScreenChangeToMainFull", args, load + "<F5>", "<F8>"},
-                                {"CalcFull", args, load, "<F9>"},
+                                // Building type B in place of C erases the results F9 then shows.
+                                {"CalcFull", args, load + "b", "<F9>"},
                                 {"CopyDownFull", args, load + "<F5>", "<C-F10>"},
                                 {"InsertFull", args, load + "<F5><Del>y", "<Ins>"},
                                 {"CreditPopupFull", args, load + "<F5><F5><Left>", "<F6>"},

@@ -80,6 +80,16 @@ class LineCursor {
   // The next line that contains `word`, in `line`; false when none is left.
   bool find(std::string_view word, std::string_view& line);
   void skip(size_t count);
+  // The bytes not taken yet, for a reader that knows a fixed-layout line by
+  // its bytes and its length; take_line_of then takes such a line, `length`
+  // bytes that the caller found followed by '\n'.
+  std::string_view rest() const { return rest_; }
+  std::string_view take_line_of(size_t length) {
+    const std::string_view line = rest_.substr(0, length);
+    rest_.remove_prefix(length + 1);
+    ++taken_;
+    return line;
+  }
 
  private:
   std::string_view rest_;

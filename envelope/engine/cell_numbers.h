@@ -13,6 +13,16 @@
 
 namespace envelope {
 
+// A cell text read in one pass: the number in front of it, its whole part,
+// and whether the text is a number at all (blank, or a number with blanks
+// around it).
+struct cell_number {
+  double value = 0;        // as text_value reads it
+  double whole = 0;        // the digits before the point (text_integer keeps them within 32767)
+  bool is_number = false;  // as is_number_text says
+};
+cell_number read_cell(const char* text);
+
 // True for an empty text or one of blanks only.
 bool is_blank_text(const char* text);
 

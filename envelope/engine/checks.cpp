@@ -48,10 +48,10 @@ bool has_wall(const project& p, int o) { return p.wl_area[o] != 0; }
 
 // A cell whose text is no number is out of range wherever it stands: it
 // never counts as 0.
-bool cells_not_numbers(project& p) {
+bool cells_not_numbers(project& p, const grid_conversion& conversion) {
   return flag_cells(
       p, row_span(row_wl_area, row_dlcf), [](int) { return true; },
-      [&p](int o, int r) { return !is_number_text(p.wall_text[o][r]); });
+      [&conversion](int o, int r) { return (conversion.not_numbers[o] & row_bit(r)) != 0; });
 }
 
 constexpr uint16_t glazing_rows =
@@ -197,23 +197,28 @@ bool city_refused(project& p) {
 
 }  // namespace
 
-void convert_grid_texts(project& p) {
+grid_conversion convert_grid_texts(project& p) {
+  grid_conversion conversion{};
   p.total_glass_area = 0;
   p.total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
-    for (int r = 0; r < grid_rows; ++r) set_grid_value_from_text(p, o, r);
+    for (int r = 0; r < grid_rows; ++r)
+      if (!set_grid_value_from_text(p, o, r)) conversion.not_numbers[o] |= row_bit(r);
     p.results.heat_load[o] = p.results.cool_load[o] = p.results.total_load[o] = 0;
     p.total_glass_area += p.gl_area[o];
     p.total_opaque_area += p.wl_area[o] - p.gl_area[o];
     p.orient_used[o] = has_wall(p, o) ? 1 : 0;
     if (!has_wall(p, o)) continue;
     for (auto& text : p.wall_text[o]) {
-      const std::size_t length = std::strlen(text);
-      if (length < cell_width) std::memset(text + length, ' ', cell_width - length);
+      // A cell is a few characters: a plain loop beats a library call.
+      int length = 0;
+      while (length < cell_width && text[length] != '\0') ++length;
+      for (; length < cell_width; ++length) text[length] = ' ';
     }
   }
   p.results.bldg_heat = p.results.bldg_cool = p.results.bldg_total = 0;
   p.results.crit_heat = p.results.crit_cool = p.results.crit_total = 0;
+  return conversion;
 }
 
 void mark_wall_results_out_of_date(project& p) {
@@ -226,8 +231,8 @@ check_result run_checks(project& p) {
   p.checks_passed = 1;
   if (city_refused(p)) return fail(p, result, check_city, 0);
   if (!valid_code(p)) return fail(p, result, check_code_letter, 0);
-  convert_grid_texts(p);
-  if (cells_not_numbers(p)) return fail(p, result, check_range, row_span(row_wl_area, row_dlcf));
+  const grid_conversion conversion = convert_grid_texts(p);
+  if (cells_not_numbers(p, conversion)) return fail(p, result, check_range, row_span(row_wl_area, row_dlcf));
   double total_wall = 0;
   for (double area : p.wl_area) total_wall += area;
   if (!(total_wall > 0)) return fail(p, result, check_no_wall, 0);

@@ -42,7 +42,11 @@ struct check_result {
 // number, blank reads 0); clears the loads and the building and criteria
 // totals, sums the glass and opaque areas, sets orient_used, and pads the
 // cell texts of every orientation with a wall area to five characters.
-void convert_grid_texts(project& p);
+// Each text is read once; what the reading found is returned.
+struct grid_conversion {
+  uint16_t not_numbers[orientation_count];  // per orientation, bit r: the text of grid row r is no number
+};
+grid_conversion convert_grid_texts(project& p);
 
 // The wall results no longer stand (an input changed): no orientation counts
 // as in use until the next convert_grid_texts.

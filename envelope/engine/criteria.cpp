@@ -81,19 +81,23 @@ orientation_pass prepare_design_wall(project& p, int16_t o) {
   return pass;
 }
 
-void criteria_wall(project& p, int16_t o, orientation_pass& pass) {
+criteria_climate criteria_climate_of(const project& p) {
   const climate_row& city = climate(p.city_index);
   const double hdd65 = city.hdd65;
   const double x = city.vs[vs_east_west] * city.cdd50;
-  p.results.crit_sc[o] = criteria_shading_coefficient(hdd65, x);
-  const double w1 = criteria_w1(x);
-  const double w2 = criteria_w2(x);
-  const double wwr_max = criteria_max_wwr(hdd65);
+  return {criteria_shading_coefficient(hdd65, x), criteria_w1(x),        criteria_w2(x), criteria_max_wwr(hdd65),
+          criteria_fenestration_u(p, hdd65),      criteria_wall_u(hdd65)};
+}
+
+void criteria_wall(project& p, const criteria_climate& criteria, int16_t o, orientation_pass& pass) {
+  p.results.crit_sc[o] = criteria.sc;
+  const double w1 = criteria.w1;
+  const double w2 = criteria.w2;
   p.results.crit_lights[o] = lights_used(p, o);
   double wwr_c = w1 - (p.results.crit_lights[o] + p.equip[o]) / 3 * (w1 - w2);
-  if (!(wwr_c < wwr_max)) wwr_c = wwr_max;
-  p.results.crit_uof[o] = criteria_fenestration_u(p, hdd65);
-  p.results.crit_wall_uo[o] = criteria_wall_u(hdd65);
+  if (!(wwr_c < criteria.wwr_max)) wwr_c = criteria.wwr_max;
+  p.results.crit_uof[o] = criteria.uof;
+  p.results.crit_wall_uo[o] = criteria.wall_uo;
 
   const double area_fraction = pass.area_fraction;
   pass.wwr = wwr_c;
@@ -194,13 +198,16 @@ void calculate(project& p, int16_t display, std::FILE* dump) {
   std::copy(std::begin(p.lights), std::end(p.lights), lights_entered);
   std::copy(std::begin(p.equip), std::end(p.equip), equip_entered);
 
+  // What depends on the city alone is worked out once for all orientations.
+  const climate_terms terms = climate_terms_of(p);
+  const criteria_climate criteria = criteria_climate_of(p);
   for (int16_t o = 0; o < orientation_count; ++o) {
     if (p.orient_used[o] != 1) continue;
     orientation_pass pass = prepare_design_wall(p, o);
     p.results.avg_lights += p.lights[o] * pass.area_fraction;
-    orientation_loads(p, 0, o, pass, dump);
-    criteria_wall(p, o, pass);
-    orientation_loads(p, 1, o, pass, dump);
+    orientation_loads(p, terms, 0, o, pass, dump);
+    criteria_wall(p, criteria, o, pass);
+    orientation_loads(p, terms, 1, o, pass, dump);
   }
   std::copy(std::begin(p.results.hc_saved), std::end(p.results.hc_saved), p.hc);
   p.weighted_columns = design_averages(p, hc_entered, lights_entered, equip_entered) != 0 ? 1 : 0;

@@ -23,10 +23,18 @@ double lights_used(const project& p, int16_t o);
 // limited in the grid numbers, and the working values are prepared from them.
 orientation_pass prepare_design_wall(project& p, int16_t o);
 
+// The criteria values that depend on the city alone (and the fenestration
+// set in use): shading coefficient, W1, W2, largest WWR, fenestration U and
+// wall U.
+struct criteria_climate {
+  double sc, w1, w2, wwr_max, uof, wall_uo;
+};
+criteria_climate criteria_climate_of(const project& p);
+
 // Prepares the criteria values of o and turns the working values of its
 // design pass (their area_fraction is kept) into those of the criteria pass;
 // adds the criteria values to the weighted-average criteria.
-void criteria_wall(project& p, int16_t o, orientation_pass& pass);
+void criteria_wall(project& p, const criteria_climate& criteria, int16_t o, orientation_pass& pass);
 
 // Area-weighted averages of the design inputs (HC, LIGHTS and EQUIP as
 // entered, from the given copies). Returns the sum of WL AREA squared over

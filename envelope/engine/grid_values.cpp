@@ -1,5 +1,8 @@
 #include "envelope/engine/grid_values.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/project.h"
 
@@ -27,12 +30,13 @@ void set_grid_value(project& p, int orientation, int row, double value) {
     (p.*row_values[row])[orientation] = value;
 }
 
-void set_grid_value_from_text(project& p, int orientation, int row) {
-  const char* text = p.wall_text[orientation][row];
+bool set_grid_value_from_text(project& p, int orientation, int row) {
+  const cell_number cell = read_cell(p.wall_text[orientation][row]);
   if (row == row_ins_pos)
-    p.ins_pos[orientation] = text_integer(text);
+    p.ins_pos[orientation] = static_cast<int16_t>(std::min(cell.whole, static_cast<double>(INT16_MAX)));
   else
-    (p.*row_values[row])[orientation] = text_value(text);
+    (p.*row_values[row])[orientation] = cell.value;
+  return cell.is_number;
 }
 
 wall_aggregates design_wall_aggregates(const project& p) {

@@ -7,8 +7,9 @@ namespace envelope {
 
 double grid_value(const project& p, int orientation, int row);
 void set_grid_value(project& p, int orientation, int row, double value);
-// Reads the cell text into the cell's number (a blank text gives 0).
-void set_grid_value_from_text(project& p, int orientation, int row);
+// Reads the cell text, once, into the cell's number (a blank text gives 0);
+// true when the text is a number (is_number_text).
+bool set_grid_value_from_text(project& p, int orientation, int row);
 
 // Area-weighted aggregates of the converted grid over the orientations with
 // a wall area.

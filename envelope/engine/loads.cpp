@@ -90,6 +90,21 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
+// Where the rows of each component start in the component table, which
+// holds them adjacent and the components in their order.
+struct component_spans {
+  int begin[component_count + 1];
+};
+const component_spans component_rows = [] {
+  component_spans spans{};
+  int row = 0;
+  for (int c = 0; c <= component_count; ++c) {
+    while (row < component_row_count && component_table[row].component < c) ++row;
+    spans.begin[c] = row;
+  }
+  return spans;
+}();
+
 double slot_heat(const project& p, int16_t slot) { return p.results.heat_load[slot - 1]; }
 double slot_cool(const project& p, int16_t slot) { return p.results.cool_load[slot - 1]; }
 
@@ -106,12 +121,12 @@ void restore_slot(project& p, int16_t slot, const slot_copy& copy) {
 
 // Runs one pass and returns its clamped loads as left in the slot.
 slot_copy run_pass(project& p, int16_t criteria, int16_t o, const pass_setting& setting, orientation_pass& pass,
-                   std::FILE* dump) {
+                   const wall_mass& mass, std::FILE* dump) {
   pass.cardinal = setting.cardinal;
   pass.climate_group = setting.climate_group;
   pass.result_slot = setting.slot;
   if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(p, o, pass);
-  component_pass(p, o, pass, dump);
+  component_pass(p, o, pass, mass, dump);
   return save_slot(p, setting.slot);
 }
 
@@ -125,54 +140,61 @@ void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass) {
   set_daylight_and_gains(p, o, pass.result_slot == 1, false, pass);
 }
 
-mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
-  mass_correction m;
+climate_terms climate_terms_of(const project& p) {
   const climate_row& city = climate(p.city_index);
-  const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);
+  climate_terms terms;
   const double a = 0.0001 * city.cdh80 + 2.0;
   const double b = 0.1 * city.dr + 1.0;
-  m.a = a;
-  m.b = b;
-  if (!has_mass) return m;
-  const int col = pass.ins_pos_cur - 1;
-  auto M = [col](int k) { return mass_table[k][col]; };
+  terms.cool_a = a;
+  terms.cool_b = b;
   const double b2a2 = b * b * a * a;
   const double sqrt_b = std::sqrt(b);
-  m.p[0] = M(4);
-  m.p[1] = M(15) / b2a2 + M(14) / (b * b * b) + M(16);
-  m.p[2] = M(2) / (sqrt_b * a * a) + M(1) * (b * b * b) + M(0) / (a * a * a) + M(3);
-  m.p[3] = M(11) / b2a2 + M(12) / (b * b * b) + M(13);
-  m.p[4] = M(17);
-  m.p[5] = M(5) * std::log(a) * sqrt_b + M(6);
-  m.p[6] = M(18) / b2a2 + M(20) * a * a / sqrt_b + M(19) / (b * a) + M(21);
-  m.p[7] = M(7) / b2a2 + M(9) * a * a / sqrt_b + M(8) / (b * a) + M(10);
-  finish_mass_correction(m);
-  return m;
+  const double log_a = std::log(a);
+  const double h = 0.01 * city.hdd65 + 2.0;
+  terms.heat_a = h;
+  const double sqrt_h = std::sqrt(h);
+  const double log_h = std::log(h);
+  for (int col = 0; col < 3; ++col) {
+    auto M = [col](int k) { return mass_table[k][col]; };
+    double* cp = terms.cool_p[col];
+    cp[0] = M(4);
+    cp[1] = M(15) / b2a2 + M(14) / (b * b * b) + M(16);
+    cp[2] = M(2) / (sqrt_b * a * a) + M(1) * (b * b * b) + M(0) / (a * a * a) + M(3);
+    cp[3] = M(11) / b2a2 + M(12) / (b * b * b) + M(13);
+    cp[4] = M(17);
+    cp[5] = M(5) * log_a * sqrt_b + M(6);
+    cp[6] = M(18) / b2a2 + M(20) * a * a / sqrt_b + M(19) / (b * a) + M(21);
+    cp[7] = M(7) / b2a2 + M(9) * a * a / sqrt_b + M(8) / (b * a) + M(10);
+    double* hp = terms.heat_p[col];
+    hp[0] = M(27);
+    hp[1] = M(35) * log_h + M(36);
+    hp[2] = (M(22) * h + M(23)) * h * h + M(25) * sqrt_h + M(24) / sqrt_h + M(26);
+    hp[3] = M(33) / (h * h) + M(32) * h * h + M(34);
+    hp[4] = M(37);
+    hp[5] = M(28) * h + M(29);
+    hp[6] = M(38) / (h * h * h) + M(39);
+    hp[7] = M(30) / (h * h * h) + M(31);
+  }
+  return terms;
 }
 
-mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass) {
-  mass_correction m;
-  const climate_row& city = climate(p.city_index);
-  const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, m);
-  const double a = 0.01 * city.hdd65 + 2.0;
-  m.a = a;
-  if (!has_mass) return m;
+wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass) {
+  wall_mass mass;
+  const bool has_mass = start_mass_correction(p, o, pass.ins_pos_cur, mass.cooling);
+  mass.heating = mass.cooling;
+  mass.cooling.a = terms.cool_a;
+  mass.cooling.b = terms.cool_b;
+  mass.heating.a = terms.heat_a;
+  if (!has_mass) return mass;
   const int col = pass.ins_pos_cur - 1;
-  auto M = [col](int k) { return mass_table[k][col]; };
-  const double sqrt_a = std::sqrt(a);
-  m.p[0] = M(27);
-  m.p[1] = M(35) * std::log(a) + M(36);
-  m.p[2] = (M(22) * a + M(23)) * a * a + M(25) * sqrt_a + M(24) / sqrt_a + M(26);
-  m.p[3] = M(33) / (a * a) + M(32) * a * a + M(34);
-  m.p[4] = M(37);
-  m.p[5] = M(28) * a + M(29);
-  m.p[6] = M(38) / (a * a * a) + M(39);
-  m.p[7] = M(30) / (a * a * a) + M(31);
-  finish_mass_correction(m);
-  return m;
+  std::copy(std::begin(terms.cool_p[col]), std::end(terms.cool_p[col]), mass.cooling.p);
+  std::copy(std::begin(terms.heat_p[col]), std::end(terms.heat_p[col]), mass.heating.p);
+  finish_mass_correction(mass.cooling);
+  finish_mass_correction(mass.heating);
+  return mass;
 }
 
-void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FILE* dump) {
+void component_pass(project& p, int16_t o, const orientation_pass& pass, const wall_mass& mass, std::FILE* dump) {
   const climate_row& city = climate(p.city_index);
   const double vs = city.vs[pass.climate_group - 1];
   double terms[term_count];
@@ -180,20 +202,17 @@ void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FI
                pass.gains_heat, pass.gains_cool, pass.overall_u},
               terms);
   const int col = pass.cardinal - 1;
-  // The rows of a component are adjacent: each sum runs in table order.
-  double sums[component_count] = {};
-  double sum = 0;
-  for (int i = 0; i < component_row_count; ++i) {
-    const component_row& row = component_table[i];
-    sum += row.coefficient[col] * terms[row.term];
-    if (i + 1 == component_row_count || component_table[i + 1].component != row.component) {
-      sums[row.component] = sum;
-      sum = 0;
-    }
+  // Each sum runs over the rows of its component in table order.
+  double sums[component_count];
+  for (int c = 0; c < component_count; ++c) {
+    double sum = 0;
+    for (int i = component_rows.begin[c]; i < component_rows.begin[c + 1]; ++i)
+      sum += component_table[i].coefficient[col] * terms[component_table[i].term];
+    sums[c] = sum;
   }
 
-  const mass_correction cmc = cooling_mass_correction(p, o, pass);
-  const mass_correction hmc = heating_mass_correction(p, o, pass);
+  const mass_correction& cmc = mass.cooling;
+  const mass_correction& hmc = mass.heating;
   const double opaque_factor = pass.opaque_u * pass.opaque_fraction;
   const double overall_factor = pass.overall_u * pass.area_fraction;
   double outer[component_count];
@@ -233,14 +252,17 @@ void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FI
   dump_pass(dump, record);
 }
 
-void orientation_loads(project& p, int16_t criteria, int16_t o, orientation_pass& pass, std::FILE* dump) {
+void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
+                       std::FILE* dump) {
   dump_loads_heading(dump, criteria);
+  // No pass changes the wall U, HC or insulation position the corrections rest on.
+  const wall_mass mass = wall_mass_of(terms, p, o, pass);
   const orientation_passes& passes = passes_of[o];
   if (passes.diagonal) {
     const slot_copy first_saved = save_slot(p, passes.first.slot);
     const slot_copy second_saved = save_slot(p, passes.second.slot);
-    const slot_copy first = run_pass(p, criteria, o, passes.first, pass, dump);
-    const slot_copy second = run_pass(p, criteria, o, passes.second, pass, dump);
+    const slot_copy first = run_pass(p, criteria, o, passes.first, pass, mass, dump);
+    const slot_copy second = run_pass(p, criteria, o, passes.second, pass, mass, dump);
     restore_slot(p, passes.first.slot, first_saved);
     restore_slot(p, passes.second.slot, second_saved);
     const double heat = (first.heat + second.heat) / 2;
@@ -254,12 +276,12 @@ void orientation_loads(project& p, int16_t criteria, int16_t o, orientation_pass
     }
   } else if (criteria != 0) {
     const slot_copy saved = save_slot(p, passes.first.slot);
-    const slot_copy loads = run_pass(p, criteria, o, passes.first, pass, dump);
+    const slot_copy loads = run_pass(p, criteria, o, passes.first, pass, mass, dump);
     restore_slot(p, passes.first.slot, saved);
     p.results.crit_heat += loads.heat;
     p.results.crit_cool += loads.cool;
   } else {
-    run_pass(p, criteria, o, passes.first, pass, dump);
+    run_pass(p, criteria, o, passes.first, pass, mass, dump);
   }
   p.results.total_load[o] = p.results.heat_load[o] + p.results.cool_load[o];
 }

@@ -47,6 +47,22 @@ struct mass_correction {
   double value;  // the correction
 };
 
+// The parts of the mass corrections that depend only on the city and the
+// insulation position, worked out once per calculation: the climate factors
+// and the coefficients CP1..CP8 and HP1..HP8 of each insulation position.
+struct climate_terms {
+  double cool_a = 0, cool_b = 0, heat_a = 0;
+  double cool_p[3][8] = {};  // by insulation position 1..3
+  double heat_p[3][8] = {};
+};
+climate_terms climate_terms_of(const project& p);
+
+// Both mass corrections of one pass; the passes of an orientation share them.
+struct wall_mass {
+  mass_correction cooling, heating;
+};
+wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass);
+
 // Loads of orientation o (0..7) from the working values prepared for it:
 // criteria 0 leaves the design loads in heat_load, cool_load and total_load;
 // criteria 1 adds the criteria loads to crit_heat and crit_cool and leaves the
@@ -54,12 +70,13 @@ struct mass_correction {
 // result_slot of `pass`; a pass writes its components to `dump` when given
 // one (nullptr: no dump). The NE and NW design passes also recompute its
 // daylight and shading.
-void orientation_loads(project& p, int16_t criteria, int16_t o, orientation_pass& pass, std::FILE* dump);
+void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
+                       std::FILE* dump);
 
 // The fourteen components of one pass for the cardinal, climate_group and
-// result_slot of `pass`; heating and cooling go into the slot, raised to 0
-// when negative.
-void component_pass(project& p, int16_t o, const orientation_pass& pass, std::FILE* dump);
+// result_slot of `pass`, with the mass corrections of its orientation;
+// heating and cooling go into the slot, raised to 0 when negative.
+void component_pass(project& p, int16_t o, const orientation_pass& pass, const wall_mass& mass, std::FILE* dump);
 
 // Overhang multipliers, effective apertures, daylight fractions and gains of
 // orientation o for the pass: north formulas in the N pass (result_slot 1).

@@ -3,8 +3,10 @@
 #include "lighting/file/project_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -131,11 +133,57 @@ void read_control_line(std::string_view text, staged_project& stage) {
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
+// A wattage row as Save writes it: five blanks, the strategy text in 25
+// columns, a blank (the leads below), then from column 31 the watts
+// right-aligned, the line 40 characters long.
+constexpr size_t written_row_lead = 31, written_row_length = 40;
+const std::array<std::array<char, written_row_lead>, strategy_rows> written_row_leads = [] {
+  std::array<std::array<char, written_row_lead>, strategy_rows> leads{};
+  for (size_t row = 0; row < strategy_rows; ++row) {
+    leads[row].fill(' ');
+    const std::string_view text = con::window(controls_text[row], 0, 25);
+    text.copy(leads[row].data() + 5, text.size());
+  }
+  return leads;
+}();
+
+// The 31 bytes at `bytes` are `lead`: compared as four overlapping 8-byte
+// words, which a library call for so few bytes costs more than.
+bool is_written_lead(const char* bytes, const std::array<char, written_row_lead>& lead) {
+  constexpr size_t word = sizeof(uint64_t);
+  for (size_t at : {size_t{0}, word, 2 * word, written_row_lead - word}) {
+    uint64_t have = 0, want = 0;
+    std::memcpy(&have, bytes + at, word);
+    std::memcpy(&want, lead.data() + at, word);
+    if (have != want) return false;
+  }
+  return true;
+}
+
 // The CONTROL WATTS section: blocks matched in order to the lines that
 // received a credit in the CONTROL section.
 class wattage_blocks {
  public:
   explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
+
+  // A row as Save writes it, of the strategy that follows the last one read:
+  // taken from the file bytes by its columns, without cutting it as a line.
+  // False, leaving the line to take(), for any other line.
+  bool take_written_row(con::LineCursor& lines, staged_project& stage) {
+    const int row = last_row_ + 1;
+    if (expect_heading_ || owner_ == nullptr || row >= orveca_strategy_count) return false;
+    const std::string_view rest = lines.rest();
+    if (rest.size() <= written_row_length || rest[written_row_length] != '\n') return false;
+    if (!is_written_lead(rest.data(), written_row_leads[static_cast<size_t>(row)])) return false;
+    uint64_t watts = 0;
+    if (!right_aligned_whole(rest.substr(written_row_lead, written_row_length - written_row_lead), watts)) return false;
+    lines.take_line_of(written_row_length);
+    stage.line = lines.line_number();
+    last_row_ = row;
+    static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
+    owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    return true;
+  }
 
   void take(std::string_view text) {
     if (expect_heading_) {
@@ -210,6 +258,7 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   int heading_left = 0;  // heading lines still to pass before a section's rule
   wattage_blocks blocks(stage);
   while (!lines.at_end() && at != section::done) {
+    if (at == section::watts && heading_left == 0 && blocks.take_written_row(lines, stage)) continue;
     const std::string_view text = take_line(lines, stage);
     const bool is_rule = is_rule_line(text);
     if (heading_left > 0) {
@@ -404,7 +453,7 @@ double file_number(staged_project& stage, std::string_view text, field_id field)
   return value.value_or(0.0);
 }
 
-int64_t file_whole(staged_project& stage, std::string_view text, field_id field) {
+int64_t file_any_whole(staged_project& stage, std::string_view text, field_id field) {
   const file_rule& rule = rule_of(field).file;
   const std::string_view word = con::first_word(text);
   if (word.empty()) return rule.empty;

@@ -10,6 +10,7 @@
 #include "console/text/lines.h"
 #include "lighting/engine/field_rules.h"
 #include "lighting/engine/project.h"
+#include "lighting/file/field_text.h"
 
 namespace lighting {
 
@@ -52,7 +53,15 @@ void note_damage(staged_project& stage, const char* field);
 // and the first such field is noted with its line. A whole number's
 // magnitude is at most the rule's largest, its sign kept.
 double file_number(staged_project& stage, std::string_view text, field_id field);
-int64_t file_whole(staged_project& stage, std::string_view text, field_id field);
+int64_t file_any_whole(staged_project& stage, std::string_view text, field_id field);
+// (Inline: most whole fields are as Save writes them, digits at the right of
+// their column, and a full project has ten thousand of them.)
+inline int64_t file_whole(staged_project& stage, std::string_view text, field_id field) {
+  uint64_t digits = 0;
+  if (!right_aligned_whole(text, digits)) return file_any_whole(stage, text, field);
+  const auto largest = static_cast<uint64_t>(rule_of(field).file.largest);
+  return static_cast<int64_t>(digits < largest ? digits : largest);
+}
 
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.

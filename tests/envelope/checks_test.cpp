@@ -50,6 +50,41 @@ TEST(cell_numbers, read_decimals_with_an_exponent) {
   EXPECT_FALSE(is_blank_text("  0  "));
 }
 
+// One reading gives the number, its whole part and whether the text is a
+// number at all: blanks around digits with at most one point.
+TEST(cell_numbers, a_cell_is_a_number_with_blanks_around_it_or_blank) {
+  const struct {
+    const char* text;
+    bool is_number;
+  } cases[] = {
+      {"", true},
+      {"     ", true},
+      {"12   ", true},
+      {"  1.5", true},
+      {" .5  ", true},
+      {"2.", true},
+      {".", false},
+      {" .  ", false},
+      {"1 2", false},
+      {"12a", false},
+      {"1.2.3", false},
+      {"-5", false},
+      {"1e5", false},
+      {"\t5", false},
+      {"5\t", false},
+      {"12345678901234567890", true},
+      {"1234567890123456789x", false},
+  };
+  for (const auto& c : cases) {
+    const cell_number cell = read_cell(c.text);
+    EXPECT_EQ(cell.is_number, c.is_number) << '"' << c.text << '"';
+    EXPECT_EQ(is_number_text(c.text), c.is_number) << '"' << c.text << '"';
+  }
+  // Past fifteen digits the general reader rounds, as for any long number.
+  EXPECT_EQ(text_value("12345678901234567890"), 12345678901234567890.0);
+  EXPECT_EQ(text_integer("12345678901234567890"), INT16_MAX);
+}
+
 class checks_test : public project_test {
  protected:
   void SetUp() override {

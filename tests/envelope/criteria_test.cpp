@@ -111,12 +111,12 @@ TEST(CriteriaWall, WwrFromLightsAndEquipmentUpToTheMaximum) {
   set_wall(p, 0, wall);
   orientation_pass pass;
   pass.area_fraction = 1;
-  criteria_wall(p, 0, pass);
+  criteria_wall(p, criteria_climate_of(p), 0, pass);
   EXPECT_DOUBLE_EQ(pass.wwr, 0.3);  // 0.48 - ... is above the maximum
   wall.lights = 2.0;
   wall.equip = 1.0;
   set_wall(p, 0, wall);
-  criteria_wall(p, 0, pass);
+  criteria_wall(p, criteria_climate_of(p), 0, pass);
   const double x = 729 * 3338.5;
   const double w1 = 0.48 - 1.625e-08 * x, w2 = 0.28 - 5e-09 * x;
   EXPECT_DOUBLE_EQ(pass.wwr, w1 - 3.0 / 3 * (w1 - w2));

@@ -26,7 +26,7 @@ constexpr int16_t chicago = 47;
 // The design loads of o, as calculate leaves them.
 void design_loads(envelope::project& p, int16_t o) {
   orientation_pass pass = prepare_design_wall(p, o);
-  orientation_loads(p, 0, o, pass, nullptr);
+  orientation_loads(p, climate_terms_of(p), 0, o, pass, nullptr);
 }
 
 TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
@@ -38,15 +38,15 @@ TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
     set_wall(p, 0, wall);
     orientation_pass pass;
     pass.ins_pos_cur = ins;
-    EXPECT_EQ(cooling_mass_correction(p, 0, pass).value, 0.0) << ins;
-    EXPECT_EQ(heating_mass_correction(p, 0, pass).value, 0.0) << ins;
+    EXPECT_EQ(wall_mass_of(climate_terms_of(p), p, 0, pass).cooling.value, 0.0) << ins;
+    EXPECT_EQ(wall_mass_of(climate_terms_of(p), p, 0, pass).heating.value, 0.0) << ins;
   }
   // and with mass the corrections are there
   set_wall(p, 0, typical_wall);
   orientation_pass pass;
   pass.ins_pos_cur = 2;
-  EXPECT_NE(cooling_mass_correction(p, 0, pass).value, 0.0);
-  EXPECT_NE(heating_mass_correction(p, 0, pass).value, 0.0);
+  EXPECT_NE(wall_mass_of(climate_terms_of(p), p, 0, pass).cooling.value, 0.0);
+  EXPECT_NE(wall_mass_of(climate_terms_of(p), p, 0, pass).heating.value, 0.0);
 }
 
 TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
@@ -62,8 +62,8 @@ TEST(MassCorrections, LimitsAndFiniteForEveryCityAndExtremeWall) {
           set_wall(p, 0, wall);
           orientation_pass pass;
           pass.ins_pos_cur = ins;
-          const mass_correction c = cooling_mass_correction(p, 0, pass);
-          const mass_correction h = heating_mass_correction(p, 0, pass);
+          const mass_correction c = wall_mass_of(climate_terms_of(p), p, 0, pass).cooling;
+          const mass_correction h = wall_mass_of(climate_terms_of(p), p, 0, pass).heating;
           ASSERT_TRUE(std::isfinite(c.value) && std::isfinite(h.value)) << city;
           ASSERT_GE(c.u, 0.05);
           ASSERT_LE(c.u, 0.4);
@@ -124,11 +124,11 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   orientation_pass by_hand = prepare_design_wall(p, 1);
   by_hand.cardinal = 1, by_hand.climate_group = 1, by_hand.result_slot = 1;
   daylight_and_shading(p, 1, by_hand);
-  component_pass(p, 1, by_hand, nullptr);
+  component_pass(p, 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
   const double pass1_heat = p.results.heat_load[0], pass1_cool = p.results.cool_load[0];
   by_hand.cardinal = 2, by_hand.climate_group = 3, by_hand.result_slot = 3;
   daylight_and_shading(p, 1, by_hand);
-  component_pass(p, 1, by_hand, nullptr);
+  component_pass(p, 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
   const double pass2_heat = p.results.heat_load[2], pass2_cool = p.results.cool_load[2];
   p.results.heat_load[0] = n_heat, p.results.cool_load[0] = n_cool, p.results.heat_load[2] = e_heat,
   p.results.cool_load[2] = e_cool;
@@ -146,8 +146,8 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   p.results.crit_heat = p.results.crit_cool = 0;
   for (int16_t o : {0, 1}) {
     orientation_pass pass = prepare_design_wall(p, o);
-    criteria_wall(p, o, pass);
-    orientation_loads(p, 1, o, pass, nullptr);
+    criteria_wall(p, criteria_climate_of(p), o, pass);
+    orientation_loads(p, climate_terms_of(p), 1, o, pass, nullptr);
   }
   EXPECT_GT(p.results.crit_heat, 0);
   EXPECT_GT(p.results.crit_cool, 0);

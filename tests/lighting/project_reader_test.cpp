@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "lighting/engine/evaluation.h"
@@ -12,6 +13,7 @@
 #include "lighting/file/file_names.h"
 #include "lighting/file/project_reader.h"
 #include "lighting/file/project_writer.h"
+#include "lighting/file/staged_project.h"
 #include "sample_project.h"
 #include "tests/harness/files.h"
 
@@ -391,6 +393,41 @@ TEST(ProjectFileReader, Version21Layout) {
   EXPECT_EQ(ext_line(the_project(), 1).acode, 1);
   EXPECT_EQ(ext_line(the_project(), 1).alength, 120.0);
   EXPECT_EQ(ext_line(the_project(), 2).watts, 5000.0 * 0.15);
+}
+
+// The quick reading of a whole field (digits at the right of its column)
+// gives what the general one gives, and declines whatever else it is given.
+TEST(ProjectFileFields, QuickWholeFieldsReadAsTheGeneralReaderDoes) {
+  const std::string_view windows[] = {
+      "       5",
+      "  12  ",
+      "0",
+      "",
+      "        ",
+      "1 2",
+      "-5",
+      "5.",
+      " 5 x",
+      "5\0",
+      "99999999999",
+      "  123456789012345",
+      "1234567890123456789",
+      "           7",
+      "7       ",
+  };
+  for (field_id field : {field_id::strategy_watts, field_id::tasks, field_id::count_1, field_id::space_type}) {
+    for (std::string_view window : windows) {
+      const auto quick = std::make_unique<staged_project>();
+      const auto general = std::make_unique<staged_project>();
+      EXPECT_EQ(file_whole(*quick, window, field), file_any_whole(*general, window, field)) << '"' << window << '"';
+      EXPECT_EQ(quick->defect.kind, general->defect.kind) << '"' << window << '"';
+    }
+  }
+  uint64_t value = 0;
+  EXPECT_TRUE(right_aligned_whole("      42", value));
+  EXPECT_EQ(value, 42U);
+  for (std::string_view declined : {"", "   ", "4 2", "-42", "4.2", "1234567890123456"})
+    EXPECT_FALSE(right_aligned_whole(declined, value)) << '"' << declined << '"';
 }
 
 TEST(ProjectFileFields, FindDataLookupAndVersion) {

@@ -69,7 +69,7 @@ TEST(cell_numbers, a_cell_is_a_number_with_blanks_around_it_or_blank) {
       {"12a", false},
       {"1.2.3", false},
       {"-5", false},
-      {"1e5", false},
+      {"1e5", true},  // an exponent, as typed numbers take it
       {"\t5", false},
       {"5\t", false},
       {"12345678901234567890", true},

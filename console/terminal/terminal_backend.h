@@ -5,14 +5,16 @@
 // terminal (many ignore it): while a key is awaited, blinking cells are
 // hidden and shown again every half second.
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "console/screen/backend.h"
 #include "console/screen/keydecoder.h"
+#include "console/terminal/cell_output.h"
 
-struct screen;  // ncurses' terminal handle
+struct screen;   // ncurses' terminal handle
+struct _win_st;  // ncurses' window
 
 namespace con {
 
@@ -41,10 +43,13 @@ class TerminalBackend : public Backend {
  private:
   bool large_enough() const;
   void show_size_notice();
-  void render(const Screen& grid, bool blink_changed);
+  void render(const Screen& grid);
   void toggle_blink(const Screen& grid);
-  void put_cell(int row, int col, const Cell& cell);
-  short colour_pair(int fg, int bg);
+  Pen pen_for(Attr attr) const;
+  void compose(const Screen& grid);
+  void draw(const Screen& grid);
+  void send(const std::string& bytes);
+  void give_back_pen();
   int read_byte(int timeout_ms, const Screen& grid);
   void handle_resize(const Screen& grid);
   [[noreturn]] void leave_from_size_notice();
@@ -54,15 +59,16 @@ class TerminalBackend : public Backend {
   std::FILE* in_;
   std::string term_type_;
   ::screen* term_ = nullptr;
+  _win_st* keys_ = nullptr;  // the pad keys are read through
   bool started_ = false;
   bool utf8_ = true;
+  bool colours_ = false;
   bool bright_colours_ = true;
   bool blink_hidden_ = false;  // blinking cells are in their hidden half
   bool any_blink_ = false;     // the screen shown has blinking cells
   bool size_ok_ = true;
-  Screen sent_;
-  bool sent_valid_ = false;
-  std::map<int, short> pairs_;
+  std::optional<CellOutput> output_;  // while the terminal is taken over
+  Frame frame_;
   KeyDecoder decoder_;
   std::string input_;
 };

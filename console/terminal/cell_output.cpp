@@ -52,11 +52,6 @@ void append_utf8(char32_t c, std::string& out) {
 
 bool is_blank(const TerminalCell& cell) { return cell.glyph == U' '; }
 
-// Two cells look the same: a blank shows its background alone.
-bool looks_same(const TerminalCell& a, const TerminalCell& b) {
-  return a.glyph == b.glyph && (is_blank(a) ? a.pen.bg == b.pen.bg : a.pen == b.pen);
-}
-
 }  // namespace
 
 CellOutput::CellOutput(TerminalControls controls) : controls_(std::move(controls)) {
@@ -107,7 +102,7 @@ void CellOutput::clear(const Frame& frame, std::string& out) {
 
 void CellOutput::update_row(const Frame& frame, int row, std::string& out) {
   for (int col = 0; col < cols_; ++col) {
-    if (looks_same(frame.at(row, col), shown_at(row, col))) continue;
+    if (frame.at(row, col) == shown_at(row, col)) continue;
     if (clear_row_tail(frame, row, col, out)) return;
     if (const int erased = erase_blank_run(frame, row, col, out); erased > 0) {
       col += erased - 1;
@@ -127,10 +122,10 @@ int CellOutput::erase_blank_run(const Frame& frame, int row, int from, std::stri
   const TerminalCell first = frame.at(row, from);
   if (controls_.erase_cells.empty() || !is_blank(first) || !clears_to(first.pen)) return 0;
   int end = from;
-  while (end < cols_ && looks_same(frame.at(row, end), first)) ++end;
+  while (end < cols_ && frame.at(row, end) == first) ++end;
   if (end - from < shortest_worth_erasing) return 0;
   move_to(row, from, out);
-  set_paper(first.pen, out);
+  set_pen(first.pen, out);
   out += filled(controls_.erase_cells, end - from);
   for (int col = from; col < end; ++col) shown_at(row, col) = first;
   return end - from;
@@ -146,12 +141,12 @@ bool CellOutput::clear_row_tail(const Frame& frame, int row, int from, std::stri
   int last_changed = from;
   for (int col = from; col < cols_; ++col) {
     const TerminalCell& cell = frame.at(row, col);
-    if (!is_blank(cell) || cell.pen.bg != pen.bg) return false;
-    if (!looks_same(cell, shown_at(row, col))) last_changed = col;
+    if (!is_blank(cell) || !(cell.pen == pen)) return false;
+    if (!(cell == shown_at(row, col))) last_changed = col;
   }
   if (static_cast<size_t>(last_changed - from + 1) <= controls_.clear_line_end.size()) return false;
   move_to(row, from, out);
-  set_paper(pen, out);
+  set_pen(pen, out);
   out += controls_.clear_line_end;
   for (int col = from; col < cols_; ++col) shown_at(row, col) = TerminalCell{U' ', pen};
   return true;
@@ -168,11 +163,7 @@ void CellOutput::write_cell(const Frame& frame, int row, int col, std::string& o
     return;
   }
   move_to(row, col, out);
-  if (is_blank(cell)) {
-    set_paper(cell.pen, out);
-  } else {
-    set_pen(cell.pen, out);
-  }
+  set_pen(cell.pen, out);
   if (corner_scrolls) out += controls_.margins_off;
   append_utf8(cell.glyph, out);
   if (corner_scrolls) out += controls_.margins_on;
@@ -191,7 +182,7 @@ void CellOutput::move_to(int row, int col, std::string& out) {
     std::string over;
     for (int c = cursor_.col; c < col && over.size() < move.size(); ++c) {
       const TerminalCell& shown = shown_at(row, c);
-      if (!looks_same(shown, TerminalCell{shown.glyph, pen_})) {
+      if (!(shown.pen == pen_)) {
         over = move;
         break;
       }
@@ -230,11 +221,6 @@ void CellOutput::set_pen(const Pen& pen, std::string& out) {
   if (pen.fg >= 0 && pen.fg != pen_.fg) out += filled(controls_.foreground, pen.fg);
   if (pen.bg >= 0 && pen.bg != pen_.bg) out += filled(controls_.background, pen.bg);
   pen_ = pen;
-}
-
-// A blank's pen needs only its background.
-void CellOutput::set_paper(const Pen& pen, std::string& out) {
-  if (!pen_known_ || pen_.bg != pen.bg) set_pen(pen, out);
 }
 
 void CellOutput::show_cursor(bool visible, std::string& out) {

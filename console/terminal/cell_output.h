@@ -86,7 +86,6 @@ class CellOutput {
   void move_to(int row, int col, std::string& out);
   std::string move_bytes(int row, int col) const;
   void set_pen(const Pen& pen, std::string& out);
-  void set_paper(const Pen& pen, std::string& out);
   void show_cursor(bool visible, std::string& out);
   TerminalCell& shown_at(int row, int col) { return shown_[static_cast<size_t>(row * cols_ + col)]; }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Shows the screen grid on a real terminal through ncursesw and reads its
-// keys: code page 437 drawn as Unicode glyphs, the 16 text colours on black,
-// only changed cells sent. Blinking is done here rather than left to the
-// terminal (many ignore it): while a key is awaited, blinking cells are
-// hidden and shown again every half second.
+// Shows the screen grid on a real terminal and reads its keys: ncursesw
+// takes the terminal over and reads the keys, the cells are drawn by
+// CellOutput from the terminal's own control strings (code page 437 as
+// Unicode glyphs, the 16 text colours on black, only changed cells sent,
+// the colours kept between updates). Blinking is done here rather than left
+// to the terminal (many ignore it): while a key is awaited, blinking cells
+// are hidden and shown again every half second.
 #include <cstdio>
 #include <optional>
 #include <stdexcept>

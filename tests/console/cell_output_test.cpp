@@ -79,7 +79,7 @@ TEST(CellOutput, SendsOnlyWhatChangesAndKeepsThePenBetweenUpdates) {
   Frame bold_last = field;
   put(bold_last, 1, 6, U"5", Pen{6, 0, true});
   Frame erased = field;
-  put(erased, 1, 2, U"     ", cyan);
+  put(erased, 1, 2, U"     ", white);
   Frame hidden = field;
   hidden.cursor_visible = false;
   const Case cases[] = {
@@ -91,8 +91,8 @@ TEST(CellOutput, SendsOnlyWhatChangesAndKeepsThePenBetweenUpdates) {
       {"bold turned on", field, bold, "\x1b[3G\x1b[1m1\x1b[8G"},
       // Bold goes only with all attributes, and the colours with it.
       {"bold turned off", bold_last, field, "\x1b[7G\x1b[m\x1b[36m\x1b[40m5"},
-      // Blanks need the background alone, and the rest of the row is blank.
-      {"erased to the row's end", field, erased, "\x1b[3G\x1b[K\x1b[8G"},
+      // The rest of the row is blank: cleared to its end in its colours.
+      {"erased to the row's end", field, erased, "\x1b[3G\x1b[37m\x1b[K\x1b[8G"},
       {"cursor hidden", field, hidden, "\x1b[?25l"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
 #include <utility>
 
 #undef lines
@@ -55,9 +56,9 @@ bool is_blank(const TerminalCell& cell) { return cell.glyph == U' '; }
 }  // namespace
 
 CellOutput::CellOutput(TerminalControls controls) : controls_(std::move(controls)) {
-  for (std::string* s :
-       {&controls_.clear_all, &controls_.clear_line_end, &controls_.normal, &controls_.bold, &controls_.cursor_hidden,
-        &controls_.cursor_shown, &controls_.margins_off, &controls_.margins_on})
+  for (std::string* s : {&controls_.open_line, &controls_.close_line, &controls_.clear_all, &controls_.clear_line_end,
+                         &controls_.normal, &controls_.bold, &controls_.cursor_hidden, &controls_.cursor_shown,
+                         &controls_.margins_off, &controls_.margins_on})
     *s = without_padding(*s);
 }
 
@@ -70,6 +71,7 @@ void CellOutput::forget() {
 
 void CellOutput::update(const Frame& frame, std::string& out) {
   if (!known_ || frame.rows != rows_ || frame.cols != cols_) clear(frame, out);
+  shift_rows(frame, out);
   for (int row = 0; row < rows_; ++row) update_row(frame, row, out);
   // A hidden cursor is left where the drawing ended, and moved when shown.
   if (frame.cursor_visible) move_to(frame.cursor_row, frame.cursor_col, out);
@@ -98,6 +100,61 @@ void CellOutput::clear(const Frame& frame, std::string& out) {
   const Pen left = controls_.erase_with_background ? frame.background : Pen{};
   shown_.assign(frame.cells.size(), TerminalCell{U' ', left});
   cursor_ = Cursor{0, 0};
+}
+
+// Whether the frame's row is the one shown `by` rows above it, and is not
+// shown already.
+bool CellOutput::row_moved(const Frame& frame, int row, int by) const {
+  const int from = row - by;
+  if (from < 0 || from >= rows_) return false;
+  bool same_as_from = true;
+  bool same_as_shown = true;
+  for (int col = 0; col < cols_ && (same_as_from || same_as_shown); ++col) {
+    const TerminalCell& cell = frame.at(row, col);
+    same_as_from = same_as_from && cell == shown_[static_cast<size_t>(from * cols_ + col)];
+    same_as_shown = same_as_shown && cell == shown_[static_cast<size_t>(row * cols_ + col)];
+  }
+  return same_as_from && !same_as_shown;
+}
+
+// Where a block of rows is to show what is shown one row above or below it
+// (a line inserted or deleted in a list), the terminal moves the rows itself.
+void CellOutput::shift_rows(const Frame& frame, std::string& out) {
+  constexpr int fewest_rows_worth_moving = 3;
+  if (controls_.open_line.empty() || controls_.close_line.empty()) return;
+  for (const int by : {1, -1}) {
+    int first = -1;
+    for (int row = 0; row <= rows_; ++row) {
+      const bool moved = row < rows_ && row_moved(frame, row, by);
+      if (moved && first < 0) first = row;
+      if (moved || first < 0) continue;
+      if (row - first >= fewest_rows_worth_moving) shift_block(frame, first, row - 1, by, out);
+      first = -1;
+    }
+  }
+}
+
+// Rows first..last take the rows `by` (1 or -1) above them: one row is
+// deleted past the block and one inserted before it, or the other way
+// round, so that the rows outside stay; the row left over is blank.
+void CellOutput::shift_block(const Frame& frame, int first, int last, int by, std::string& out) {
+  const int deleted = by > 0 ? last : first;
+  const int inserted = by > 0 ? first - 1 : last + 1;
+  set_pen(frame.background, out);
+  move_to(deleted, 0, out);
+  out += controls_.close_line;
+  cursor_ = Cursor{};
+  move_to(inserted, 0, out);
+  out += controls_.open_line;
+  cursor_ = Cursor{};
+  const auto row_at = [this](int row) { return shown_.begin() + static_cast<std::ptrdiff_t>(row * cols_); };
+  if (by > 0) {
+    std::copy_backward(row_at(first - 1), row_at(last), row_at(last + 1));
+  } else {
+    std::copy(row_at(first + 1), row_at(last + 2), row_at(first));
+  }
+  const Pen left = controls_.erase_with_background ? frame.background : Pen{};
+  std::fill(row_at(inserted), row_at(inserted + 1), TerminalCell{U' ', left});
 }
 
 void CellOutput::update_row(const Frame& frame, int row, std::string& out) {

@@ -33,6 +33,8 @@ struct TerminalControls {
   std::string clear_all;       // clear: also homes the cursor
   std::string clear_line_end;  // el
   std::string erase_cells;     // ech: a number of cells from the cursor on
+  std::string open_line;       // il1: rows from the cursor's down by one
+  std::string close_line;      // dl1: rows below the cursor's up by one
   std::string normal;          // sgr0
   std::string bold;
   std::string foreground;  // setaf
@@ -78,6 +80,9 @@ class CellOutput {
   };
 
   void clear(const Frame& frame, std::string& out);
+  void shift_rows(const Frame& frame, std::string& out);
+  void shift_block(const Frame& frame, int first, int last, int by, std::string& out);
+  bool row_moved(const Frame& frame, int row, int by) const;
   void update_row(const Frame& frame, int row, std::string& out);
   bool clear_row_tail(const Frame& frame, int row, int from, std::string& out);
   int erase_blank_run(const Frame& frame, int row, int from, std::string& out);

@@ -116,6 +116,8 @@ TerminalControls terminal_controls() {
   c.clear_all = text("clear");
   c.clear_line_end = text("el");
   c.erase_cells = text("ech");
+  c.open_line = text("il1");
+  c.close_line = text("dl1");
   c.normal = text("sgr0");
   c.bold = text("bold");
   c.foreground = text("setaf");

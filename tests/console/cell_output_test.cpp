@@ -22,6 +22,8 @@ TerminalControls ansi() {
   c.background = "\x1b[4%p1%dm";
   c.cursor_hidden = "\x1b[?25l";
   c.cursor_shown = "\x1b[?25h";
+  c.open_line = "\x1b[L";
+  c.close_line = "\x1b[M";
   c.margins_off = "\x1b[?7l";
   c.margins_on = "\x1b[?7h";
   c.auto_margins = true;
@@ -125,6 +127,22 @@ TEST(CellOutput, WritesTheBlanksWhereClearingLeavesTheTerminalsBackground) {
   std::string bytes;
   out.update(f, bytes);
   EXPECT_EQ(bytes, "\x1b[m\x1b[37m\x1b[40m\x1b[H\x1b[2J   \x1b[?25l");
+}
+
+// A line opened in a list: the rows below it are moved down by the
+// terminal, one row deleted after them so that the rows further down stay.
+TEST(CellOutput, RowsThatMoveByOneAreMovedByTheTerminal) {
+  CellOutput out(ansi());
+  Frame before = blank_frame(7, 4);
+  before.cursor_visible = false;
+  for (int row = 1; row <= 4; ++row) put(before, row, 0, std::u32string(1, U'0' + row), white);
+  put(before, 6, 0, U"end", white);
+  Frame after = before;
+  put(after, 1, 0, U"n", white);
+  for (int row = 2; row <= 5; ++row) put(after, row, 0, std::u32string(1, U'0' + row - 1), white);
+  EXPECT_EQ(change(out, before, after), "\x1b[6;1H\x1b[M\x1b[2;1H\x1b[L\x1b[2;1Hn");
+  Frame back = before;
+  EXPECT_EQ(change(out, after, back), "\r\x1b[M\x1b[6;1H\x1b[L");
 }
 
 TEST(CellOutput, TheLastCellOfAWrappingTerminalIsWrittenWithWrappingOff) {

@@ -144,6 +144,34 @@ bool wide_ambiguous_glyphs() {
   return false;
 }
 
+// The control strings and flags the cells are drawn with.
+TerminalControls terminal_controls() {
+  const auto text = [](const char* name) {
+    const char* s = capability(name);
+    return std::string(s != nullptr ? s : "");
+  };
+  TerminalControls c;
+  c.address = text("cup");
+  c.column = text("hpa");
+  c.clear_all = text("clear");
+  c.clear_line_end = text("el");
+  c.erase_cells = text("ech");
+  c.open_line = text("il1");
+  c.close_line = text("dl1");
+  c.normal = text("sgr0");
+  c.bold = text("bold");
+  c.foreground = text("setaf");
+  c.background = text("setab");
+  c.cursor_hidden = text("civis");
+  c.cursor_shown = text("cnorm");
+  c.margins_off = text("rmam");
+  c.margins_on = text("smam");
+  c.auto_margins = tigetflag("am") > 0;
+  c.wrap_deferred = tigetflag("xenl") > 0;
+  c.erase_with_background = tigetflag("bce") > 0;
+  return c;
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : TerminalBackend(stdout, stdin, {}) {}
@@ -168,31 +196,38 @@ void TerminalBackend::start() {
   raw();
   noecho();
   nonl();
-  keypad(stdscr, FALSE);
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
+  // Keys are read through a pad, which ncurses never refreshes: the cells
+  // are drawn here, not through its windows.
+  keys_ = newpad(1, 1);
+  keypad(keys_, FALSE);
+  meta(keys_, TRUE);
+  intrflush(keys_, FALSE);
   if (has_colors()) {
     start_color();
     bright_colours_ = COLORS >= 16;
   }
-  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(colour_pair(7, 0))) | ' ');
+  colours_ = has_colors();
   learn_terminal_keys();
   prepare_restore(out_);
-  sent_valid_ = false;
+  output_.emplace(terminal_controls());
+  // Sends what ncurses has kept back of taking the terminal over, before
+  // the first cells.
+  curs_set(1);
   size_ok_ = large_enough();
-  erase();
 }
 
 void TerminalBackend::stop() {
   if (!started_) return;
   set_term(term_);
+  give_back_pen();
   curs_set(1);
+  delwin(keys_);
+  keys_ = nullptr;
   endwin();
   delscreen(term_);
   term_ = nullptr;
   started_ = false;
-  pairs_.clear();
+  output_.reset();
   forget_restore();
 }
 
@@ -215,60 +250,85 @@ void TerminalBackend::learn_terminal_keys() {
 
 bool TerminalBackend::large_enough() const { return LINES >= screen_rows && COLS >= screen_cols; }
 
+// The notice drawn afresh, as far as it fits, the rest of the terminal blank.
 void TerminalBackend::show_size_notice() {
   size_ok_ = false;
-  erase();
-  const Screen notice = size_notice(COLS, LINES);
-  for (int row = 1; row <= std::min(LINES, screen_rows); ++row)
-    for (int col = 1; col <= std::min(COLS, screen_cols); ++col) put_cell(row, col, notice.at(row, col));
-  curs_set(0);
-  refresh();
+  output_->forget();
+  Screen notice = size_notice(COLS, LINES);
+  notice.cursor_visible = false;
+  draw(notice);
 }
 
-short TerminalBackend::colour_pair(int fg, int bg) {
-  if (!has_colors()) return 0;
-  const int key = fg * 8 + bg;
-  if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
-  const auto id = static_cast<short>(pairs_.size() + 1);
-  if (id >= COLOR_PAIRS) return 0;
-  const short fg_colour = bright_colours_ ? dos_to_ansi[fg] : dos_to_ansi[fg & 7];
-  init_pair(id, fg_colour, dos_to_ansi[bg & 7]);
-  pairs_.emplace(key, id);
-  return id;
+// A cell's colours in the terminal's palette: the bright foregrounds as bold
+// where it has only eight colours.
+Pen TerminalBackend::pen_for(Attr attr) const {
+  if (!colours_) return Pen{};
+  const int fg = attr.fg();
+  return Pen{bright_colours_ ? dos_to_ansi[fg] : dos_to_ansi[fg & 7], dos_to_ansi[attr.bg() & 7],
+             !bright_colours_ && fg >= 8};
 }
 
-void TerminalBackend::put_cell(int row, int col, const Cell& cell) {
-  const uint8_t ch = cell.attr.blink() && blink_hidden_ ? ' ' : cell.ch;
-  const wchar_t glyph[2] = {
-      static_cast<wchar_t>(utf8_ ? cp437_to_unicode[ch] : static_cast<char32_t>(cp437_to_ascii(ch))), L'\0'};
-  attr_t attrs = A_NORMAL;
-  if (!bright_colours_ && cell.attr.fg() >= 8) attrs |= A_BOLD;
-  cchar_t cc;
-  setcchar(&cc, glyph, attrs, colour_pair(cell.attr.fg(), cell.attr.bg()), nullptr);
-  // The last cell of the bottom row reports an error though it is drawn.
-  mvadd_wch(row - 1, col - 1, &cc);
+// The whole terminal as the grid shows it, clipped where the terminal is
+// smaller and blank where it is larger; blinking cells in their hidden half
+// are blank.
+void TerminalBackend::compose(const Screen& grid) {
+  frame_.rows = LINES;
+  frame_.cols = COLS;
+  frame_.background = pen_for(Attr::make(7, 0, false));
+  frame_.cells.assign(static_cast<size_t>(LINES) * static_cast<size_t>(COLS), TerminalCell{U' ', frame_.background});
+  any_blink_ = false;
+  for (int row = 1; row <= std::min(LINES, screen_rows); ++row) {
+    for (int col = 1; col <= std::min(COLS, screen_cols); ++col) {
+      const Cell& cell = grid.at(row, col);
+      any_blink_ = any_blink_ || cell.attr.blink();
+      const uint8_t ch = cell.attr.blink() && blink_hidden_ ? ' ' : cell.ch;
+      const char32_t glyph = utf8_ ? cp437_to_unicode[ch] : static_cast<char32_t>(cp437_to_ascii(ch));
+      frame_.cells[static_cast<size_t>((row - 1) * COLS + col - 1)] = TerminalCell{glyph, pen_for(cell.attr)};
+    }
+  }
+  frame_.cursor_row = std::min<int>(grid.cursor.row, LINES) - 1;
+  frame_.cursor_col = std::min({static_cast<int>(grid.cursor.col), screen_cols, COLS}) - 1;
+  frame_.cursor_visible = grid.cursor_visible;
+}
+
+void TerminalBackend::draw(const Screen& grid) {
+  compose(grid);
+  std::string bytes;
+  output_->update(frame_, bytes);
+  send(bytes);
+}
+
+void TerminalBackend::send(const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), out_);
+  std::fflush(out_);
+}
+
+// The terminal's normal pen and cursor, for whatever writes on it next.
+void TerminalBackend::give_back_pen() {
+  std::string bytes;
+  output_->release(bytes);
+  send(bytes);
 }
 
 void TerminalBackend::repaint_all(const Screen& grid) {
-  sent_valid_ = false;
-  erase();
-  clearok(curscr, TRUE);
-  render(grid, false);
+  if (!started_) return;
+  output_->forget();
+  render(grid);
 }
 
 void TerminalBackend::show(const Screen& grid) {
   // What the program draws is shown at once, blinking cells included.
-  const bool blink_changed = blink_hidden_;
   blink_hidden_ = false;
-  render(grid, blink_changed);
+  render(grid);
 }
 
 void TerminalBackend::toggle_blink(const Screen& grid) {
   blink_hidden_ = !blink_hidden_;
-  render(grid, true);
+  render(grid);
 }
 
-void TerminalBackend::render(const Screen& grid, bool blink_changed) {
+void TerminalBackend::render(const Screen& grid) {
   if (!started_) return;
   if (!large_enough()) {
     show_size_notice();
@@ -276,23 +336,9 @@ void TerminalBackend::render(const Screen& grid, bool blink_changed) {
   }
   if (!size_ok_) {
     size_ok_ = true;
-    repaint_all(grid);
-    return;
+    output_->forget();
   }
-  any_blink_ = false;
-  for (int row = 1; row <= screen_rows; ++row) {
-    for (int col = 1; col <= screen_cols; ++col) {
-      const Cell& cell = grid.at(row, col);
-      any_blink_ = any_blink_ || cell.attr.blink();
-      if (!sent_valid_ || !(cell == sent_.at(row, col)) || (blink_changed && cell.attr.blink()))
-        put_cell(row, col, cell);
-    }
-  }
-  sent_ = grid;
-  sent_valid_ = true;
-  curs_set(grid.cursor_visible ? 1 : 0);
-  move(grid.cursor.row - 1, std::min<int>(grid.cursor.col, screen_cols) - 1);
-  refresh();
+  draw(grid);
 }
 
 void TerminalBackend::leave_from_size_notice() {
@@ -308,8 +354,8 @@ void TerminalBackend::handle_resize(const Screen& grid) {
 }
 
 int TerminalBackend::read_byte(int timeout_ms, const Screen& grid) {
-  wtimeout(stdscr, timeout_ms);
-  const int c = wgetch(stdscr);
+  wtimeout(keys_, timeout_ms);
+  const int c = wgetch(keys_);
   if (c == KEY_RESIZE) {
     handle_resize(grid);
     return read_resized;

@@ -1,18 +1,22 @@
 #pragma once
-// Shows the screen grid on a real terminal through ncursesw and reads its
-// keys: code page 437 drawn as Unicode glyphs, the 16 text colours on black,
-// only changed cells sent. Blinking is done here rather than left to the
-// terminal (many ignore it): while a key is awaited, blinking cells are
-// hidden and shown again every half second.
+// Shows the screen grid on a real terminal and reads its keys: ncursesw
+// takes the terminal over and reads the keys, the cells are drawn by
+// CellOutput from the terminal's own control strings (code page 437 as
+// Unicode glyphs, the 16 text colours on black, only changed cells sent,
+// the colours kept between updates). Blinking is done here rather than left
+// to the terminal (many ignore it): while a key is awaited, blinking cells
+// are hidden and shown again every half second.
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "console/screen/backend.h"
 #include "console/screen/keydecoder.h"
 #include "console/screen/leave_program.h"
+#include "console/terminal/cell_output.h"
 
-struct screen;  // ncurses' terminal handle
+struct screen;   // ncurses' terminal handle
+struct _win_st;  // ncurses' window
 
 namespace con {
 
@@ -39,10 +43,13 @@ class TerminalBackend : public Backend {
  private:
   bool large_enough() const;
   void show_size_notice();
-  void render(const Screen& grid, bool blink_changed);
+  void render(const Screen& grid);
   void toggle_blink(const Screen& grid);
-  void put_cell(int row, int col, const Cell& cell);
-  short colour_pair(int fg, int bg);
+  Pen pen_for(Attr attr) const;
+  void compose(const Screen& grid);
+  void draw(const Screen& grid);
+  void send(const std::string& bytes);
+  void give_back_pen();
   int read_byte(int timeout_ms, const Screen& grid);
   void handle_resize(const Screen& grid);
   [[noreturn]] void leave_from_size_notice();
@@ -52,15 +59,16 @@ class TerminalBackend : public Backend {
   std::FILE* in_;
   std::string term_type_;
   ::screen* term_ = nullptr;
+  _win_st* keys_ = nullptr;  // the pad keys are read through
   bool started_ = false;
   bool utf8_ = true;
+  bool colours_ = false;
   bool bright_colours_ = true;
   bool blink_hidden_ = false;  // blinking cells are in their hidden half
   bool any_blink_ = false;     // the screen shown has blinking cells
   bool size_ok_ = true;
-  Screen sent_;
-  bool sent_valid_ = false;
-  std::map<int, short> pairs_;
+  std::optional<CellOutput> output_;  // while the terminal is taken over
+  Frame frame_;
   KeyDecoder decoder_;
   std::string input_;
 };

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "console/text/ascii.h"
+#include "console/text/ending_signals_held.h"
 
 namespace con {
 
@@ -59,6 +60,9 @@ std::string rescue_name(std::string_view current, int n, size_t max_chars) {
 
 std::string keep_in_new_file(const std::function<std::string(int)>& name_of,
                              const std::function<FileError(const std::string& path)>& save) {
+  // A second hang-up (the terminal closing after the first) must not end
+  // the program between the new empty file and the save over it.
+  const EndingSignalsHeld held;
   const std::optional<std::string> path = create_new_file(name_of);
   if (!path) return "The unsaved project could not be saved: no new file could be made.";
   const FileError error = save(*path);

@@ -1,15 +1,15 @@
 #include "console/text/textfile.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+
+#include "console/text/ending_signals_held.h"
 
 namespace con {
 
@@ -94,27 +94,6 @@ FileError save_named(const std::string& temp, const std::string& target, std::st
   const FileError error = write_new_text(file.fd, target, bytes);
   return error.ok() ? close_and_rename(file, temp, target) : error;
 }
-
-// Holds back the signals that end a program (hang-up, interrupt, quit,
-// termination) while it lives: they take effect when it ends, so that a
-// save they interrupt still finishes (or fails) whole and leaves no
-// temporary file. Only a signal that cannot be held back (SIGKILL), or the
-// machine stopping, can end a save half-way.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
-    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
-  }
-  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
 
 void sync_folder(const std::string& folder) {
   Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

@@ -104,11 +104,16 @@ bool required_cells(project& p, check_result& result) {
   return any_flag(p);
 }
 
+// Row by row, so that each row's rule is looked up once.
 bool values_out_of_range(project& p) {
-  for (int o = 0; o < orientation_count; ++o) {
-    if (!has_wall(p, o)) continue;
-    for (int r = 0; r < grid_rows; ++r)
-      if (!within_range(grid_field(r), grid_value(p, o, r))) p.cell_flag[o][r] = 1;
+  for (int r = 0; r < grid_rows; ++r) {
+    const field_rule& rule = rule_of(grid_field(r));
+    if (!rule.ranged) continue;
+    for (int o = 0; o < orientation_count; ++o) {
+      if (!has_wall(p, o)) continue;
+      const double value = grid_value(p, o, r);
+      if (!(value >= rule.min && value <= rule.max)) p.cell_flag[o][r] = 1;
+    }
   }
   return any_flag(p);
 }

@@ -32,9 +32,23 @@ void clear_criteria_sums(project& p) {
   p.results.avg_crit_equip = p.results.avg_crit_lights = 0;
 }
 
-double three_decimals(double value) {
+// The value as it reads back from its text with three decimals.
+double three_decimals_by_text(double value) {
   const std::string text = fmt::format(FMT_COMPILE("{:>7.3f}"), value);
   return con::read_number(con::trim_blanks(text), {.sign = true, .fraction = true}).value_or(value);
+}
+
+// The same value without the text: the text holds the thousandths n nearest
+// the value, and reading it back gives the double nearest n / 1000, which is
+// what the division gives while n is exact. The residual, rounded once by
+// fma, is below one half only when n is the nearest; halves and values too
+// large for exact thousandths go by the text.
+double three_decimals(double value) {
+  constexpr double exact_limit = 1e9;  // n stays far below 2^53
+  if (!(std::fabs(value) < exact_limit)) return three_decimals_by_text(value);
+  const double thousandths = std::nearbyint(value * 1000);
+  if (!(std::fabs(std::fma(value, 1000, -thousandths)) < 0.5)) return three_decimals_by_text(value);
+  return thousandths / 1000;
 }
 
 }  // namespace

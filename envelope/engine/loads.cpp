@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "envelope/engine/load_dump.h"
 #include "envelope/engine/project.h"
@@ -90,20 +91,103 @@ void finish_mass_correction(mass_correction& m) {
       (p[1] + m.u * p[2] - p[3] / (1 + x * (p[4] + m.u * p[5]))) * (1 - std::exp(-p[0] * (m.hc - 1))) * inverse_0_7;
 }
 
-// Where the rows of each component start in the component table, which
-// holds them adjacent and the components in their order.
-struct component_spans {
-  int begin[component_count + 1];
-};
-const component_spans component_rows = [] {
-  component_spans spans{};
+// The first row of component c in the component table.
+constexpr int first_row(int c) {
   int row = 0;
-  for (int c = 0; c <= component_count; ++c) {
-    while (row < component_row_count && component_table[row].component < c) ++row;
-    spans.begin[c] = row;
+  for (int k = 0; k < c; ++k) row += component_row_counts[k];
+  return row;
+}
+
+// The sum of component C over its rows in table order, for coefficient
+// column col, written out row by row.
+template <int C, int... K>
+double rows_sum(int col, const double (&terms)[term_count], std::integer_sequence<int, K...>) {
+  constexpr int begin = first_row(C);
+  double sum = 0;
+  ((sum += component_table[begin + K].coefficient[col] * terms[component_table[begin + K].term]), ...);
+  return sum;
+}
+
+// The sums of the components flagged in `wanted`; the others are left as they are.
+template <int... C>
+void sum_components(int col, const double (&terms)[term_count], const bool (&wanted)[component_count],
+                    double (&sums)[component_count], std::integer_sequence<int, C...>) {
+  ((wanted[C] ? sums[C] = rows_sum<C>(col, terms, std::make_integer_sequence<int, component_row_counts[C]>{})
+              : sums[C]),
+   ...);
+}
+
+void sum_components(int col, const double (&terms)[term_count], const bool (&wanted)[component_count],
+                    double (&sums)[component_count]) {
+  sum_components(col, terms, wanted, sums, std::make_integer_sequence<int, component_count>{});
+}
+
+// The terms that the city and the solar value alone give.
+constexpr bool is_climate_term(load_term term) {
+  switch (term) {
+    case term_one:
+    case term_cdh80:
+    case term_cdh802:
+    case term_sq_vs_cdh80:
+    case term_dr:
+    case term_dr2:
+    case term_vs:
+    case term_vs2:
+    case term_cdd50:
+    case term_cdd502:
+    case term_cdd65:
+    case term_vs_cdd50:
+    case term_sq_vs_cdd50:
+    case term_sq_vs_cdd65:
+    case term_hdd50:
+    case term_hdd65:
+    case term_hdd652:
+    case term_vs_hdd50:
+    case term_vs_hdd65:
+    case term_sq_vs_hdd50:
+    case term_sq_vs_hdd65:
+      return true;
+    default:
+      return false;
   }
-  return spans;
+}
+
+// The components whose every term is a climate term, the same in every
+// pass of a cardinal direction, and the others.
+struct component_flags {
+  bool climate_only[component_count], pass_dependent[component_count];
+};
+const component_flags climate_components = [] {
+  component_flags flags{};
+  int row = 0;
+  for (int c = 0; c < component_count; ++c) {
+    flags.climate_only[c] = true;
+    for (int k = 0; k < component_row_counts[c]; ++k, ++row)
+      flags.climate_only[c] = flags.climate_only[c] && is_climate_term(component_table[row].term);
+    flags.pass_dependent[c] = !flags.climate_only[c];
+  }
+  return flags;
 }();
+constexpr bool every_component[component_count] = {true, true, true, true, true, true, true,
+                                                   true, true, true, true, true, true, true};
+
+term_inputs pass_term_inputs(const climate_row& city, double vs, const orientation_pass& pass) {
+  return {city.hdd65, city.hdd50,   city.cdd65,   city.cdd50,      city.cdh80,      city.dr,
+          vs,         pass.ea_heat, pass.ea_cool, pass.gains_heat, pass.gains_cool, pass.overall_u};
+}
+
+// The climate-only sums of one cardinal direction with its own solar group;
+// the pass inputs stand at values that keep every other term finite.
+climate_sums climate_sums_of(const climate_row& city, const pass_setting& setting) {
+  orientation_pass neutral;
+  neutral.overall_u = 1;
+  double terms[term_count];
+  term_values(pass_term_inputs(city, city.vs[setting.climate_group - 1], neutral), terms);
+  climate_sums fixed;
+  fixed.climate_group = setting.climate_group;
+  sum_components(setting.cardinal - 1, terms, climate_components.climate_only, fixed.sums);
+  return fixed;
+}
 
 double slot_heat(const project& p, int16_t slot) { return p.results.heat_load[slot - 1]; }
 double slot_cool(const project& p, int16_t slot) { return p.results.cool_load[slot - 1]; }
@@ -120,13 +204,13 @@ void restore_slot(project& p, int16_t slot, const slot_copy& copy) {
 }
 
 // Runs one pass and returns its clamped loads as left in the slot.
-slot_copy run_pass(project& p, int16_t criteria, int16_t o, const pass_setting& setting, orientation_pass& pass,
-                   const wall_mass& mass, std::FILE* dump) {
+slot_copy run_pass(project& p, const climate_terms& terms, int16_t criteria, int16_t o, const pass_setting& setting,
+                   orientation_pass& pass, const wall_mass& mass, std::FILE* dump) {
   pass.cardinal = setting.cardinal;
   pass.climate_group = setting.climate_group;
   pass.result_slot = setting.slot;
   if (criteria == 0 && (o == 1 || o == 7)) daylight_and_shading(p, o, pass);
-  component_pass(p, o, pass, mass, dump);
+  component_pass(p, terms, o, pass, mass, dump);
   return save_slot(p, setting.slot);
 }
 
@@ -175,6 +259,9 @@ climate_terms climate_terms_of(const project& p) {
     hp[6] = M(38) / (h * h * h) + M(39);
     hp[7] = M(30) / (h * h * h) + M(31);
   }
+  const pass_setting cardinals[] = {north_pass, east_pass, south_pass, west_pass};
+  for (const pass_setting& setting : cardinals)
+    terms.by_cardinal[setting.cardinal - 1] = climate_sums_of(city, setting);
   return terms;
 }
 
@@ -194,21 +281,22 @@ wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, 
   return mass;
 }
 
-void component_pass(project& p, int16_t o, const orientation_pass& pass, const wall_mass& mass, std::FILE* dump) {
+void component_pass(project& p, const climate_terms& climate_terms, int16_t o, const orientation_pass& pass,
+                    const wall_mass& mass, std::FILE* dump) {
   const climate_row& city = climate(p.city_index);
   const double vs = city.vs[pass.climate_group - 1];
   double terms[term_count];
-  term_values({city.hdd65, city.hdd50, city.cdd65, city.cdd50, city.cdh80, city.dr, vs, pass.ea_heat, pass.ea_cool,
-               pass.gains_heat, pass.gains_cool, pass.overall_u},
-              terms);
+  term_values(pass_term_inputs(city, vs, pass), terms);
   const int col = pass.cardinal - 1;
-  // Each sum runs over the rows of its component in table order.
+  // Each sum runs over the rows of its component in table order; the
+  // climate-only ones were summed so once for the cardinal's own group.
+  const climate_sums& fixed = climate_terms.by_cardinal[col];
   double sums[component_count];
-  for (int c = 0; c < component_count; ++c) {
-    double sum = 0;
-    for (int i = component_rows.begin[c]; i < component_rows.begin[c + 1]; ++i)
-      sum += component_table[i].coefficient[col] * terms[component_table[i].term];
-    sums[c] = sum;
+  if (fixed.climate_group == pass.climate_group) {
+    std::copy(std::begin(fixed.sums), std::end(fixed.sums), sums);
+    sum_components(col, terms, climate_components.pass_dependent, sums);
+  } else {
+    sum_components(col, terms, every_component, sums);
   }
 
   const mass_correction& cmc = mass.cooling;
@@ -261,8 +349,8 @@ void orientation_loads(project& p, const climate_terms& terms, int16_t criteria,
   if (passes.diagonal) {
     const slot_copy first_saved = save_slot(p, passes.first.slot);
     const slot_copy second_saved = save_slot(p, passes.second.slot);
-    const slot_copy first = run_pass(p, criteria, o, passes.first, pass, mass, dump);
-    const slot_copy second = run_pass(p, criteria, o, passes.second, pass, mass, dump);
+    const slot_copy first = run_pass(p, terms, criteria, o, passes.first, pass, mass, dump);
+    const slot_copy second = run_pass(p, terms, criteria, o, passes.second, pass, mass, dump);
     restore_slot(p, passes.first.slot, first_saved);
     restore_slot(p, passes.second.slot, second_saved);
     const double heat = (first.heat + second.heat) / 2;
@@ -276,12 +364,12 @@ void orientation_loads(project& p, const climate_terms& terms, int16_t criteria,
     }
   } else if (criteria != 0) {
     const slot_copy saved = save_slot(p, passes.first.slot);
-    const slot_copy loads = run_pass(p, criteria, o, passes.first, pass, mass, dump);
+    const slot_copy loads = run_pass(p, terms, criteria, o, passes.first, pass, mass, dump);
     restore_slot(p, passes.first.slot, saved);
     p.results.crit_heat += loads.heat;
     p.results.crit_cool += loads.cool;
   } else {
-    run_pass(p, criteria, o, passes.first, pass, mass, dump);
+    run_pass(p, terms, criteria, o, passes.first, pass, mass, dump);
   }
   p.results.total_load[o] = p.results.heat_load[o] + p.results.cool_load[o];
 }

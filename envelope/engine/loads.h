@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "envelope/engine/project.h"
+#include "envelope/tables/load_coefficients.h"
 
 namespace envelope {
 
@@ -50,10 +51,18 @@ struct mass_correction {
 // The parts of the mass corrections that depend only on the city and the
 // insulation position, worked out once per calculation: the climate factors
 // and the coefficients CP1..CP8 and HP1..HP8 of each insulation position.
+// Beside them, the sums of the load components whose terms are all climate
+// values, for each cardinal direction with its own solar group (N with N, E
+// and W with E or W, S with S).
+struct climate_sums {
+  int16_t climate_group = 0;
+  double sums[component_count] = {};  // 0 for the components that need the pass
+};
 struct climate_terms {
   double cool_a = 0, cool_b = 0, heat_a = 0;
   double cool_p[3][8] = {};  // by insulation position 1..3
   double heat_p[3][8] = {};
+  climate_sums by_cardinal[4];  // N, E, S, W
 };
 climate_terms climate_terms_of(const project& p);
 
@@ -76,7 +85,8 @@ void orientation_loads(project& p, const climate_terms& terms, int16_t criteria,
 // The fourteen components of one pass for the cardinal, climate_group and
 // result_slot of `pass`, with the mass corrections of its orientation;
 // heating and cooling go into the slot, raised to 0 when negative.
-void component_pass(project& p, int16_t o, const orientation_pass& pass, const wall_mass& mass, std::FILE* dump);
+void component_pass(project& p, const climate_terms& terms, int16_t o, const orientation_pass& pass,
+                    const wall_mass& mass, std::FILE* dump);
 
 // Overhang multipliers, effective apertures, daylight fractions and gains of
 // orientation o for the pass: north formulas in the N pass (result_slot 1).

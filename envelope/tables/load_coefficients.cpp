@@ -73,7 +73,7 @@ const char term_labels[term_count][term_label_size] = {
     "(VS*HDD50)^2",
 };
 
-const component_row component_table[component_row_count] = {
+constexpr component_row component_table[component_row_count] = {
     {CLU, term_cdh80, {0.001539, 0.003315, 0.003153, 0.00321}},
     {CLU, term_cdh802, {-3.08548e-08, -8.96618e-08, -7.12993e-08, -8.1053e-08}},
     {CLU, term_sq_vs_cdh80, {7.99493e-14, 3.7928e-14, 1.83083e-14, 3.3981e-14}},
@@ -200,5 +200,14 @@ const double mass_table[mass_row_count][3] = {
     {206.638214, 105.984894, 3.139744},        // M38
     {0.257293, 0.198297, 0.186262},            // M39
 };
+
+constexpr bool rows_follow_counts() {
+  int row = 0;
+  for (int c = 0; c < component_count; ++c)
+    for (int k = 0; k < component_row_counts[c]; ++k, ++row)
+      if (component_table[row].component != c) return false;
+  return row == component_row_count;
+}
+static_assert(rows_follow_counts(), "the component table holds its components in order, as counted");
 
 }  // namespace envelope

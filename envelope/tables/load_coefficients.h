@@ -100,6 +100,9 @@ struct component_row {
 };
 
 constexpr int component_row_count = 82;
+// The component table holds the rows of each component adjacent, the
+// components in their order; these are their numbers of rows.
+constexpr int component_row_counts[component_count] = {4, 4, 5, 8, 9, 7, 13, 2, 3, 3, 7, 6, 4, 7};
 constexpr int mass_row_count = 40;
 
 extern const component_row component_table[component_row_count];

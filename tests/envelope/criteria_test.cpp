@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/project.h"
@@ -178,6 +179,45 @@ TEST(Calculate, DisplayRoundsTheTotalsToThreeDecimals) {
     std::snprintf(text, sizeof text, "%.3f", raw[i]);
     EXPECT_EQ(shown[i], std::strtod(text, nullptr)) << i;
     EXPECT_NE(shown[i], raw[i]) << i;
+  }
+}
+
+// Halves of a thousandth held exactly (0.0625, 2.5625), values a hair on
+// either side of a half, the largest exact thousandths and beyond, zeros
+// and negatives: each total reads as its "%.3f" text reads back.
+TEST(RoundTotals, EachTotalIsItsTextWithThreeDecimalsReadBack) {
+  const double values[] = {0.0,
+                           -0.0,
+                           0.0004,
+                           -0.0004,
+                           0.0625,
+                           2.5625,
+                           -0.0625,
+                           1.0005,
+                           2.4995,
+                           std::nextafter(0.0005, 0.0),
+                           std::nextafter(0.0005, 1.0),
+                           123456.7895,
+                           4.2949672955e6,
+                           999999999.9995,
+                           1e9 + 0.0625,
+                           3.1e15,
+                           1e300,
+                           std::nextafter(1.0, 0.0),
+                           0.1 + 0.2};
+  for (double value : values) {
+    envelope::project p;
+    p.results.bldg_heat = p.results.bldg_cool = p.results.bldg_total = value;
+    p.results.crit_heat = p.results.crit_cool = p.results.crit_total = value;
+    round_totals(p);
+    char text[400];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    const double expected = std::strtod(text, nullptr);
+    for (double total : {p.results.bldg_heat, p.results.bldg_cool, p.results.bldg_total, p.results.crit_heat,
+                         p.results.crit_cool, p.results.crit_total}) {
+      EXPECT_EQ(total, expected) << text;
+      EXPECT_EQ(std::signbit(total), std::signbit(expected)) << text;
+    }
   }
 }
 

@@ -124,11 +124,11 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   orientation_pass by_hand = prepare_design_wall(p, 1);
   by_hand.cardinal = 1, by_hand.climate_group = 1, by_hand.result_slot = 1;
   daylight_and_shading(p, 1, by_hand);
-  component_pass(p, 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
+  component_pass(p, climate_terms_of(p), 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
   const double pass1_heat = p.results.heat_load[0], pass1_cool = p.results.cool_load[0];
   by_hand.cardinal = 2, by_hand.climate_group = 3, by_hand.result_slot = 3;
   daylight_and_shading(p, 1, by_hand);
-  component_pass(p, 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
+  component_pass(p, climate_terms_of(p), 1, by_hand, wall_mass_of(climate_terms_of(p), p, 1, by_hand), nullptr);
   const double pass2_heat = p.results.heat_load[2], pass2_cool = p.results.cool_load[2];
   p.results.heat_load[0] = n_heat, p.results.cool_load[0] = n_cool, p.results.heat_load[2] = e_heat,
   p.results.cool_load[2] = e_cool;

@@ -56,9 +56,9 @@ bool is_blank(const TerminalCell& cell) { return cell.glyph == U' '; }
 }  // namespace
 
 CellOutput::CellOutput(TerminalControls controls) : controls_(std::move(controls)) {
-  for (std::string* s : {&controls_.open_line, &controls_.close_line, &controls_.clear_all, &controls_.clear_line_end,
-                         &controls_.normal, &controls_.bold, &controls_.cursor_hidden, &controls_.cursor_shown,
-                         &controls_.margins_off, &controls_.margins_on})
+  for (std::string* s : {&controls_.down, &controls_.open_line, &controls_.close_line, &controls_.clear_all,
+                         &controls_.clear_line_end, &controls_.normal, &controls_.bold, &controls_.cursor_hidden,
+                         &controls_.cursor_shown, &controls_.margins_off, &controls_.margins_on})
     *s = without_padding(*s);
 }
 
@@ -72,7 +72,8 @@ void CellOutput::forget() {
 void CellOutput::update(const Frame& frame, std::string& out) {
   if (!known_ || frame.rows != rows_ || frame.cols != cols_) clear(frame, out);
   shift_rows(frame, out);
-  for (int row = 0; row < rows_; ++row) update_row(frame, row, out);
+  const std::vector<Cursor> next = next_changes(frame);
+  for (int row = 0; row < rows_; ++row) update_row(frame, row, next[static_cast<size_t>(row)], out);
   // A hidden cursor is left where the drawing ended, and moved when shown.
   if (frame.cursor_visible) move_to(frame.cursor_row, frame.cursor_col, out);
   show_cursor(frame.cursor_visible, out);
@@ -157,41 +158,126 @@ void CellOutput::shift_block(const Frame& frame, int first, int last, int by, st
   std::fill(row_at(inserted), row_at(inserted + 1), TerminalCell{U' ', left});
 }
 
-void CellOutput::update_row(const Frame& frame, int row, std::string& out) {
+// The row's changed cells are drawn span by span, from left to right or from
+// right to left, whichever sends fewer bytes from where the cursor is to the
+// first changed cell below, `next`.
+void CellOutput::update_row(const Frame& frame, int row, Cursor next, std::string& out) {
+  std::vector<Span> spans = row_spans(frame, row);
+  if (spans.size() > 1 && cheaper_backwards(frame, row, spans, next)) std::reverse(spans.begin(), spans.end());
+  draw_spans(frame, row, spans, out);
+}
+
+std::vector<CellOutput::Span> CellOutput::row_spans(const Frame& frame, int row) const {
+  std::vector<Span> spans;
   for (int col = 0; col < cols_; ++col) {
     if (frame.at(row, col) == shown_at(row, col)) continue;
-    if (clear_row_tail(frame, row, col, out)) return;
-    if (const int erased = erase_blank_run(frame, row, col, out); erased > 0) {
-      col += erased - 1;
+    if (tail_clears(frame, row, col)) {
+      spans.push_back({Span::Kind::tail, col, cols_});
+      break;
+    }
+    if (const int end = erasable_run_end(frame, row, col); end > col) {
+      spans.push_back({Span::Kind::blanks, col, end});
+      col = end - 1;
       continue;
     }
-    write_cell(frame, row, col, out);
+    if (!spans.empty() && spans.back().kind == Span::Kind::cells && spans.back().end == col) {
+      spans.back().end = col + 1;
+    } else {
+      spans.push_back({Span::Kind::cells, col, col + 1});
+    }
   }
+  return spans;
+}
+
+// For each row, the first changed cell of the rows below it (row -1: none).
+std::vector<CellOutput::Cursor> CellOutput::next_changes(const Frame& frame) const {
+  std::vector<Cursor> next(static_cast<size_t>(rows_));
+  Cursor below;
+  for (int row = rows_ - 1; row >= 0; --row) {
+    next[static_cast<size_t>(row)] = below;
+    for (int col = 0; col < cols_; ++col) {
+      if (frame.at(row, col) == shown_at(row, col)) continue;
+      below = Cursor{row, col};
+      break;
+    }
+  }
+  return next;
+}
+
+bool CellOutput::cheaper_backwards(const Frame& frame, int row, const std::vector<Span>& spans, Cursor next) {
+  const RowState before = row_state(row);
+  const auto trial = [&](const std::vector<Span>& order) {
+    std::string bytes;
+    draw_spans(frame, row, order, bytes);
+    if (next.row >= 0) bytes += move_bytes(cursor_, next.row, next.col);
+    restore(before, row);
+    return bytes;
+  };
+  const std::string forwards = trial(spans);
+  const std::string backwards = trial(std::vector<Span>(spans.rbegin(), spans.rend()));
+  return backwards.size() < forwards.size();
+}
+
+CellOutput::RowState CellOutput::row_state(int row) const {
+  const auto first = shown_.begin() + static_cast<std::ptrdiff_t>(row * cols_);
+  return RowState{cursor_, pen_known_, pen_, std::vector<TerminalCell>(first, first + cols_)};
+}
+
+void CellOutput::restore(const RowState& state, int row) {
+  cursor_ = state.cursor;
+  pen_known_ = state.pen_known;
+  pen_ = state.pen;
+  std::copy(state.cells.begin(), state.cells.end(), shown_.begin() + static_cast<std::ptrdiff_t>(row * cols_));
+}
+
+void CellOutput::draw_spans(const Frame& frame, int row, const std::vector<Span>& spans, std::string& out) {
+  for (size_t i = 0; i < spans.size(); ++i)
+    draw_span(frame, row, spans[i], i + 1 < spans.size() ? spans[i + 1].from : -1, out);
+}
+
+// `next_col`: where the row's next span starts, -1 if none.
+void CellOutput::draw_span(const Frame& frame, int row, const Span& span, int next_col, std::string& out) {
+  const TerminalCell first = frame.at(row, span.from);
+  if (span.kind == Span::Kind::cells || (span.kind == Span::Kind::blanks && !erase_is_shorter(row, span, next_col))) {
+    for (int col = span.from; col < span.end; ++col) write_cell(frame, row, col, out);
+    return;
+  }
+  move_to(row, span.from, out);
+  set_pen(first.pen, out);
+  out += span.kind == Span::Kind::tail ? controls_.clear_line_end : filled(controls_.erase_cells, span.end - span.from);
+  for (int col = span.from; col < span.end; ++col) shown_at(row, col) = first;
+}
+
+// Whether erasing a run of blanks, which leaves the cursor where it was,
+// and moving on to the next span costs less than writing the blanks and
+// moving on from after them; with no next span, where the cursor is left
+// does not count.
+bool CellOutput::erase_is_shorter(int row, const Span& span, int next_col) const {
+  const size_t erasing = filled(controls_.erase_cells, span.end - span.from).size();
+  const size_t writing = static_cast<size_t>(span.end - span.from);
+  if (next_col < 0) return erasing < writing;
+  const Cursor after = span.end < cols_ ? Cursor{row, span.end} : Cursor{};
+  return erasing + move_bytes(Cursor{row, span.from}, row, next_col).size() <
+         writing + move_bytes(after, row, next_col).size();
 }
 
 // Whether the terminal's clearing leaves cells blank in `pen`.
 bool CellOutput::clears_to(const Pen& pen) const { return controls_.erase_with_background || pen == Pen{}; }
 
-// Erases a run of cells to be blank in one pen, where that costs less than
-// writing them and moving on after them; the number of cells erased, or 0.
-int CellOutput::erase_blank_run(const Frame& frame, int row, int from, std::string& out) {
-  constexpr int shortest_worth_erasing = 9;
+// The end of the run of cells from `from` on to be blank in one pen, where
+// erasing them is shorter than writing them; `from` where there is none.
+int CellOutput::erasable_run_end(const Frame& frame, int row, int from) const {
   const TerminalCell first = frame.at(row, from);
-  if (controls_.erase_cells.empty() || !is_blank(first) || !clears_to(first.pen)) return 0;
+  if (controls_.erase_cells.empty() || !is_blank(first) || !clears_to(first.pen)) return from;
   int end = from;
   while (end < cols_ && frame.at(row, end) == first) ++end;
-  if (end - from < shortest_worth_erasing) return 0;
-  move_to(row, from, out);
-  set_pen(first.pen, out);
-  out += filled(controls_.erase_cells, end - from);
-  for (int col = from; col < end; ++col) shown_at(row, col) = first;
-  return end - from;
+  return filled(controls_.erase_cells, end - from).size() < static_cast<size_t>(end - from) ? end : from;
 }
 
-// Clears the row from `from` on where every cell there is to be blank in one
-// pen that clearing leaves, and that costs less than writing the changed
-// cells.
-bool CellOutput::clear_row_tail(const Frame& frame, int row, int from, std::string& out) {
+// Whether the row from `from` on is to be blank in one pen that clearing
+// leaves, and clearing costs less than writing the changed cells; writing up
+// to the last column loses the cursor, which then takes a whole address.
+bool CellOutput::tail_clears(const Frame& frame, int row, int from) const {
   if (controls_.clear_line_end.empty()) return false;
   const Pen pen = frame.at(row, from).pen;
   if (!clears_to(pen)) return false;
@@ -201,12 +287,10 @@ bool CellOutput::clear_row_tail(const Frame& frame, int row, int from, std::stri
     if (!is_blank(cell) || !(cell.pen == pen)) return false;
     if (!(cell == shown_at(row, col))) last_changed = col;
   }
-  if (static_cast<size_t>(last_changed - from + 1) <= controls_.clear_line_end.size()) return false;
-  move_to(row, from, out);
-  set_pen(pen, out);
-  out += controls_.clear_line_end;
-  for (int col = from; col < cols_; ++col) shown_at(row, col) = TerminalCell{U' ', pen};
-  return true;
+  const size_t written = static_cast<size_t>(last_changed - from + 1);
+  const size_t clearing = controls_.clear_line_end.size();
+  const size_t lost_cursor = last_changed == cols_ - 1 ? filled(controls_.address, row, from).size() : 0;
+  return written + lost_cursor > clearing;
 }
 
 void CellOutput::write_cell(const Frame& frame, int row, int col, std::string& out) {
@@ -232,7 +316,7 @@ void CellOutput::write_cell(const Frame& frame, int row, int col, std::string& o
 
 void CellOutput::move_to(int row, int col, std::string& out) {
   if (cursor_.row == row && cursor_.col == col) return;
-  std::string move = move_bytes(row, col);
+  std::string move = move_bytes(cursor_, row, col);
   // The cells on the way, already shown and drawn in the pen set, written
   // again where that is shorter.
   if (cursor_.row == row && cursor_.col >= 0 && cursor_.col < col && pen_known_) {
@@ -251,18 +335,38 @@ void CellOutput::move_to(int row, int col, std::string& out) {
   cursor_ = Cursor{row, col};
 }
 
-// The shortest of the moves the terminal has: back to the row's start, to a
-// column of the same row, or to the row and column.
-std::string CellOutput::move_bytes(int row, int col) const {
-  if (cursor_.row == row && cursor_.col >= 0) {
-    if (col == 0) return "\r";
-    if (!controls_.column.empty()) {
-      std::string column = filled(controls_.column, col);
-      std::string address = filled(controls_.address, row, col);
-      return column.size() < address.size() ? column : address;
-    }
+// The shortest of the moves the terminal has from `from`: to the row and
+// column, or where the cursor is known and the row is the same or below,
+// down row by row and then along the row.
+std::string CellOutput::move_bytes(Cursor from, int row, int col) const {
+  std::string best = filled(controls_.address, row, col);
+  if (from.row < 0 || from.col < 0 || row < from.row) return best;
+  if (row > from.row && controls_.down.empty()) return best;
+  std::string move;
+  for (int r = from.row; r < row; ++r) move += controls_.down;
+  move += column_move(from.col, col);
+  return best.empty() || move.size() < best.size() ? move : best;
+}
+
+// The shortest move along a row from column `from` to `col`: back to the
+// row's start, to the column, by a number of columns, or back to the start
+// and on from there.
+std::string CellOutput::column_move(int from, int col) const {
+  if (from == col) return {};
+  if (col == 0) return "\r";
+  std::string best;
+  const auto consider = [&best](std::string move) {
+    if (!move.empty() && (best.empty() || move.size() < best.size())) best = std::move(move);
+  };
+  consider(filled(controls_.column, col));
+  if (col > from) consider(filled(controls_.right, col - from));
+  if (col < from) consider(filled(controls_.left, from - col));
+  if (!controls_.right.empty()) {
+    std::string from_start(1, '\r');
+    from_start += filled(controls_.right, col);
+    consider(std::move(from_start));
   }
-  return filled(controls_.address, row, col);
+  return best;
 }
 
 // Bold can only be turned off with all attributes, which takes the colours

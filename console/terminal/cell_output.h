@@ -30,6 +30,9 @@ struct TerminalCell {
 struct TerminalControls {
   std::string address;         // cup: row, column from 0
   std::string column;          // hpa: column from 0
+  std::string down;            // cud1: one row down, same column
+  std::string right;           // cuf: a number of columns right
+  std::string left;            // cub: a number of columns left
   std::string clear_all;       // clear: also homes the cursor
   std::string clear_line_end;  // el
   std::string erase_cells;     // ech: a number of cells from the cursor on
@@ -83,16 +86,42 @@ class CellOutput {
   void shift_rows(const Frame& frame, std::string& out);
   void shift_block(const Frame& frame, int first, int last, int by, std::string& out);
   bool row_moved(const Frame& frame, int row, int by) const;
-  void update_row(const Frame& frame, int row, std::string& out);
-  bool clear_row_tail(const Frame& frame, int row, int from, std::string& out);
-  int erase_blank_run(const Frame& frame, int row, int from, std::string& out);
+  // Changed cells of a row drawn in one go: written, erased as blanks, or
+  // the row's tail cleared.
+  struct Span {
+    enum class Kind { cells, blanks, tail };
+    Kind kind;
+    int from;
+    int end;  // one past the last cell
+  };
+  // What a trial drawing of a row changes, to be put back after it.
+  struct RowState {
+    Cursor cursor;
+    bool pen_known;
+    Pen pen;
+    std::vector<TerminalCell> cells;
+  };
+
+  std::vector<Cursor> next_changes(const Frame& frame) const;
+  void update_row(const Frame& frame, int row, Cursor next, std::string& out);
+  std::vector<Span> row_spans(const Frame& frame, int row) const;
+  bool tail_clears(const Frame& frame, int row, int from) const;
+  int erasable_run_end(const Frame& frame, int row, int from) const;
+  bool cheaper_backwards(const Frame& frame, int row, const std::vector<Span>& spans, Cursor next);
+  RowState row_state(int row) const;
+  void restore(const RowState& state, int row);
+  void draw_spans(const Frame& frame, int row, const std::vector<Span>& spans, std::string& out);
+  void draw_span(const Frame& frame, int row, const Span& span, int next_col, std::string& out);
+  bool erase_is_shorter(int row, const Span& span, int next_col) const;
   bool clears_to(const Pen& pen) const;
   void write_cell(const Frame& frame, int row, int col, std::string& out);
   void move_to(int row, int col, std::string& out);
-  std::string move_bytes(int row, int col) const;
+  std::string move_bytes(Cursor from, int row, int col) const;
+  std::string column_move(int from, int col) const;
   void set_pen(const Pen& pen, std::string& out);
   void show_cursor(bool visible, std::string& out);
   TerminalCell& shown_at(int row, int col) { return shown_[static_cast<size_t>(row * cols_ + col)]; }
+  const TerminalCell& shown_at(int row, int col) const { return shown_[static_cast<size_t>(row * cols_ + col)]; }
 
   TerminalControls controls_;
   bool known_ = false;  // shown_ is what the terminal shows

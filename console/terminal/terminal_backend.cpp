@@ -153,6 +153,9 @@ TerminalControls terminal_controls() {
   TerminalControls c;
   c.address = text("cup");
   c.column = text("hpa");
+  c.down = text("cud1");
+  c.right = text("cuf");
+  c.left = text("cub");
   c.clear_all = text("clear");
   c.clear_line_end = text("el");
   c.erase_cells = text("ech");

@@ -103,6 +103,54 @@ TEST(CellOutput, SendsOnlyWhatChangesAndKeepsThePenBetweenUpdates) {
   }
 }
 
+// With moves by rows and columns, the cheapest way there is taken, and a
+// row's changes are drawn from whichever end costs less from the cursor on
+// to the next row's.
+TEST(CellOutput, MovesAndErasesByWhatTheyCost) {
+  struct Case {
+    const char* name;
+    Frame before;
+    Frame after;
+    std::string bytes;
+  };
+  TerminalControls controls = ansi();
+  controls.down = "\n";
+  controls.right = "\x1b[%p1%dC";
+  controls.left = "\x1b[%p1%dD";
+  Frame field = blank_frame(3, 10);
+  put(field, 1, 2, U"12345", cyan);
+  field.cursor_row = 1;
+  field.cursor_col = 7;
+  Frame moved = field;
+  moved.cursor_row = 2;
+  moved.cursor_col = 0;
+  Frame moved_right = field;
+  moved_right.cursor_row = 2;
+  moved_right.cursor_col = 9;
+  // Two rows of results, each with a label in another pen between them.
+  Frame results = blank_frame(3, 12);
+  for (int row = 0; row < 2; ++row) {
+    put(results, row, 2, U"xxxxxx", white);
+    put(results, row, 8, U"ab", cyan);
+    put(results, row, 10, U"yy", white);
+  }
+  Frame erased = blank_frame(3, 12);
+  for (int row = 0; row < 2; ++row) put(erased, row, 8, U"ab", cyan);
+  erased.cursor_visible = false;
+  const Case cases[] = {
+      {"down and back to the row's start", field, moved, "\n\r"},
+      {"down and right by columns", field, moved_right, "\n\x1b[2C"},
+      // The first row from its end, leaving the cursor above the second
+      // row's first change, which is drawn from its start; the last column
+      // is cleared rather than written, which would lose the cursor.
+      {"erased around a label", results, erased, "\x1b[11G\x1b[K\x1b[3G\x1b[6X\n\x1b[6X\x1b[8C\x1b[K\x1b[?25l"},
+  };
+  for (const Case& c : cases) {
+    CellOutput out(controls);
+    EXPECT_EQ(change(out, c.before, c.after), c.bytes) << c.name;
+  }
+}
+
 TEST(CellOutput, StartsWithTheNormalPenAndAClearScreenInTheBackground) {
   CellOutput out(ansi());
   Frame f = blank_frame(2, 4);

@@ -1,6 +1,7 @@
 #pragma once
 // The fields of the lighting file formats: the first word of a column
 // window, read as text, as a plain decimal number or as a whole number.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -48,6 +49,33 @@ inline bool right_aligned_whole(std::string_view window, uint64_t& value) {
   for (; at < end; ++at)
     if (window[at] != ' ') return false;
   value = number;
+  return true;
+}
+
+// The quick case of a whole number Save writes right-aligned in 9 columns,
+// as the watts of a wattage row: the 9 bytes at `field` are a blank, then
+// blanks and at least one digit up to the last byte. The last eight are
+// taken as one word: its leading blanks made '0', every byte checked to be a
+// digit, and the digits combined in pairs, then fours, then all eight.
+// False for any other field, which right_aligned_whole reads.
+inline bool nine_column_whole(const char* field, uint64_t& value) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+  constexpr uint64_t ones = 0x0101010101010101, high_bits = 0x80 * ones, low_bits = 0x7F * ones;
+  if (field[0] != ' ') return false;
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, field + 1, sizeof bytes);
+  // A high bit in each blank byte, exactly: no carry crosses a byte.
+  const uint64_t off_blank = bytes ^ (' ' * ones);
+  const uint64_t blanks = ~(((off_blank & low_bits) + low_bits) | off_blank | low_bits);
+  const int leading = std::countr_zero(~blanks & high_bits) / 8;
+  if (leading == 8) return false;
+  const uint64_t lead_mask = (uint64_t{1} << (8 * leading)) - 1;
+  const uint64_t digits = bytes ^ (lead_mask & (0x10 * ones));  // ' ' ^ 0x10 == '0'
+  const uint64_t low = digits & (0x0F * ones);
+  if ((digits & (0xF0 * ones)) != 0x30 * ones || ((low + 0x06 * ones) & (0x10 * ones)) != 0) return false;
+  uint64_t number = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FF;
+  number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
+  value = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
   return true;
 }
 

@@ -106,8 +106,8 @@ void read_space_line(std::string_view text, staged_project& stage) {
 
 void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at,
                        field_id count_field, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
-  std::string word;
-  find_data(word, con::window(text, code_at), 10);
+  // The code is the first character of the first word in its 10 columns.
+  const std::string_view word = con::first_word(con::window(text, code_at, 10));
   code = word.empty() ? '0' : word[0];
   credit = set_credit(code);
   const int64_t number = file_whole(stage, con::window(text, count_at, 4), count_field);
@@ -166,22 +166,29 @@ class wattage_blocks {
  public:
   explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
 
-  // A row as Save writes it, of the strategy that follows the last one read:
-  // taken from the file bytes by its columns, without cutting it as a line.
-  // False, leaving the line to take(), for any other line.
-  bool take_written_row(con::LineCursor& lines, staged_project& stage) {
-    const int row = last_row_ + 1;
-    if (expect_heading_ || owner_ == nullptr || row >= orveca_strategy_count) return false;
-    const std::string_view rest = lines.rest();
-    if (rest.size() <= written_row_length || rest[written_row_length] != '\n') return false;
-    if (!is_written_lead(rest.data(), written_row_leads[static_cast<size_t>(row)])) return false;
-    uint64_t watts = 0;
-    if (!right_aligned_whole(rest.substr(written_row_lead, written_row_length - written_row_lead), watts)) return false;
-    lines.take_line_of(written_row_length);
-    stage.line = lines.line_number();
-    last_row_ = row;
+  // The rows as Save writes them that follow, each of the strategy after
+  // the last one read: taken from the file bytes by their columns, in one
+  // pass, without cutting them as lines. False, leaving the line to take(),
+  // when the next line is no such row.
+  bool take_written_rows(con::LineCursor& lines, staged_project& stage) {
+    if (expect_heading_ || owner_ == nullptr) return false;
     static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
-    owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    const int first = last_row_ + 1;
+    int row = first;
+    for (; row < orveca_strategy_count; ++row) {
+      const std::string_view rest = lines.rest();
+      if (rest.size() <= written_row_length || rest[written_row_length] != '\n') break;
+      if (!is_written_lead(rest.data(), written_row_leads[static_cast<size_t>(row)])) break;
+      uint64_t watts = 0;
+      if (!nine_column_whole(rest.data() + written_row_lead, watts) &&
+          !right_aligned_whole(rest.substr(written_row_lead, written_row_length - written_row_lead), watts))
+        break;
+      lines.take_line_of(written_row_length);
+      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    }
+    if (row == first) return false;
+    last_row_ = row - 1;
+    stage.line = lines.line_number();
     return true;
   }
 
@@ -258,7 +265,7 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   int heading_left = 0;  // heading lines still to pass before a section's rule
   wattage_blocks blocks(stage);
   while (!lines.at_end() && at != section::done) {
-    if (at == section::watts && heading_left == 0 && blocks.take_written_row(lines, stage)) continue;
+    if (at == section::watts && heading_left == 0 && blocks.take_written_rows(lines, stage)) continue;
     const std::string_view text = take_line(lines, stage);
     const bool is_rule = is_rule_line(text);
     if (heading_left > 0) {
@@ -387,8 +394,8 @@ int file_version(std::string_view line2) {
 load_report load_project_text(project& prj, std::string_view bytes) {
   load_report report;
   con::LineCursor lines(bytes);
+  const std::string_view text = lines.rest();  // the bytes before the end mark
   if (lines.take().find(title_text) == std::string_view::npos) return report;
-  const std::string_view text = con::text_before_end_mark(bytes);
   const int version = file_version(lines.take());
   auto stage = std::make_unique<staged_project>();
   stage->code_set = prj.temp_yr_flag;

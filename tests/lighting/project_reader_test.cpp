@@ -430,6 +430,28 @@ TEST(ProjectFileFields, QuickWholeFieldsReadAsTheGeneralReaderDoes) {
     EXPECT_FALSE(right_aligned_whole(declined, value)) << '"' << declined << '"';
 }
 
+// The 9-column quick reader of the watts takes only what the general one
+// reads to the same value, and the fields Save writes.
+TEST(ProjectFileFields, NineColumnWholeReadsAsTheRightAlignedReader) {
+  const struct {
+    std::string_view field;
+    bool quick;
+  } cases[] = {
+      {"        1", true},        {"       42", true},  {" 12345678", true},  {" 00000007", true},
+      {"         ", false},       {"123456789", false}, {"      42 ", false}, {"    4 2 3", false},
+      {"      -42", false},       {"     4.2 ", false}, {"      +42", false}, {"\xff       1", false},
+      {"  \xfa\xfa   12", false}, {"      /:9", false}, {" 1234567:", false}, {std::string_view("   \0   5", 9), false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.field.size(), 9U) << '"' << c.field << '"';
+    uint64_t quick = 0, general = 0;
+    EXPECT_EQ(nine_column_whole(c.field.data(), quick), c.quick) << '"' << c.field << '"';
+    if (!c.quick) continue;
+    ASSERT_TRUE(right_aligned_whole(c.field, general)) << '"' << c.field << '"';
+    EXPECT_EQ(quick, general) << '"' << c.field << '"';
+  }
+}
+
 TEST(ProjectFileFields, FindDataLookupAndVersion) {
   struct Word {
     const char* src;

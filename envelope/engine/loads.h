@@ -97,8 +97,4 @@ void daylight_and_shading(const project& p, int16_t o, orientation_pass& pass);
 // 0.65 (the passes themselves test it on the limited WWR).
 void prepare_design_daylight(const project& p, int16_t o, bool north, orientation_pass& pass);
 
-// The mass corrections of orientation o at the insulation position of the pass.
-mass_correction cooling_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
-mass_correction heating_mass_correction(const project& p, int16_t o, const orientation_pass& pass);
-
 }  // namespace envelope

@@ -17,7 +17,6 @@ for file in "$work"/files/P*0.$extension "$work"/files/P*7.$extension; do
   size=$(wc -c < "$file")
   head -c $((size / 2)) "$file" > "$file.cut" && mv "$file.cut" "$file"
 done
-set -- "$@"
 count=$(ls "$work/files" | wc -l)
 for mode in --report --summary --json; do
   for jobs in 1 6; do

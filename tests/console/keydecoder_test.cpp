@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 #include "console/screen/keys.h"
+#include "tests/harness/in_locale.h"
 
 using namespace con;
 
 namespace {
 
-// Typed characters are read in the encoding of the locale; the cases run
-// under the one given and put the locale back after.
-class InLocale {
- public:
-  explicit InLocale(const char* name) : before_(std::setlocale(LC_CTYPE, nullptr)) { std::setlocale(LC_CTYPE, name); }
-  ~InLocale() { std::setlocale(LC_CTYPE, before_.c_str()); }
-  InLocale(const InLocale&) = delete;
-  InLocale& operator=(const InLocale&) = delete;
-
- private:
-  std::string before_;
-};
+// Typed characters are read in the encoding of the locale.
+using testing_support::InLocale;
 
 const std::string refused = extended(scan::unavailable_char);
 
@@ -112,7 +102,10 @@ TEST(KeyDecoder, UtfEightCharactersBecomeTheirScreenCodes) {
       {"stray continuation byte", "\x80q", "q"},
       {"an overlong form is no character", "\xE0\x83\xA9q", "q"},
       {"a character cut short by the next one", "\xCF\xCF\x80", "\xE3"},
-      {"a byte that begins no character", "\xFF" "a", "a"},
+      {"a byte that begins no character",
+       "\xFF"
+       "a",
+       "a"},
   };
   const KeyDecoder decoder;
   for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;

@@ -2,7 +2,6 @@
 // where a page puts them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -70,11 +69,6 @@ TEST(ListNames, PagesOfTheLayoutWithTheTitleWhereAsked) {
   }
 }
 
-// The number of characters of a UTF-8 text.
-size_t glyphs(std::string_view utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char b) { return (b & 0xC0) != 0x80; }));
-}
-
 // File names are bytes of the locale's encoding: in a UTF-8 locale the
 // listing shows their characters, cut by characters, and a mark where the
 // screen has no glyph; elsewhere it shows the bytes as they are.
@@ -102,7 +96,8 @@ TEST(ListNames, NamesShownByTheLocalesEncoding) {
   for (const Case& c : cases) {
     const testing_support::InLocale locale(c.locale);
     const auto run = testing_support::run_with_keys("", [&] { con::list_names(envelope_like, {c.name}); });
-    EXPECT_EQ(run.screen.text_at(2, 1, 15), c.shown + std::string(15 - glyphs(c.shown), ' '))
+    EXPECT_EQ(run.screen.text_at(2, 1, 15),
+              c.shown + std::string(static_cast<size_t>(15 - testing_support::cells_of(c.shown)), ' '))
         << c.locale << " " << c.shown;
   }
 }

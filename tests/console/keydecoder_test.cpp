@@ -137,4 +137,13 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {
   EXPECT_EQ(decode_all(decoder, "\x1b[24;5~\x1bOP"), extended(103) + extended(60));
 }
 
+// Key scripts type characters beyond ASCII as the keyboard does.
+TEST(KeyScript, CharactersBeyondAsciiAreTypedAsTheKeyboardTypesThem) {
+  EXPECT_EQ(key_script("Bürö"), "B\x81r\x94");
+  EXPECT_EQ(key_script("a€<F1>"), "a" + refused + extended(59));
+  EXPECT_EQ(key_script("<Unavailable>"), refused);
+  EXPECT_EQ(key_script("\xFCx"), "\xFCx");  // a byte that is no UTF-8 stands for itself
+  EXPECT_EQ(key_script_of("B\x81" + refused), "B<x81><Unavailable>");
+}
+
 }  // namespace

@@ -60,8 +60,9 @@ template <typename Accept>
 int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accept accept) {
   while (len < limit) {
     const KeyPress press = read_key_press();
-    if (press.first == 0 && press.scan == scan::unavailable_char) continue;  // a character refused is no key
-    const int c = press.first;                                               // an extended key's scan code is no entry
+    // A character refused is no key; an extended key's scan code is no entry.
+    if (press.first == 0 && press.scan == scan::unavailable_char) continue;
+    const int c = press.first;
     if (c == key::enter || c == key::esc) return c;
     if (c == 0) {
       if (extended_ends) return 0;

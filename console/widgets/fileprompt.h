@@ -26,7 +26,8 @@ enum class NameAnswer { accepted, esc, blank };
 
 // Writes the prompt and reads the name typed after the question
 // (get_file_strg: letters, digits, the file-name punctuation and the
-// characters beyond ASCII, no full stop) into `typed`. Esc gives esc, a name that is_blank gives blank.
+// characters beyond ASCII, no full stop) into `typed`. Esc gives esc, a
+// name that is_blank gives blank.
 NameAnswer ask_name(const NamePrompt& prompt, std::string& typed);
 
 }  // namespace con

@@ -9,6 +9,8 @@
 #include <clocale>
 #include <cstring>
 
+#include "console/text/utf8.h"
+
 namespace con {
 
 const std::array<char32_t, 256> cp437_to_unicode = {
@@ -144,6 +146,37 @@ std::string cp437_text_to_utf8(std::string_view bytes) {
       append_utf8(out, cp437_to_unicode[code]);
   }
   return out;
+}
+
+}  // namespace con
+
+namespace con {
+
+namespace {
+
+bool utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+}  // namespace
+
+std::string file_name_for_screen(std::string_view name) {
+  if (!utf8_locale()) return std::string(name);
+  std::string out;
+  out.reserve(name.size());
+  while (!name.empty()) {
+    const Utf8Char c = first_utf8_char(name);
+    if (!c.valid)
+      out += '?';
+    else if (c.code_point < 0x80)
+      out += static_cast<char>(c.code_point);
+    else
+      out += static_cast<char>(unicode_to_cp437(c.code_point).value_or(uint8_t{'?'}));
+    name.remove_prefix(c.length);
+  }
+  return out;
+}
+
+std::string file_name_of_screen_text(std::string_view text) {
+  return utf8_locale() ? cp437_text_to_utf8(text) : std::string(text);
 }
 
 }  // namespace con

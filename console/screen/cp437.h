@@ -36,3 +36,21 @@ namespace con {
 std::string cp437_text_to_utf8(std::string_view bytes);
 
 }  // namespace con
+
+namespace con {
+
+// File names are bytes in the encoding of the locale (LC_CTYPE, as set when
+// they are asked for); the screen shows code page 437.
+
+// A file name as the screen shows it: in a UTF-8 locale each character as
+// its code page 437 byte, or "?" where code page 437 lacks it or the bytes
+// are no UTF-8; in any other locale its bytes as they are.
+std::string file_name_for_screen(std::string_view name);
+
+// The file name that a name typed on the screen stands for: in a UTF-8
+// locale its bytes from 128 up as their UTF-8 characters; in any other
+// locale its bytes as they are. The inverse of file_name_for_screen for
+// every name it shows without "?".
+std::string file_name_of_screen_text(std::string_view text);
+
+}  // namespace con

@@ -1,8 +1,8 @@
 #include "console/screen/keydecoder.h"
 
-#include "console/screen/cp437.h"
+#include <cwchar>
+
 #include "console/screen/keys.h"
-#include "console/text/utf8.h"
 
 namespace con {
 
@@ -31,18 +31,6 @@ constexpr Sequence builtin_sequences[] = {
 
 void put_extended(std::string& out, uint8_t scan_code) { out += extended(scan_code); }
 
-// A character typed on a UTF-8 keyboard becomes its screen code when the
-// screen's character set has it; otherwise, like bytes that are no UTF-8,
-// it stands for no key. A character split across reads waits for the rest.
-size_t decode_utf8(std::string_view input, bool complete, std::string& out) {
-  const Utf8Char c = first_utf8_char(input);
-  if (c.cut_short && !complete) return 0;
-  if (c.valid) {
-    if (const auto code = unicode_to_cp437(c.code_point)) out += static_cast<char>(*code);
-  }
-  return c.length;
-}
-
 // Length of a control sequence that starts with Esc [ or Esc O (parameters,
 // then one final byte), 0 while it is not finished.
 size_t sequence_length(std::string_view input) {
@@ -55,6 +43,16 @@ size_t sequence_length(std::string_view input) {
 }
 
 }  // namespace
+
+size_t decode_typed_character(std::string_view input, bool complete, std::string& out) {
+  std::mbstate_t state{};
+  wchar_t wide = 0;
+  const size_t length = std::mbrtowc(&wide, input.data(), input.size(), &state);
+  if (length == static_cast<size_t>(-2)) return complete ? input.size() : 0;
+  if (length == static_cast<size_t>(-1) || length == 0) return 1;
+  out += typed_key(static_cast<char32_t>(wide));
+  return length;
+}
 
 KeyDecoder::KeyDecoder() {
   for (const Sequence& s : builtin_sequences) sequences_.emplace_back(s.bytes, s.scan);
@@ -88,7 +86,7 @@ size_t KeyDecoder::decode(std::string_view input, bool complete, std::string& ou
     default:
       break;
   }
-  if (first >= 0x80) return decode_utf8(input, complete, out);
+  if (first >= 0x80) return decode_typed_character(input, complete, out);
   out += static_cast<char>(first);
   return 1;
 }

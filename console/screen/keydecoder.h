@@ -15,6 +15,16 @@ namespace con {
 // feels immediate.
 constexpr int esc_delay_ms = 100;
 
+// Decodes the character typed at the front of `input`, whose first byte is
+// 0x80 or above, in the multibyte encoding of the locale (LC_CTYPE): a
+// character code page 437 has becomes its byte, a typed character; one it
+// lacks becomes the refused-character key (0, scan::unavailable_char).
+// Returns the number of input bytes used: a byte that begins no character of
+// the encoding is used alone and stands for no key. A character split across
+// reads returns 0 while `complete` is false; once it is true the unfinished
+// bytes are dropped.
+size_t decode_typed_character(std::string_view input, bool complete, std::string& out);
+
 class KeyDecoder {
  public:
   // Knows the sequences of the common terminals (xterm and its kin, tmux and

@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "console/screen/cp437.h"
+#include "console/text/utf8.h"
+
 namespace con {
 
 namespace {
@@ -14,12 +17,14 @@ struct NamedKey {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<NamedKey, 25> named_keys{{
-    {"Enter", "\r"sv},    {"Esc", "\x1b"sv},    {"BS", "\b"sv},       {"Lt", "<"sv},         {"F1", "\0\x3b"sv},
-    {"F2", "\0\x3c"sv},   {"F3", "\0\x3d"sv},   {"F4", "\0\x3e"sv},   {"F5", "\0\x3f"sv},    {"F6", "\0\x40"sv},
-    {"F7", "\0\x41"sv},   {"F8", "\0\x42"sv},   {"F9", "\0\x43"sv},   {"F10", "\0\x44"sv},   {"Home", "\0\x47"sv},
-    {"Up", "\0\x48"sv},   {"PgUp", "\0\x49"sv}, {"Left", "\0\x4b"sv}, {"Right", "\0\x4d"sv}, {"End", "\0\x4f"sv},
-    {"Down", "\0\x50"sv}, {"PgDn", "\0\x51"sv}, {"Ins", "\0\x52"sv},  {"Del", "\0\x53"sv},   {"C-F10", "\0\x67"sv},
+constexpr std::array<NamedKey, 26> named_keys{{
+    {"Enter", "\r"sv},     {"Esc", "\x1b"sv},           {"BS", "\b"sv},        {"Lt", "<"sv},
+    {"F1", "\0\x3b"sv},    {"F2", "\0\x3c"sv},          {"F3", "\0\x3d"sv},    {"F4", "\0\x3e"sv},
+    {"F5", "\0\x3f"sv},    {"F6", "\0\x40"sv},          {"F7", "\0\x41"sv},    {"F8", "\0\x42"sv},
+    {"F9", "\0\x43"sv},    {"F10", "\0\x44"sv},         {"Home", "\0\x47"sv},  {"Up", "\0\x48"sv},
+    {"PgUp", "\0\x49"sv},  {"Left", "\0\x4b"sv},        {"Right", "\0\x4d"sv}, {"End", "\0\x4f"sv},
+    {"Down", "\0\x50"sv},  {"PgDn", "\0\x51"sv},        {"Ins", "\0\x52"sv},   {"Del", "\0\x53"sv},
+    {"C-F10", "\0\x67"sv}, {"Unavailable", "\0\xF0"sv},
 }};
 
 int hex_digit(char c) {
@@ -52,7 +57,21 @@ std::pair<std::string_view, size_t> key_name_at(std::string_view keys) {
   return {{}, 1};
 }
 
+// The key a UTF-8 character beyond ASCII at the start of `script` types, and
+// its length; 0 when the bytes there start no such character.
+size_t typed_character(std::string_view script, std::string& out) {
+  const Utf8Char c = first_utf8_char(script);
+  if (!c.valid || c.length < 2) return 0;
+  out += typed_key(c.code_point);
+  return c.length;
+}
+
 }  // namespace
+
+std::string typed_key(char32_t character) {
+  const std::optional<uint8_t> code = unicode_to_cp437(character);
+  return code ? std::string(1, static_cast<char>(*code)) : extended(scan::unavailable_char);
+}
 
 std::string key_script(std::string_view script) {
   std::string out;
@@ -64,6 +83,10 @@ std::string key_script(std::string_view script) {
         i = close + 1;
         continue;
       }
+    }
+    if (const size_t length = typed_character(script.substr(i), out)) {
+      i += length;
+      continue;
     }
     out += script[i++];
   }

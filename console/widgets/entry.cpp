@@ -59,7 +59,10 @@ void rub_out() {
 template <typename Accept>
 int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accept accept) {
   while (len < limit) {
-    const int c = read_key_press().first;  // an extended key's scan code is no entry
+    const KeyPress press = read_key_press();
+    // A character refused is no key; an extended key's scan code is no entry.
+    if (press.first == 0 && press.scan == scan::unavailable_char) continue;
+    const int c = press.first;
     if (c == key::enter || c == key::esc) return c;
     if (c == 0) {
       if (extended_ends) return 0;
@@ -91,8 +94,11 @@ int16_t get_file_strg(std::span<char> x, int16_t chr_count) {
   const int limit = entry_limit(x, chr_count);
   if (limit < 0) return 0;
   int len = 0;
-  const int last = entry_loop(x, limit, len, false,
-                              [](int c) { return con::ascii::is_letter_or_digit(c) || file_name_punctuation(c); });
+  // A code page 437 letter or symbol beyond ASCII is part of a name, as the
+  // listing shows names.
+  const int last = entry_loop(x, limit, len, false, [](int c) {
+    return con::ascii::is_letter_or_digit(c) || file_name_punctuation(c) || c >= 0x80;
+  });
   x[static_cast<size_t>(len)] = '\0';
   return last == key::esc ? 1 : 0;
 }

@@ -9,7 +9,9 @@ namespace con {
 int16_t yesno();
 
 // Reads a file name typed at the cursor into `x`: at most `chr_count`
-// characters (and never more than `x` can hold with its terminator).
+// characters (and never more than `x` can hold with its terminator):
+// letters, digits, the file-name punctuation and the code page 437
+// characters beyond ASCII.
 // Returns 1 when the entry ended with Esc, else 0.
 int16_t get_file_strg(std::span<char> x, int16_t chr_count);
 

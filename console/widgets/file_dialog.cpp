@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/screen/cp437.h"
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
 #include "console/text/dirlist.h"
@@ -23,7 +24,7 @@ void write_notice(const OverwriteQuestion& overwrite, const std::string& existin
   blank_row(notice_row);
   const int16_t before = _settextcolor(overwrite.question.colour);
   _settextposition(notice_row, 1);
-  _outtext(existing + overwrite.notice);
+  _outtext(file_name_for_screen(existing) + overwrite.notice);
   _settextcolor(before);
 }
 

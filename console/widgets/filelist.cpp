@@ -1,6 +1,7 @@
 #include "console/widgets/filelist.h"
 
 #include "console/screen/colours.h"
+#include "console/screen/cp437.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
@@ -21,7 +22,8 @@ void write_title(const ListingLayout& layout) {
 }
 
 std::string cell_text(const std::string& name) {
-  std::string text = name.size() > listing_cell_width ? name.substr(0, listing_cell_width - 1) + "~" : name;
+  const std::string shown = file_name_for_screen(name);
+  std::string text = shown.size() > listing_cell_width ? shown.substr(0, listing_cell_width - 1) + "~" : shown;
   for (char& c : text) c = ascii::control_to_blank(c);
   return text;
 }

@@ -25,8 +25,9 @@ struct NamePrompt {
 enum class NameAnswer { accepted, esc, blank };
 
 // Writes the prompt and reads the name typed after the question
-// (get_file_strg: letters, digits and the file-name punctuation, no full
-// stop) into `typed`. Esc gives esc, a name that is_blank gives blank.
+// (get_file_strg: letters, digits, the file-name punctuation and the
+// characters beyond ASCII, no full stop) into `typed`. Esc gives esc, a
+// name that is_blank gives blank.
 NameAnswer ask_name(const NamePrompt& prompt, std::string& typed);
 
 }  // namespace con

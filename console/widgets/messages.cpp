@@ -52,6 +52,16 @@ void ScrPutHere(const char* text, int16_t colour) {
   _settextcolor(before);
 }
 
+KeptRows::KeptRows(int16_t first, int16_t last) : first_(first), last_(last), kept_(screen()) {}
+
+KeptRows::~KeptRows() {
+  Screen& grid = screen();
+  for (int row = first_; row <= last_; ++row)
+    for (int col = 1; col <= screen_cols; ++col) grid.put(row, col, kept_.at(row, col));
+  grid.cursor = kept_.cursor;
+  grid.cursor_visible = kept_.cursor_visible;
+}
+
 namespace lighting_io {
 
 void scrn_clreol() { blank_cells(80 - _gettextposition().col); }

@@ -3,6 +3,8 @@
 // to the end of a line.
 #include <cstdint>
 
+#include "console/screen/screen.h"
+
 namespace con {
 
 // Writes `text` at (row, col) in `colour`, then restores cursor and colour.
@@ -11,6 +13,21 @@ void ScrPutAt(const char* text, int16_t row, int16_t col, int16_t colour);
 // Writes `text` at the cursor in `colour`, then puts the cursor back where
 // the text began and restores the colour.
 void ScrPutHere(const char* text, int16_t colour);
+
+// Keeps rows first..last of the screen, with the cursor, while a notice
+// covers them, and puts them back when it ends: a notice that has had its
+// key wait leaves the screen as it found it.
+class KeptRows {
+ public:
+  KeptRows(int16_t first, int16_t last);
+  ~KeptRows();
+  KeptRows(const KeptRows&) = delete;
+  KeptRows& operator=(const KeptRows&) = delete;
+
+ private:
+  int16_t first_, last_;
+  Screen kept_;
+};
 
 // The lighting program's forms of the message writer and line clearing.
 namespace lighting_io {

@@ -85,12 +85,20 @@ void read_cursor(workspace& ws) {
 
 bool is_printable(int16_t c) { return c >= 32 && c <= 122; }
 
+// A character of the screen's character set beyond ASCII, which only the
+// free text of BUILDING and DATE takes.
+bool beyond_ascii(int16_t c) { return c >= 0x80 && c <= 0xFF; }
+
+bool on_header_text(const workspace& ws) {
+  return (ws.ui.cursor_row == 1 || ws.ui.cursor_row == 2) && ws.ui.cursor_col >= 53 && ws.ui.cursor_col <= 77;
+}
+
 void header_character(workspace& ws, char ch) {
   const int16_t row = ws.ui.cursor_row;
   const int16_t col = ws.ui.cursor_col;
   if (row == 1 && col >= 9 && col <= 11)
     type_city_digit(ws, ch);
-  else if ((row == 1 || row == 2) && col >= 53 && col <= 77)
+  else if (on_header_text(ws))
     type_text_char(ws, ch);
   else if (row == 2 && col == 15)
     type_code(ws, ch);
@@ -208,6 +216,7 @@ constexpr wall_command wall_commands[] = {
     {con::CommandKey::extended(con::scan::fn(9)), calculate_key},
     {con::CommandKey::extended(con::scan::fn(10)), copy_across_key},
     {con::CommandKey::ordinary(con::key::esc), quit_sequence},
+    {con::CommandKey::extended(con::scan::unavailable_char), refuse_unavailable_character},
 };
 
 // The editing keys of an extended key: the arrows and Del, by the part of
@@ -241,7 +250,7 @@ void extended_editing_key(workspace& ws) {
 void ordinary_editing_key(workspace& ws) {
   const int16_t c = ws.ui.key_char;
   if (in_header(ws)) {
-    if (is_printable(c))
+    if (is_printable(c) || (beyond_ascii(c) && on_header_text(ws)))
       header_character(ws, static_cast<char>(c));
     else if (c == con::key::backspace)
       delete_header_char(ws, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/screen/colours.h"
+#include "console/screen/cp437.h"
 #include "console/screen/platform.h"
 #include "console/text/file_error.h"
 #include "console/widgets/entry.h"
@@ -45,6 +46,12 @@ void show_file_failure(const std::string& path, const con::FileError& why) {
   con::envelope_io::ScrPutS(cannot_open_message(path).c_str(), 24, 1, con::colour::fails, 1);
 }
 
+// The file of the name accepted at the prompt, as the file system names it,
+// in whatever letter case it has there.
+std::string file_path(const workspace& ws) {
+  return resolve_project_path(con::file_name_of_screen_text(ws.ui.file_path));
+}
+
 bool file_exists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0;
@@ -77,7 +84,7 @@ void calculate_loaded_project(workspace& ws) {
 con::LoadAttempt load_named_file(workspace& ws) {
   con::FileError why;
   con::FileDefect defect;
-  switch (load_project_file(ws.proj, resolve_project_path(ws.ui.file_path), &why, &defect)) {
+  switch (load_project_file(ws.proj, file_path(ws), &why, &defect)) {
     case load_cannot_open:
       return {con::LoadOutcome::unreadable, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
     case load_not_project:
@@ -97,7 +104,7 @@ con::LoadAttempt load_named_file(workspace& ws) {
 }
 
 std::optional<std::string> file_to_replace(const workspace& ws) {
-  std::string path = resolve_project_path(ws.ui.file_path);
+  std::string path = file_path(ws);
   if (!file_exists(path)) return std::nullopt;
   return path;
 }
@@ -106,7 +113,7 @@ std::optional<std::string> file_to_replace(const workspace& ws) {
 // old file as it was, and the command is not done.
 con::SaveAttempt save_named_file(workspace& ws, const std::optional<std::string>& replacing, bool redraw) {
   con::FileError why;
-  if (save_project_file(ws.proj, replacing.value_or(resolve_project_path(ws.ui.file_path)), &why, ws.debug_file) != 0)
+  if (save_project_file(ws.proj, replacing.value_or(file_path(ws)), &why, ws.debug_file) != 0)
     return {false, [&ws, why] { show_file_failure(ws.ui.file_path, why); }};
   note_project_stored(ws);
   return {true, [&ws, redraw] {

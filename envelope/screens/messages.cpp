@@ -1,5 +1,6 @@
 #include "envelope/screens/messages.h"
 
+#include "console/screen/colours.h"
 #include "console/screen/platform.h"
 #include "console/widgets/messages.h"
 #include "envelope/screens/wall_screen.h"
@@ -20,6 +21,13 @@ void wall_message(workspace& ws, const char* text, int16_t colour) {
   con::envelope_io::ScrPutS(text, 24, 1, colour, 1);
   draw_wall_commands();
   restore_cursor(ws);
+}
+
+void refuse_unavailable_character(workspace& /*ws*/) {
+  const con::KeptRows kept(24, 25);
+  con::_settextposition(24, 1);
+  con::envelope_io::scrn_clreol();
+  con::envelope_io::ScrPutS("Character not available", 24, 1, con::colour::fails, 1);
 }
 
 }  // namespace envelope

@@ -11,6 +11,9 @@ void clear_message_rows();
 // A message on row 24 in `colour` with the key wait, then the command bar of
 // the Exterior Wall screen and the cursor back on the editing position.
 void wall_message(workspace& ws, const char* text, int16_t colour);
+// A typed character the screen's character set lacks: told on row 24 with
+// the key wait, the screen then as it was.
+void refuse_unavailable_character(workspace& ws);
 
 }  // namespace envelope
 

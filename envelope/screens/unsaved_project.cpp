@@ -1,5 +1,6 @@
 #include "envelope/screens/unsaved_project.h"
 
+#include "console/screen/cp437.h"
 #include "console/text/rescue_file.h"
 #include "envelope/engine/extreme.h"
 #include "envelope/file/project_file.h"
@@ -28,7 +29,8 @@ std::string keep_unsaved_project(workspace& ws) {
   if (!project_unsaved(ws)) return {};
   if (ws.proj.extreme_climate) return std::string("The unsaved project was not saved: ") + extreme_save_refused_message;
   const auto name_of = [&ws](int n) {
-    return project_file_name(con::rescue_name(ws.ui.current_file, n, file_name_chars)).path;
+    return con::file_name_of_screen_text(
+        project_file_name(con::rescue_name(ws.ui.current_file, n, file_name_chars)).path);
   };
   const auto save = [&ws](const std::string& path) {
     con::FileError why;

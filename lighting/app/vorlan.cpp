@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/screen/colours.h"
+#include "console/screen/keys.h"
 #include "console/screen/leave_program.h"
 #include "console/screen/platform.h"
 #include "console/text/cli.h"
@@ -16,6 +17,7 @@
 #include "lighting/screens/cursor_moves.h"
 #include "lighting/screens/file_dialogs.h"
 #include "lighting/screens/file_messages.h"
+#include "lighting/screens/message_display.h"
 #include "lighting/screens/screen_keys.h"
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
@@ -90,6 +92,10 @@ void main_loop(workspace& ws) {
     const con::KeyPress key = con::read_key_press();
     // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
     if (key.first == 0 && key.scan == 0) continue;
+    if (key.first == 0 && key.scan == con::scan::unavailable_char) {
+      refuse_unavailable_character();
+      continue;
+    }
     ws.ui.ch1 = static_cast<uint8_t>(key.first);
     ws.ui.ch2 = static_cast<uint8_t>(key.scan);
     if (ws.ui.screen_switch == main_screen) {

@@ -177,6 +177,12 @@ bool main_entry_pending(workspace& ws) {
 
 bool at_field_start(workspace& ws, uint16_t x, uint16_t y) { return field_at(ws, x, y, false) != nullptr; }
 
+bool takes_free_text(workspace& ws) {
+  const field* f = field_at(ws, ws.ui.x, ws.ui.y, false);
+  if (f == nullptr) f = field_at(ws, ws.ui.x, ws.ui.y, true);
+  return f != nullptr && is_text_field(f->id);
+}
+
 void get_a_digit(workspace& ws) {
   const char key = static_cast<char>(ws.ui.ch1);
   const field* f = field_at(ws, ws.ui.x, ws.ui.y, false);

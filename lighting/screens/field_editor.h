@@ -11,6 +11,11 @@ namespace lighting {
 // Takes the key in ui.ch1 into the field at the cursor (ui.x, ui.y).
 void get_a_digit(workspace& ws);
 
+// True when the cursor stands in the description or the date, free text that
+// takes every character of the screen's character set; the other fields
+// take only the ASCII keys of their values.
+bool takes_free_text(workspace& ws);
+
 // Commits the entry of the field at the cursor when one is pending, and
 // leaves the cursor (and ui.x) on the field's first column. On the MAIN
 // SCREEN it also blanks the results, which come back with Calc.

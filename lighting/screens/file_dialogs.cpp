@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console/screen/colours.h"
+#include "console/screen/cp437.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
 #include "console/text/find_file.h"
@@ -58,9 +59,12 @@ void project_taken_over(workspace& ws) {
   con::_settextposition(first_data_row, first_data_column);
 }
 
+// The file of the name accepted at the prompt, as the file system names it.
+std::string file_path(const workspace& ws) { return con::file_name_of_screen_text(ws.names.filename); }
+
 // The load of the name accepted at the prompt, and what the user is told of it.
 con::LoadAttempt load_named_file(workspace& ws) {
-  const load_report report = get_a_file(ws.prj, ws.names.filename);
+  const load_report report = get_a_file(ws.prj, file_path(ws));
   if (report.messages[0] == msg_file_not_found) {
     return {con::LoadOutcome::unreadable, [&ws, why = report.error] { show_cannot_read(ws.names.filename, why); }};
   }
@@ -83,15 +87,15 @@ con::LoadAttempt load_named_file(workspace& ws) {
 
 // The save under the name accepted at the prompt (over `replacing` when set).
 con::SaveAttempt save_named_file(workspace& ws, const std::optional<std::string>& replacing) {
-  const std::string target = replacing.value_or(ws.names.filename);
+  const std::string target = replacing.value_or(file_path(ws));
   con::_settextposition(text_row, 1);
   con::lighting_io::scrn_clreol();
   con::FileError why;
   if (write_a_file(ws.prj, target, &why) != 0) {
-    return {false, [&ws, target, why] { show_save_failure(ws, target, why); }};
+    return {false, [&ws, target, why] { show_save_failure(ws, con::file_name_for_screen(target), why); }};
   }
   return {true, [&ws, target] {
-            show_saved(target);
+            show_saved(con::file_name_for_screen(target));
             project_taken_over(ws);
           }};
 }
@@ -135,7 +139,7 @@ con::DialogueEnd load_or_save(workspace& ws, bool loading) {
   // A file whose name differs only in case is the same project: it is the
   // one asked about and replaced, so that two of them never exist.
   return con::save_dialogue(
-      dialogue, names_of(ws), [&ws] { return con::find_ignoring_case(ws.names.filename); },
+      dialogue, names_of(ws), [&ws] { return con::find_ignoring_case(file_path(ws)); },
       [&ws](const std::optional<std::string>& replacing) { return save_named_file(ws, replacing); });
 }
 

@@ -129,6 +129,12 @@ void error_print(workspace& ws, uint16_t number) {
   go(ws.ui.y, ws.ui.x);
 }
 
+void refuse_unavailable_character() {
+  const con::KeptRows kept(24, 25);
+  blank_row(24);
+  con::lighting_io::ScrPutS("Character not available...", 24, 1, con::colour::fails, 1);
+}
+
 void popup_wattage_message(int16_t row) {
   const int16_t colour = con::_gettextcolor();
   put(row, 3, "ERROR:  ", con::colour::popup_error);

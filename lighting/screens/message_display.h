@@ -13,6 +13,10 @@ namespace lighting {
 // the whole template is drawn again and the caller draws the values.
 void error_print(workspace& ws, uint16_t number);
 
+// A typed character the screen's character set lacks: told on row 24 with
+// the key wait, the screen then as it was.
+void refuse_unavailable_character();
+
 // Message 17 on the credit popup's message line `row`; no key wait.
 void popup_wattage_message(int16_t row);
 

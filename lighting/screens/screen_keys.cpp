@@ -527,7 +527,7 @@ void identify_keybrd_char_1(workspace& ws, uint8_t chval) {
     con::run_command(main_commands, CommandKey::extended(chval), ws);
     return;
   }
-  if (c >= ' ' && c <= 'z') {
+  if ((c >= ' ' && c <= 'z') || (c >= 0x80 && takes_free_text(ws))) {
     get_a_digit(ws);
     ws.ui.VRLENT = 1;
   } else {

@@ -1,5 +1,6 @@
 #include "lighting/screens/unsaved_project.h"
 
+#include "console/screen/cp437.h"
 #include "console/text/rescue_file.h"
 #include "lighting/file/file_names.h"
 #include "lighting/file/project_writer.h"
@@ -11,7 +12,7 @@ std::string keep_unsaved_project(workspace& ws) {
   commit_typed_entry(ws);
   if (ws.ui.clear != 0 || ws.ui.VRLENT != 1) return {};
   const auto name_of = [&ws](int n) {
-    return project_file_name(con::rescue_name(ws.names.CurFile, n, typed_name_chars));
+    return con::file_name_of_screen_text(project_file_name(con::rescue_name(ws.names.CurFile, n, typed_name_chars)));
   };
   const auto save = [&ws](const std::string& path) {
     con::FileError why;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/screen/cp437.h"
 #include "console/text/dirlist.h"
 #include "console/text/find_file.h"
 #include "console/widgets/filelist.h"
 #include "console/widgets/fileprompt.h"
+#include "tests/harness/in_locale.h"
 #include "tests/harness/run_keys.h"
 
 namespace {
@@ -65,6 +67,55 @@ TEST(ListNames, PagesOfTheLayoutWithTheTitleWhereAsked) {
     EXPECT_EQ(ended.keys_left, 0u) << keys;
     EXPECT_EQ(ended.screen.text_at(2, 1, 3), "N1 ") << keys;
   }
+}
+
+// File names are bytes of the locale's encoding: in a UTF-8 locale the
+// listing shows their characters, cut by characters, and a mark where the
+// screen has no glyph; elsewhere it shows the bytes as they are.
+TEST(ListNames, NamesShownByTheLocalesEncoding) {
+  struct Case {
+    const char* locale;
+    std::string name;
+    std::string shown;  // as the screen's glyphs in UTF-8
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "B\xC3\xBCro", "Büro"},
+      {"C.UTF-8",
+       "Stra\xC3\x9F"
+       "e \xC2\xA3",
+       "Straße £"},
+      {"C.UTF-8", "\xE6\x97\xA5\xE6\x9C\xAC", "??"},
+      {"C.UTF-8", "B\xFCro", "B?ro"},  // no UTF-8: Latin-1 bytes
+      {"C.UTF-8",
+       "\xC3\x9C"
+       "berraschungsei1",
+       "Überraschungs~"},
+      {"C", "B\xC3\xBCro", "B├╝ro"},
+      {"C", "B\xFCro", "Bⁿro"},
+  };
+  for (const Case& c : cases) {
+    const testing_support::InLocale locale(c.locale);
+    const auto run = testing_support::run_with_keys("", [&] { con::list_names(envelope_like, {c.name}); });
+    EXPECT_EQ(run.screen.text_at(2, 1, 15),
+              c.shown + std::string(static_cast<size_t>(15 - testing_support::cells_of(c.shown)), ' '))
+        << c.locale << " " << c.shown;
+  }
+}
+
+// A name typed as the listing shows it stands for the file of that name.
+TEST(ListNames, ANameTypedAsShownFindsItsFile) {
+  const testing_support::InLocale utf8("C.UTF-8");
+  fs::remove_all("d");
+  fs::create_directories("d");
+  touch("d/B\xC3\xBCro.vrl");
+  const std::vector<std::string> names = con::project_names("d", "VRL");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(con::file_name_for_screen(names[0]), "B\x81ro");
+  const std::string typed = "d/B\x81RO.VRL";  // upper-cased as the programs do
+  EXPECT_EQ(con::find_ignoring_case(con::file_name_of_screen_text(typed)), "d/B\xC3\xBCro.vrl");
+  const testing_support::InLocale plain("C");
+  EXPECT_EQ(con::file_name_of_screen_text(typed), typed);
+  fs::remove_all("d");
 }
 
 TEST(IsBlank, EmptyOrOnlyWhiteSpace) {

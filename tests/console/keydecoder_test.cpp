@@ -5,10 +5,16 @@
 #include <string>
 
 #include "console/screen/keys.h"
+#include "tests/harness/in_locale.h"
 
 using namespace con;
 
 namespace {
+
+// Typed characters are read in the encoding of the locale.
+using testing_support::InLocale;
+
+const std::string refused = extended(scan::unavailable_char);
 
 // Decodes all of `bytes` as a terminal delivers them, treating the end of
 // the input as the end of the Esc delay.
@@ -60,12 +66,6 @@ TEST(KeyDecoder, TerminalBytesBecomeTwoByteKeys) {
       {"esc then a letter", "\x1by", "\x1by"},
       {"unknown sequences are swallowed", "\x1b[99~x\x1bOZy\x1bO1;2Pz\x1bO5Rw", "xyzw"},
       {"ctrl-space is no key", std::string("\0a", 2), "a"},
-      {"utf-8 pi", "\xCF\x80", "\xE3"},
-      {"superscript two typed is a character, not a key", "\xC2\xB2", "\xFD"},
-      {"utf-8 without a screen glyph", "\xE4\xB8\x80z", "z"},
-      {"stray continuation byte", "\x80q", "q"},
-      {"an overlong form is no character", "\xE0\x83\xA9q", "q"},
-      {"a character cut short by the next one", "\xCF\xCF\x80", "\xE3"},
   };
   const KeyDecoder decoder;
   for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
@@ -81,14 +81,53 @@ TEST(KeyDecoder, WaitsForTheRestOfASplitSequence) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(decoder.decode("\x1b[21~", false, out), 5u);
   EXPECT_EQ(out, extended(68));
-  // A UTF-8 character split across reads, and one that never ends.
-  out.clear();
+}
+
+TEST(KeyDecoder, UtfEightCharactersBecomeTheirScreenCodes) {
+  const InLocale utf8("C.UTF-8");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"letters of the screen's character set", "B\xC3\xBCr\xC3\xB6", "B\x81r\x94"},
+      {"pi", "\xCF\x80", "\xE3"},
+      {"superscript two typed is a character, not a key", "\xC2\xB2", "\xFD"},
+      {"pound sign and n with tilde", "\xC2\xA3\xC3\xB1", "\x9C\xA4"},
+      {"a character the screen lacks is refused", "\xE4\xB8\x80z", refused + "z"},
+      {"the euro sign is refused", "\xE2\x82\xAC", refused},
+      {"a glyph of a control code is refused, not typed as the control", "\xE2\x98\xBA", refused},
+      {"beyond the basic plane", "\xF0\x9F\x98\x80.", refused + "."},
+      {"stray continuation byte", "\x80q", "q"},
+      {"an overlong form is no character", "\xE0\x83\xA9q", "q"},
+      {"a character cut short by the next one", "\xCF\xCF\x80", "\xE3"},
+      {"a byte that begins no character",
+       "\xFF"
+       "a",
+       "a"},
+  };
+  const KeyDecoder decoder;
+  for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, WaitsForTheRestOfACharacterSplitAcrossReads) {
+  const InLocale utf8("C.UTF-8");
+  const KeyDecoder decoder;
+  std::string out;
   EXPECT_EQ(decoder.decode("\xE4\xB8", false, out), 0u);
-  EXPECT_EQ(decoder.decode("\xE4\xB8", true, out), 2u);
+  EXPECT_EQ(decoder.decode("\xE4\xB8", true, out), 2u);  // it never ended: no key
+  EXPECT_EQ(out, "");
   EXPECT_EQ(decoder.decode("\xFF", false, out), 1u);  // can begin no character: no wait
-  EXPECT_EQ(decoder.decode("\xCF", false, out), 0u);
-  EXPECT_EQ(decoder.decode("\xCF\x80", false, out), 2u);
-  EXPECT_EQ(out, "\xE3");
+  EXPECT_EQ(decoder.decode("\xC3", false, out), 0u);
+  EXPECT_EQ(decoder.decode("\xC3\xBC", false, out), 2u);
+  EXPECT_EQ(out, "\x81");
+}
+
+TEST(KeyDecoder, BytesBeyondAsciiAreNoCharacterInTheCLocale) {
+  const InLocale plain("C");
+  const KeyDecoder decoder;
+  EXPECT_EQ(decode_all(decoder, "B\xC3\xBCr"), "Br");
 }
 
 TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {
@@ -96,6 +135,15 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {
   decoder.add_sequence("\x1b[24;5~", scan::ctrl_f10);
   decoder.add_sequence("\x1bOP", scan::fn(2));
   EXPECT_EQ(decode_all(decoder, "\x1b[24;5~\x1bOP"), extended(103) + extended(60));
+}
+
+// Key scripts type characters beyond ASCII as the keyboard does.
+TEST(KeyScript, CharactersBeyondAsciiAreTypedAsTheKeyboardTypesThem) {
+  EXPECT_EQ(key_script("Bürö"), "B\x81r\x94");
+  EXPECT_EQ(key_script("a€<F1>"), "a" + refused + extended(59));
+  EXPECT_EQ(key_script("<Unavailable>"), refused);
+  EXPECT_EQ(key_script("\xFCx"), "\xFCx");  // a byte that is no UTF-8 stands for itself
+  EXPECT_EQ(key_script_of("B\x81" + refused), "B<x81><Unavailable>");
 }
 
 }  // namespace

@@ -49,12 +49,14 @@ TEST(FileNameEntry, Cases) {
       {"X!#$%&'()-:@\\^_`{}~<Enter>", 30, "X!#$%&'()-:@\\^_`{}~", 0, "X!#$%&'()-:@\\^_`{}~"},
       {"A\"*+,/;<Lt>=>?[]|B<Enter>", 30, "AB", 0, "AB   "},
       {"AB<Esc>", 8, "AB", 1, "AB      "},  // Esc keeps what was typed
+      // the screen's characters beyond ASCII are part of a name; one it lacks is no key
+      {"Bü€ro<Enter>", 8, "B\x81ro", 0, "Büro    "},
   };
   for (const Case& c : cases) {
     const Entry e = file_entry(c.keys, c.count);
     EXPECT_EQ(e.text, c.text) << c.keys;
     EXPECT_EQ(e.result, c.result) << c.keys;
-    EXPECT_EQ(e.screen.text_at(10, 5, static_cast<int>(std::string(c.shown).size())), c.shown) << c.keys;
+    EXPECT_EQ(e.screen.text_at(10, 5, testing_support::cells_of(c.shown)), c.shown) << c.keys;
   }
 }
 
@@ -73,6 +75,11 @@ TEST(ShortCodeEntry, AcceptsLettersDigitsSpaceAndStopsOnExtendedKeys) {
 
   run_with_keys("ab<Esc>", [&] { result = get_alnum_strg(buffer, 5); });
   EXPECT_EQ(result, 27);
+
+  // A character the screen lacks ends no entry.
+  run_with_keys("a€b<Enter>", [&] { result = get_alnum_strg(buffer, 5); });
+  EXPECT_EQ(result, 0);
+  EXPECT_STREQ(buffer.c_str(), "ab");
 }
 
 TEST(YesNo, IgnoresOtherKeysAndAnswers) {

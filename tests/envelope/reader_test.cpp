@@ -82,6 +82,18 @@ TEST_F(Reader, SaveLoadSaveGivesTheSameBytesAndInputs) {
   }
 }
 
+TEST_F(Reader, LettersBeyondAsciiAreSavedAsTheirBytesAndReadBack) {
+  type_complete_project(p);
+  std::snprintf(p.building_text, sizeof p.building_text, "B\x81r\x94 \x9C\xA4");  // "Bürö £ñ" in code page 437
+  std::snprintf(p.date_text, sizeof p.date_text, "1 f\x82vrier");
+  ASSERT_EQ(save_project_file(p, "CP437.KST"), 0);
+  EXPECT_NE(file_bytes("CP437.KST").find("BUILDING: B\x81r\x94 \x9C\xA4 "), std::string::npos);
+  init_project(p);
+  ASSERT_EQ(load_project_file(p, "CP437.KST"), load_ok);
+  EXPECT_EQ(std::string(p.building_text), "B\x81r\x94 \x9C\xA4" + std::string(18, ' '));
+  EXPECT_EQ(std::string(p.date_text), "1 f\x82vrier" + std::string(16, ' '));
+}
+
 TEST_F(Reader, LineEndsAndEndOfFileMark) {
   type_complete_project(p);
   const std::string text = report_text(p);

@@ -18,6 +18,14 @@ struct KeyRun {
   size_t keys_left = 0;       // keys the run did not read
 };
 
+// The cells a text of the screen's glyphs takes, as Screen::text_at gives
+// it (UTF-8).
+inline int cells_of(std::string_view glyphs) {
+  int cells = 0;
+  for (char b : glyphs) cells += (b & 0xC0) != 0x80 ? 1 : 0;
+  return cells;
+}
+
 // `keys` is a key script (see con::key_script): "ab<F1><Esc>y".
 inline KeyRun run_with_keys(std::string_view keys, const std::function<void()>& body) {
   con::MemoryBackend backend(con::key_script(keys));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -90,6 +91,17 @@ TEST(ProjectFileReader, SampleRoundTripsInEveryCodeSet) {
   }
   build_round_trip_project(orveca ? code_set_orveca : code_set_zan_1989);
   expect_round_trip();
+}
+
+TEST(ProjectFileReader, LettersBeyondAsciiAreWrittenAsTheirBytesAndReadBack) {
+  build_round_trip_project(orveca ? code_set_orveca : code_set_zan_1989);
+  std::strcpy(the_project().building_descrip, "B\x81r\x94 \x9C\xA4");  // "Bürö £ñ" in code page 437
+  std::strcpy(the_project().date, "1 f\x82vrier");
+  const std::string text = save_text(the_project());
+  EXPECT_NE(text.find("BUILDING B\x81r\x94 \x9C\xA4 "), std::string::npos);
+  expect_round_trip();
+  EXPECT_STREQ(the_project().building_descrip, "B\x81r\x94 \x9C\xA4");
+  EXPECT_STREQ(the_project().date, "1 f\x82vrier");
 }
 
 TEST(ProjectFileReader, AllStrategyWattagesLongLengthsAndLargeWattages) {

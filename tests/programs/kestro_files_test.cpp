@@ -20,6 +20,7 @@
 #include "envelope/screens/workspace.h"
 #include "tests/envelope/kept_workspace.h"
 #include "tests/harness/files.h"
+#include "tests/harness/in_locale.h"
 #include "tests/harness/run_keys.h"
 
 using namespace envelope;
@@ -43,6 +44,21 @@ class KestroFiles : public testing::Test {
 const std::string project_keys =
     "12<Enter>bOffice<Enter>today<Enter><Enter>500<Enter>100<Enter>0.5<Enter>0<Enter><Enter>0.5<Enter>"
     "0.1<Enter><Enter><Enter>1<Enter>1.5<Enter><F9>";
+
+// In a UTF-8 locale a name typed beyond ASCII names its file in UTF-8; the
+// listing shows the name as typed, and typing it, in either case, loads it.
+TEST_F(KestroFiles, ANameBeyondAsciiIsAUtfEightFileNameListedAndLoadedAsTyped) {
+  const testing_support::InLocale utf8("C.UTF-8");
+  const auto saved = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>büro<Enter>");
+  EXPECT_EQ(saved.screen.text_at(25, 1, 34), "  Save output to file --> BüRO.KST");
+  ASSERT_TRUE(fs::exists("B\xC3\xBCRO.KST"));
+  fs::rename("B\xC3\xBCRO.KST", "B\xC3\xBCro.kst");
+  const auto listed = run_program(envelope_test::kestro_kept, {"-c"}, "<F4>");
+  EXPECT_EQ(listed.shown.text_at(2, 1, 5), "Büro ");
+  const auto loaded = run_program(envelope_test::kestro_kept, {"-c"}, "<F1>büro<Enter>");
+  EXPECT_EQ(loaded.screen.text_at(1, 9, 20), "12    Arcata CA     ");
+  EXPECT_EQ(ws.ui.current_file, "b\x81ro");
+}
 
 TEST_F(KestroFiles, ASavedProjectLoadsBackWithTheSameResults) {
   const auto saved = run_program(envelope_test::kestro_kept, {"-c"}, project_keys + "<F2>proj<Enter>");

@@ -21,6 +21,7 @@
 #include "lighting/file/project_writer.h"
 #include "lighting/screens/ui_state.h"
 #include "tests/harness/files.h"
+#include "tests/harness/in_locale.h"
 #include "tests/harness/run_keys.h"
 #include "tests/lighting/run_workspace.h"
 #include "tests/lighting/sample_project.h"
@@ -59,6 +60,23 @@ testing_support::KeyRun run(
       main_loop(ws());
     } while (!end_of_run(ws()));
   });
+}
+
+// In a UTF-8 locale a name typed beyond ASCII names its file in UTF-8; the
+// listing shows the name as typed, and typing it, in either case, loads it.
+TEST_F(VorlanFiles, ANameBeyondAsciiIsAUtfEightFileNameListedAndLoadedAsTyped) {
+  const testing_support::InLocale utf8("C.UTF-8");
+  run("<F2>büro<Enter>");
+  ASSERT_TRUE(fs::exists("B\xC3\xBCRO.VRL"));
+  EXPECT_EQ(ws().names.CurName, "B\x81RO");
+  fs::rename("B\xC3\xBCRO.VRL", "B\xC3\xBCro.vrl");
+  const auto listed = run("<F4>", false);
+  EXPECT_EQ(listed.shown.text_at(2, 1, 5), "Büro ");
+  const auto again = run("<F2>büro<Enter>", false);
+  EXPECT_EQ(again.shown.text_at(24, 1, 25), "Büro.vrl already exists. ");
+  const auto loaded = run("<F1>büro<Enter>", false);
+  EXPECT_EQ(loaded.screen.text_at(1, 50, 15), "OFFICE BUILDING");
+  EXPECT_EQ(ws().names.CurFile, "B\x81RO");
 }
 
 TEST_F(VorlanFiles, SaveThenLoadGivesTheProjectBack) {

@@ -9,6 +9,7 @@
 
 #include "lighting/app/vorlan.h"
 #include "tests/harness/files.h"
+#include "tests/harness/in_locale.h"
 #include "tests/harness/run_keys.h"
 
 namespace {
@@ -64,6 +65,16 @@ TEST_F(VorlanRescue, TheRescueOfALoadedProjectIsNamedAfterItAndReplacesNothing) 
   EXPECT_EQ(read_bytes("PROJ.VRL"), proj);
   EXPECT_EQ(read_bytes("proj-rescue.vrl"), "a file of the user's\n");
   EXPECT_EQ(files_in_folder(), 3U);
+}
+
+// In a UTF-8 locale the rescue of a project named beyond ASCII has a UTF-8
+// name too, as the listings show and the prompts find.
+TEST_F(VorlanRescue, TheRescueOfANameBeyondAsciiIsAUtfEightName) {
+  const testing_support::InLocale utf8("C.UTF-8");
+  testing_support::run_program(lighting::vorlan_main, {"-c"}, typed + "<F2>büro<Enter>");
+  const auto left = run_program_until_left(lighting::vorlan_main, {"-c"}, "<F1>büro<Enter>c7000<Enter>", SIGHUP);
+  EXPECT_EQ(left.kept, "The unsaved project was saved as B\xC3\xBCRO-RESCUE.VRL.");
+  EXPECT_TRUE(fs::exists("B\xC3\xBCRO-RESCUE.VRL"));
 }
 
 TEST_F(VorlanRescue, TheEntryBeingTypedIsKeptWithTheRest) {

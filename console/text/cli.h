@@ -17,6 +17,8 @@ struct ProgramInfo {
   const char* version;  // the line --version prints
   const char* options;  // the option-letter part of --help
   const char* project;  // the project files, e.g. "lighting project (.VRL)"
+  const char* keys;     // the keys part of --help: the program's keys and their alternatives
+  const char* passes;   // when a file passes in batch mode, one line of --help
 };
 
 // What the batch mode prints for each file.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Each program names itself in its --help and its messages, and its --help
+# Each program names itself in its --help and its messages (whatever the
+# path it was started by), and its --help
 # offers only keys the program has: KESTRO has no Ctrl-F10, so no Alt+d.
 # Usage: programs_name_themselves.sh VORLAN VORLAN_ZAN KESTRO
 set -eu
@@ -19,5 +20,9 @@ for binary in "$@"; do
   message=$("$binary" --no-such-option 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 2 ] || fail "$name --no-such-option exits $status"
   [ "$message" = "$name: unknown option --no-such-option (try --help)" ] || fail "$name says: $message"
+  status=0
+  message=$("$binary" -c </dev/null 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] || fail "$name without a terminal exits $status"
+  [ "$message" = "$name: needs a terminal (--report works without one)" ] || fail "$name says: $message"
 done
 echo PASS

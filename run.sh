@@ -1,16 +1,10 @@
 #!/bin/sh
-# Builds and starts a program: ./run.sh [vorlan|vorlan_zan|kestro] [options]
+# Builds a program in the repository (its folder build/) and starts it in
+# the caller's folder: ./run.sh [vorlan|vorlan_zan|kestro] [options]
 # (VORLAN, the delivered ORVECA edition, when no program is named).
+# It installs only what building and running need.
 set -eu
-cd "$(dirname "$0")"
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF >/dev/null
-program=vorlan
-case "${1:-}" in
-  vorlan|vorlan_zan|kestro) program=$1; shift ;;
-esac
-cmake --build build --target "$program" >/dev/null
-case "$program" in
-  kestro) exec build/envelope/kestro "$@" ;;
-  *) exec "build/lighting/$program" "$@" ;;
-esac
+repo=$(cd "$(dirname "$0")" && pwd)
+"$repo/scripts/setup.sh"
+cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF >/dev/null
+exec "$repo/scripts/start_program.sh" "$repo/build" "$@"

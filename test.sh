@@ -6,7 +6,7 @@
 # the benchmarks.
 set -eu
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/check_format.sh
 jobs=$(nproc)
 

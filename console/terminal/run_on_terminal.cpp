@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <unistd.h>
@@ -14,6 +15,11 @@
 namespace con {
 
 namespace {
+
+std::string program_name(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
 
 void say(const std::string& line) {
   if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -29,7 +35,8 @@ void end_by(int sig) {
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    const std::string name = printable_name(argc > 0 ? argv[0] : "program");
+    // The program names itself as it is installed, not by the path it was started by.
+    const std::string name = printable_name(argc > 0 ? program_name(argv[0]) : "program");
     std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", name.c_str());
     return 1;
   }

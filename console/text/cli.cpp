@@ -26,12 +26,19 @@ namespace con {
 
 namespace {
 
-constexpr const char* key_notes =
-    "Keys:\n"
-    "  F1 .. F10 as shown in the command bars. Many terminals keep F1 or F10\n"
-    "  for themselves: Alt+1 .. Alt+9 and Alt+0 (or Esc followed at once by\n"
-    "  the digit) act as F1 .. F10, and Alt+d (or Esc then d) as Ctrl-F10.\n"
-    "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n";
+// The part of --help both programs share after their batch options.
+constexpr const char* exit_and_environment =
+    "Exit status:\n"
+    "  0  the program ended normally; in batch mode, every file passes\n"
+    "  1  no terminal, a TERM that cannot be used, Ctrl-C at the notice of a\n"
+    "     terminal smaller than 80x25, or the terminal lost; in batch mode, a\n"
+    "     file fails\n"
+    "  2  a usage error; in batch mode, a file cannot be read, is no project\n"
+    "     file or cannot be reported, or a write to the output failed\n\n"
+    "Environment:\n"
+    "  TERM                    the terminal, as terminfo describes it\n"
+    "  LC_ALL, LC_CTYPE, LANG  the character set: with UTF-8 the screen shows its\n"
+    "                          box drawing and signs, otherwise ASCII stand-ins\n";
 
 // The long option that sets the number of threads of a batch run, as
 // "--jobs N" or "--jobs=N", and the most it may ask for.
@@ -40,7 +47,7 @@ constexpr unsigned max_jobs = 1024;
 
 void print_help(const ProgramInfo& info) {
   std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json FILE...\n\n%s\n%s\n",
-              info.name, info.name, info.options, key_notes);
+              info.name, info.name, info.options, info.keys);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
       "does and evaluated as Save does.\n"
@@ -48,16 +55,17 @@ void print_help(const ProgramInfo& info) {
       "  --summary FILE...  print one aligned line per file with its verdicts,\n"
       "                     then a total line\n"
       "  --json FILE...     print one JSON object per line per file: its inputs,\n"
-      "                     figures, verdicts and messages (fields in the README)\n"
+      "                     figures, verdicts and messages (fields in the user guide)\n"
       "  --jobs N           before the mode (or --jobs=N): report N files at once\n"
       "                     on N threads, 1 to %u (default: the cores available);\n"
       "                     the output is the same in the order of the files\n"
-      "  Exit status 0 when every verdict passes, 1 when any fails, 2 when a\n"
-      "  file cannot be read, is no project file or cannot be reported (the\n"
-      "  reason goes to standard error, or into its line).\n\n"
+      "  %s\n"
+      "  The reason a file cannot be reported goes to standard error, or with\n"
+      "  --summary and --json into its line.\n\n"
       "  --help     show this text\n"
-      "  --version  show the version\n",
-      info.project, max_jobs);
+      "  --version  show the version\n\n"
+      "%s",
+      info.project, max_jobs, info.passes, exit_and_environment);
 }
 
 struct batch_option {

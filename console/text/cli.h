@@ -17,6 +17,8 @@ struct ProgramInfo {
   const char* version;  // the line --version prints
   const char* options;  // the option-letter part of --help
   const char* project;  // the project files, e.g. "lighting project (.VRL)"
+  const char* keys;     // the keys part of --help: the program's keys and their alternatives
+  const char* passes;   // when a file passes in batch mode, one line of --help
 };
 
 // What the batch mode prints for each file.
@@ -88,8 +90,8 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // cannot be reported {"file", "status": "error", "error": {"reason"}}.
 // Each name is looked up as Load does, whatever the case of its letters,
 // and each folder is listed once. Into a pipe or a file the reports are
-// the bytes Save writes; to a terminal they go through `for_terminal`.
-// Returns 0 when every verdict passes, 1 when any fails, 2 when a file
+// as the ReportFile gives them; to a terminal they go through `for_terminal`.
+// Returns 0 when every file passes, 1 when any fails, 2 when a file
 // could not be read, is no project file, is incomplete or damaged, or when
 // a write to standard output or standard error failed (reporting stops at
 // the first failed write to standard output, with a line on standard error).

@@ -9,13 +9,22 @@
 
 namespace {
 
-const con::ProgramInfo kestro_info{"kestro", "kestro 1.0",
+const con::ProgramInfo kestro_info{"kestro",
+                                   "kestro 1.0",
                                    "Option letters (after one dash, e.g. -acd):\n"
                                    "  -a   ORVECA edition\n"
                                    "  -c   do not show the title screens\n"
                                    "  -d   write the load component dump to the file \"debug\"\n"
                                    "Parsing stops at the first argument without a dash.\n",
-                                   "envelope project (.KST)"};
+                                   "envelope project (.KST)",
+                                   "Keys:\n"
+                                   "  F1 .. F10 as shown in the command bars, the cursor keys, Del, Enter,\n"
+                                   "  Backspace and Esc. Many terminals keep F1 or F10 for themselves:\n"
+                                   "  Alt+1 .. Alt+9 and Alt+0 (or Esc followed at once by the digit) act as\n"
+                                   "  F1 .. F10. Ctrl-L redraws the screen. The terminal must be at least\n"
+                                   "  80x25.\n",
+                                   "A file passes when its input checks, its exterior walls and its other\n"
+                                   "  envelope requirements pass."};
 
 }  // namespace
 

@@ -11,15 +11,25 @@
 
 namespace {
 
-const con::ProgramInfo vorlan_info{"vorlan",
+// Each edition names itself as it is installed.
+const con::ProgramInfo vorlan_info{lighting::orveca ? "vorlan" : "vorlan_zan",
                                    lighting::orveca ? "vorlan (ORVECA edition) 1.0" : "vorlan (ZAN edition) 1.0",
                                    "Option letters (after one dash, e.g. -cd):\n"
                                    "  -8   write the space type codes of ZAN 1989 to SPCODE89.FIL\n"
                                    "  -9   write the space type codes of ZAN 1993 to SPCODE93.FIL\n"
+                                   "       (exit status 1 when a code list cannot be written)\n"
                                    "  -c   do not show the title screens\n"
                                    "  -d   create the file \"debug\"\n"
                                    "Parsing stops at the first argument without a dash.\n",
-                                   "lighting project (.VRL)"};
+                                   "lighting project (.VRL)",
+                                   "Keys:\n"
+                                   "  F1 .. F10 as shown in the command bars, the cursor keys, Home, End,\n"
+                                   "  PgUp, PgDn, Ins, Del, Enter, Backspace, Esc, and Ctrl-F10 (Copy Down).\n"
+                                   "  Many terminals keep F1 or F10 for themselves: Alt+1 .. Alt+9 and Alt+0\n"
+                                   "  (or Esc followed at once by the digit) act as F1 .. F10, and Alt+d (or\n"
+                                   "  Esc then d) as Ctrl-F10. Ctrl-L redraws the screen. The terminal must\n"
+                                   "  be at least 80x25.\n",
+                                   "A file passes when its interior (PC or SPC), controls and exterior pass."};
 
 }  // namespace
 

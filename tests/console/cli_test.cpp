@@ -23,7 +23,8 @@ using con::BatchMode;
 using con::FileReport;
 using testing_support::BatchRun;
 
-const con::ProgramInfo toy_info{"toy", "toy 1.0", "Option letters: -a -c\n", "toy project (.TOY)"};
+const con::ProgramInfo toy_info{
+    "toy", "toy 1.0", "Option letters: -a -c\n", "toy project (.TOY)", "Keys: F1\n", "A file passes when it passes."};
 
 struct ParsedLine {
   con::CommandLine line;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -28,9 +29,16 @@ void end_by(int sig) {
 }  // namespace
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
+  const std::string name = printable_name(argc > 0 ? argv[0] : "program");
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    const std::string name = printable_name(argc > 0 ? argv[0] : "program");
     std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", name.c_str());
+    return 1;
+  }
+  // Refused before anything is sent to it, so that the terminal stays as it was.
+  const char* type = std::getenv("TERM");
+  if (const std::string why = unusable_terminal(type); !why.empty()) {
+    std::fprintf(stderr, "%s: the terminal TERM=%s %s (--report works without one)\n", name.c_str(),
+                 printable_name(type != nullptr ? type : "").c_str(), why.c_str());
     return 1;
   }
   TerminalBackend terminal;

@@ -113,8 +113,8 @@ TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
 // that fails, N for one that passes with two notes, U for one that cannot
 // be read; the digit after it the milliseconds its report takes. Its
 // figures tell whether they are written on the thread that read the file.
-FileReport toy_report(const std::string& path, BatchMode) {
-  const std::string name = std::filesystem::path(path).filename().string();
+FileReport toy_report(const con::BatchFile& file, BatchMode) {
+  const std::string name = std::filesystem::path(file.path).filename().string();
   std::this_thread::sleep_for(std::chrono::milliseconds(name[1] - '0'));
   FileReport report;
   report.outcome = name[0] == 'U'   ? FileReport::Outcome::unreadable
@@ -127,7 +127,7 @@ FileReport toy_report(const std::string& path, BatchMode) {
   if (name[0] == 'N') report.notes = {"line 3 left out", "line 9 left out"};
   report.text = "REPORT OF " + name + "\n" + std::string(20 + 3 * name.size(), '=') + "\n\x0c";
   report.summary = {name[0] == 'F' ? "FAILS" : "PASSES", std::to_string(name.size())};
-  report.figures = [name, reader = std::this_thread::get_id()](con::JsonWriter& json) {
+  report.figures = [name, reader = std::this_thread::get_id()](con::FigureWriter& json) {
     json.member("name", name);
     json.member("same_thread", std::this_thread::get_id() == reader);
   };
@@ -176,11 +176,11 @@ TEST(BatchJobs, AFailedWriteStopsTheReportsWithAnyNumberOfJobs) {
   const std::string calls = std::filesystem::absolute("calls").string();
   // The toy program, counting its calls in a file: they are made in the
   // child process of the run.
-  const con::ReportFile counted = [&](const std::string& path, BatchMode mode) {
+  const con::ReportFile counted = [&](const con::BatchFile& file, BatchMode mode) {
     const int fd = ::open(calls.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
     if (::write(fd, "x", 1) != 1) std::abort();
     ::close(fd);
-    return toy_report(path, mode);
+    return toy_report(file, mode);
   };
   for (const char* out : {"/dev/full", ""}) {
     for (BatchMode mode : {BatchMode::report, BatchMode::json}) {

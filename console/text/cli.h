@@ -53,7 +53,10 @@ struct FileReport {
   Outcome outcome = Outcome::unreadable;
   std::string text;                  // the report Save would write, with LF line ends
   std::string reason;                // one line, for an unreadable file
-  std::vector<std::string> notes;    // lines about what the load left out of a file that reports
+  // Lines about a file that reports: what the load left out of it, and a
+  // code set or edition it was read with that its version text does not name.
+  std::vector<std::string> notes;
+  bool left_out = false;             // the load left lines of the file out (a note says which)
   std::vector<std::string> summary;  // --summary: the columns of its line after the file name
   // --json and --csv: writes the members of its object after "format",
   // "file", "status" and "program", from what it holds itself (a copy or a

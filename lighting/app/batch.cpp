@@ -68,7 +68,10 @@ con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode) {
     return report;
   }
   for (uint16_t message : loaded.messages) {
-    if (const char* note = load_note(message)) report.notes.emplace_back(note);
+    if (const char* note = load_note(message)) {
+      report.notes.emplace_back(note);
+      report.left_out = true;
+    }
   }
   if (auto note = version_note(loaded.named, prj->temp_yr_flag)) report.notes.push_back(std::move(*note));
   switch (mode) {

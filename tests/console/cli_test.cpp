@@ -66,9 +66,11 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
       {{"--jobs", "--report", "A"}, 2, 1, {}, range + ", not \"--report\" (try --help)\n"},
       {{"--jobs", "\x1b[2J"}, 2, 1, {}, range + ", not \"\\x1B[2J\" (try --help)\n"},
       {{"--jobs"}, 2, 1, {}, range + " (try --help)\n"},
-      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
-      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
+      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
+      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
       {{"--jobsx", "2", "--report", "A"}, 2, 1, {}, "toy: unknown option --jobsx (try --help)\n"},
+      {{"--jobs", "2", "--csv", "A", "-", "B"}, {}, 2, {"A", "-", "B"}, ""},
+      {{"--summary", "-", "A", "-"}, 2, 1, {}, "toy: - (standard input) may be given only once (try --help)\n"},
   };
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
   for (const Case& c : cases) {

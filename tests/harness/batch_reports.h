@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/text/cli.h"
@@ -59,6 +60,70 @@ inline std::string json_text(const rapidjson::Value& value) {
   rapidjson::Writer<rapidjson::StringBuffer> writer(text);
   value.Accept(writer);
   return text.GetString();
+}
+
+// The records of RFC 4180 text (CR LF ends, fields in quotes with their
+// quotes doubled); a record that does not end in CR LF fails the test.
+inline std::vector<std::vector<std::string>> csv_records(const std::string& text) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"')
+        field += c;
+      else if (i + 1 < text.size() && text[i + 1] == '"')
+        field += text[++i];
+      else
+        quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.push_back(std::exchange(field, {}));
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      fields.push_back(std::exchange(field, {}));
+      records.push_back(std::exchange(fields, {}));
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  EXPECT_TRUE(fields.empty() && field.empty() && !quoted) << "the last record does not end in CR LF";
+  return records;
+}
+
+// The members of a --json object as the columns of --csv name them: the
+// keys leading to each value outside an array joined by ".", an array as
+// its compact JSON text, a text as it is, null as an empty cell.
+inline void flatten_json(const rapidjson::Value& value, const std::string& column,
+                         std::vector<std::pair<std::string, std::string>>& cells) {
+  if (value.IsObject()) {
+    for (const auto& m : value.GetObject())
+      flatten_json(m.value, column.empty() ? m.name.GetString() : column + "." + m.name.GetString(), cells);
+    return;
+  }
+  std::string text;
+  if (value.IsString())
+    text = value.GetString();
+  else if (!value.IsNull())
+    text = json_text(value);
+  cells.emplace_back(column, text);
+}
+
+// run_reports with standard input read from the file `input`.
+inline BatchRun capture_reports_reading(const std::string& input, const std::vector<std::string>& files,
+                                        const con::ReportFile& one, const char* program,
+                                        const con::BatchLayout& layout = {}) {
+  const int kept = ::dup(STDIN_FILENO);
+  const int from = ::open(input.c_str(), O_RDONLY);
+  ::dup2(from, STDIN_FILENO);
+  ::close(from);
+  BatchRun run = capture_reports(files, one, program, layout);
+  ::dup2(kept, STDIN_FILENO);
+  ::close(kept);
+  return run;
 }
 
 // run_reports in a child process whose standard output is the file `out`

@@ -70,7 +70,7 @@ void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   if (first.text.empty()) broken_promise("a verdict without a report", first.reason);
   const con::FileReport second = report_file(file.holding(first.text), con::BatchMode::report);
   if (second.outcome == Outcome::unreadable) broken_promise("a report does not read back", second.reason);
-  if (!first.notes.empty()) return;  // the load left something out, and said so
+  if (first.left_out) return;  // the load left something out, and said so
   if (first.outcome == Outcome::passes && second.outcome != Outcome::passes)
     broken_promise("a passing report reads back failing", first.text + "----\n" + second.text);
   if (second.outcome != Outcome::passes) return;

@@ -157,12 +157,12 @@ TEST(KestroBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.out,
-            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS\n"
-            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES\n"
-            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS\n"
-            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA\n"
-            "MISSING.KST  cannot be read: no such file\n"
-            "4 files: 1 pass, 2 fail, 1 cannot be reported\n");
+            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS   VERDICT\n"
+            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES               PASSES\n"
+            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS                FAILS\n"
+            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA  FAILS\n"
+            "MISSING.KST  cannot be read: no such file                                                     ERROR\n"
+            "4 files: 1 pass, 2 fail, 1 cannot be reported                                                 ERROR\n");
 }
 
 TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
@@ -197,7 +197,8 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   ASSERT_EQ(no_code["messages"].Size(), 1u);
   EXPECT_EQ(no_code["messages"][0]["check"].GetInt(), 2);
   EXPECT_EQ(testing_support::json_text(objects[2]),
-            R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
+            R"({"format":1,"file":"MISSING.KST","status":"error","program":"kestro",)"
+            R"("error":{"reason":"cannot be read: no such file"}})");
 }
 
 // The byte where a text holds a control character raw (C0 but the line

@@ -2,7 +2,8 @@
 # Writes the generated projects of GENERATOR as project files, some of them
 # cut short, and checks that PROGRAM's batch modes print the same standard
 # output and standard error, and end with the same status, on one thread
-# and on several.
+# and on several. The first file is given once more as "-", on standard
+# input.
 #   batch_jobs_agree.sh GENERATOR PROJECTS EXTENSION WORKDIR PROGRAM [OPTION...]
 set -eu
 generator=$1 projects=$2 extension=$3 work=$4
@@ -18,10 +19,10 @@ for file in "$work"/files/P*0.$extension "$work"/files/P*7.$extension; do
   head -c $((size / 2)) "$file" > "$file.cut" && mv "$file.cut" "$file"
 done
 count=$(ls "$work/files" | wc -l)
-for mode in --report --summary --json; do
+for mode in --report --summary --json --csv; do
   for jobs in 1 6; do
     status=0
-    (cd "$work/files" && "$@" --jobs "$jobs" "$mode" P*."$extension") \
+    (cd "$work/files" && "$@" --jobs "$jobs" "$mode" P*."$extension" - < "P00001.$extension") \
       > "$work/out.$jobs" 2> "$work/err.$jobs" || status=$?
     echo "$status" > "$work/status.$jobs"
   done

@@ -47,7 +47,7 @@ inline std::vector<rapidjson::Document> json_lines(const std::string& out) {
   std::vector<rapidjson::Document> objects;
   for (std::string line; std::getline(lines, line);) {
     rapidjson::Document& object = objects.emplace_back();
-    object.Parse(line.c_str());
+    object.Parse<rapidjson::kParseFullPrecisionFlag>(line.c_str());  // numbers as they were written
     EXPECT_FALSE(object.HasParseError()) << line;
   }
   return objects;

@@ -250,16 +250,16 @@ class SummaryTable {
     rows_.push_back(std::move(line));
   }
   std::string text(FileReport::Outcome run) const {
-    const layout widths = measure();
-    std::string out = line_of(widths, "FILE", titles_, "VERDICT");
-    for (const row& r : rows_)
-      out += r.verdict == verdict_word(FileReport::Outcome::unreadable) ? spanning_line(widths, r)
-                                                                        : line_of(widths, r.name, r.columns, r.verdict);
     const std::string total =
         fmt::format(FMT_COMPILE("{} {}: {} pass, {} fail, {} cannot be reported"), rows_.size(),
                     rows_.size() == 1 ? "file" : "files", counts_[static_cast<int>(FileReport::Outcome::passes)],
                     counts_[static_cast<int>(FileReport::Outcome::fails)],
                     counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
+    const layout widths = measure(shown_width(total));
+    std::string out = line_of(widths, "FILE", titles_, "VERDICT");
+    for (const row& r : rows_)
+      out += r.verdict == verdict_word(FileReport::Outcome::unreadable) ? spanning_line(widths, r)
+                                                                       : line_of(widths, r.name, r.columns, r.verdict);
     return out + padded(total, widths.verdict_at()) + verdict_word(run) + '\n';
   }
 
@@ -271,7 +271,8 @@ class SummaryTable {
     std::string reason;
   };
   // The widths of the name and of each of the program's columns, the last
-  // one wide enough for a reason that spans them all.
+  // one wide enough for a reason that spans them all and for the total
+  // before the verdict column.
   struct layout {
     size_t name = 0;
     std::vector<size_t> columns;
@@ -287,7 +288,7 @@ class SummaryTable {
     if (widths.size() < cells.size()) widths.resize(cells.size(), 0);
     for (size_t k = 0; k < cells.size(); ++k) widths[k] = std::max(widths[k], shown_width(cells[k]));
   }
-  layout measure() const {
+  layout measure(size_t total) const {
     layout widths{shown_width("FILE"), {}};
     widen(widths.columns, titles_);
     for (const row& r : rows_) {
@@ -298,6 +299,7 @@ class SummaryTable {
     for (const row& r : rows_)
       if (const size_t reason = shown_width(r.reason); reason > widths.span())
         widths.columns.back() += reason - widths.span();
+    if (total + 2 > widths.verdict_at()) widths.columns.back() += total + 2 - widths.verdict_at();
     return widths;
   }
   // `text` and the blanks that take it to `width`; two at least.

@@ -20,6 +20,8 @@
 #include <string_view>
 
 #include "console/text/cli.h"
+#include "console/text/csv_writer.h"
+#include "console/text/json_writer.h"
 
 namespace testing_support {
 
@@ -42,14 +44,18 @@ class FuzzFile {
   std::abort();
 }
 
-// The figures of a --json report, written as run_reports writes them: in
-// a Debug build the writer asserts that the object is well formed.
+// The figures of a --json report, written as run_reports writes them (in
+// a Debug build the writer asserts that the object is well formed), and as
+// the cells of a --csv row.
 inline void write_figures(const con::FileReport& report) {
+  if (!report.figures) return;
   std::string text;
   con::JsonWriter json(text);
   json.begin_object();
-  if (report.figures) report.figures(json);
+  report.figures(json);
   json.end_object();
+  con::CsvCells cells;
+  report.figures(cells);
 }
 
 template <typename ReportFile>

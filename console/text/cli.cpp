@@ -200,30 +200,24 @@ size_t shown_width(std::string_view text) {
   return n;
 }
 
-// The verdict of a file as the summary's last column gives it.
-const char* verdict_word(FileReport::Outcome outcome) {
-  switch (outcome) {
-    case FileReport::Outcome::passes:
-      return "PASSES";
-    case FileReport::Outcome::fails:
-      return "FAILS";
-    case FileReport::Outcome::unreadable:
-      break;
-  }
-  return "ERROR";
-}
+// What an outcome is called and gives: the summary's verdict, the status
+// of --json and the exit status of a run of that file alone.
+struct OutcomeNames {
+  const char* verdict;
+  const char* status;
+  int exit_status;
+};
 
-// The exit status a file gives by itself.
-int status_of(FileReport::Outcome outcome) {
+OutcomeNames names_of(FileReport::Outcome outcome) {
   switch (outcome) {
     case FileReport::Outcome::passes:
-      return 0;
+      return {"PASSES", "passes", 0};
     case FileReport::Outcome::fails:
-      return 1;
+      return {"FAILS", "fails", 1};
     case FileReport::Outcome::unreadable:
       break;
   }
-  return 2;
+  return {"ERROR", "error", 2};
 }
 
 // The outcome that stands for a run's exit status.
@@ -241,7 +235,7 @@ class SummaryTable {
  public:
   explicit SummaryTable(const std::vector<std::string>& titles) : titles_(titles) {}
   void add(const std::string& name, const FileReport& report) {
-    row line{name, {}, verdict_word(report.outcome), {}};
+    row line{name, {}, report.outcome, {}};
     if (report.outcome == FileReport::Outcome::unreadable)
       line.reason = report.reason;
     else
@@ -258,16 +252,17 @@ class SummaryTable {
     const layout widths = measure(shown_width(total));
     std::string out = line_of(widths, "FILE", titles_, "VERDICT");
     for (const row& r : rows_)
-      out += r.verdict == verdict_word(FileReport::Outcome::unreadable) ? spanning_line(widths, r)
-                                                                       : line_of(widths, r.name, r.columns, r.verdict);
-    return out + padded(total, widths.verdict_at()) + verdict_word(run) + '\n';
+      out += r.outcome == FileReport::Outcome::unreadable
+                 ? spanning_line(widths, r)
+                 : line_of(widths, r.name, r.columns, names_of(r.outcome).verdict);
+    return out + padded(total, widths.verdict_at()) + names_of(run).verdict + '\n';
   }
 
  private:
   struct row {
     std::string name;
     std::vector<std::string> columns;  // empty for a file that cannot be reported
-    const char* verdict;
+    FileReport::Outcome outcome;
     std::string reason;
   };
   // The widths of the name and of each of the program's columns, the last
@@ -308,32 +303,20 @@ class SummaryTable {
     return text + std::string(shown + 2 > width ? 2 : width - shown, ' ');
   }
   static std::string line_of(const layout& widths, const std::string& name, const std::vector<std::string>& columns,
-                             const char* verdict) {
+                             std::string_view verdict) {
     std::string out = padded(name, widths.name + 2);
     for (size_t k = 0; k < widths.columns.size(); ++k)
       out += padded(k < columns.size() ? columns[k] : std::string(), widths.columns[k] + 2);
-    return out + verdict + '\n';
+    return out.append(verdict) + '\n';
   }
   static std::string spanning_line(const layout& widths, const row& r) {
-    return padded(r.name, widths.name + 2) + padded(r.reason, widths.span() + 2) + r.verdict + '\n';
+    return padded(r.name, widths.name + 2) + padded(r.reason, widths.span() + 2) + names_of(r.outcome).verdict + '\n';
   }
 
   std::vector<std::string> titles_;
   std::vector<row> rows_;
   size_t counts_[3] = {};
 };
-
-const char* status_name(FileReport::Outcome outcome) {
-  switch (outcome) {
-    case FileReport::Outcome::passes:
-      return "passes";
-    case FileReport::Outcome::fails:
-      return "fails";
-    case FileReport::Outcome::unreadable:
-      break;
-  }
-  return "error";
-}
 
 // The version of the members --json and --csv write: raised when a member
 // is renamed, moved or given another meaning.
@@ -344,7 +327,7 @@ constexpr int figures_format = 1;
 void write_members(FigureWriter& out, const std::string& file, const FileReport& report, const char* program) {
   out.member("format", figures_format);
   out.member("file", file);
-  out.member("status", status_name(report.outcome));
+  out.member("status", names_of(report.outcome).status);
   out.member("program", program);
   if (report.outcome == FileReport::Outcome::unreadable) {
     out.key("error");
@@ -440,7 +423,7 @@ class BatchPrinter {
   bool print(const FileOutput& file) {
     const FileReport& report = file.report;
     for (const std::string& note : report.notes) output_.error_line(file.name, note);
-    status_ = std::max(status_, status_of(report.outcome));
+    status_ = std::max(status_, names_of(report.outcome).exit_status);
     switch (mode_) {
       case BatchMode::report:
         if (report.outcome == FileReport::Outcome::unreadable)

@@ -51,8 +51,8 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 struct FileReport {
   enum class Outcome { passes, fails, unreadable };
   Outcome outcome = Outcome::unreadable;
-  std::string text;                  // the report Save would write, with LF line ends
-  std::string reason;                // one line, for an unreadable file
+  std::string text;    // the report Save would write, with LF line ends
+  std::string reason;  // one line, for an unreadable file
   // Lines about a file that reports: what the load left out of it, and a
   // code set or edition it was read with that its version text does not name.
   std::vector<std::string> notes;

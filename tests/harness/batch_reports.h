@@ -11,6 +11,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,36 @@ inline void flatten_json(const rapidjson::Value& value, const std::string& colum
   else if (!value.IsNull())
     text = json_text(value);
   cells.emplace_back(column, text);
+}
+
+// Checks that the --csv output `csv` holds what the --json output `json`
+// of the same files holds: the header names the members of the first
+// object (a file that reports with every member there is) and then
+// "error.reason", and each row has each value of its object in the column
+// of its name, the other cells empty. The records of `csv`.
+inline std::vector<std::vector<std::string>> expect_csv_holds_json(const std::string& csv, const std::string& json) {
+  const std::vector<rapidjson::Document> objects = json_lines(json);
+  std::vector<std::vector<std::string>> records = csv_records(csv);
+  EXPECT_EQ(records.size(), objects.size() + 1);
+  if (objects.empty() || records.size() != objects.size() + 1) return records;
+  std::vector<std::pair<std::string, std::string>> first;
+  flatten_json(objects[0], "", first);
+  std::vector<std::string> columns;
+  for (const auto& cell : first) columns.push_back(cell.first);
+  columns.emplace_back("error.reason");
+  EXPECT_EQ(records[0], columns);
+  for (size_t n = 0; n < objects.size(); ++n) {
+    std::vector<std::pair<std::string, std::string>> cells;
+    flatten_json(objects[n], "", cells);
+    std::vector<std::string> expected(columns.size());
+    for (const auto& [column, text] : cells) {
+      const auto at = std::find(columns.begin(), columns.end(), column);
+      EXPECT_NE(at, columns.end()) << column;
+      if (at != columns.end()) expected[static_cast<size_t>(at - columns.begin())] = text;
+    }
+    EXPECT_EQ(records[n + 1], expected) << n;
+  }
+  return records;
 }
 
 // run_reports with standard input read from the file `input`.

@@ -336,27 +336,14 @@ TEST(KestroBatch, AFileOfTheOtherEditionIsNoted) {
 TEST(KestroBatch, CsvColumnsAreTheMembersOfAFileThatPassesItsChecks) {
   copy_projects();
   const std::vector<std::string> files = {"PASSES.KST", "NOCODE.KST", "MISSING.KST"};
-  const std::vector<rapidjson::Document> objects =
-      testing_support::json_lines(run_edition(0, con::BatchMode::json, files).out);
   const BatchRun csv = run_edition(0, con::BatchMode::csv, files);
   EXPECT_EQ(csv.status, 2);
-  const std::vector<std::vector<std::string>> records = testing_support::csv_records(csv.out);
+  const std::vector<std::vector<std::string>> records =
+      testing_support::expect_csv_holds_json(csv.out, run_edition(0, con::BatchMode::json, files).out);
   ASSERT_EQ(records.size(), 4u);
-  std::vector<std::pair<std::string, std::string>> passes;
-  testing_support::flatten_json(objects[0], "", passes);
-  std::vector<std::string> columns;
-  for (const auto& cell : passes) columns.push_back(cell.first);
-  columns.emplace_back("error.reason");
-  EXPECT_EQ(records[0], columns);
-  for (size_t n = 0; n < files.size(); ++n) {
-    std::vector<std::pair<std::string, std::string>> cells;
-    testing_support::flatten_json(objects[n], "", cells);
-    std::vector<std::string> expected(columns.size());
-    for (const auto& [column, text] : cells)
-      expected[static_cast<size_t>(std::find(columns.begin(), columns.end(), column) - columns.begin())] = text;
-    EXPECT_EQ(records[n + 1], expected) << files[n];
-  }
-  const size_t loads = static_cast<size_t>(std::find(columns.begin(), columns.end(), "results.loads") - columns.begin());
+  const std::vector<std::string>& columns = records[0];
+  const size_t loads =
+      static_cast<size_t>(std::find(columns.begin(), columns.end(), "results.loads") - columns.begin());
   ASSERT_LT(loads, columns.size());
   EXPECT_NE(records[1][loads], "");
   EXPECT_EQ(records[2][loads], "");

@@ -263,26 +263,8 @@ TEST(VorlanBatch, CsvRowsHoldTheJsonFiguresInTheColumnsOfTheirNames) {
   const BatchRun csv = run_csv(files);
   EXPECT_EQ(csv.status, json.status);
   EXPECT_EQ(csv.err, json.err);
-  const std::vector<rapidjson::Document> objects = testing_support::json_lines(json.out);
-  const std::vector<std::vector<std::string>> records = testing_support::csv_records(csv.out);
+  const std::vector<std::vector<std::string>> records = testing_support::expect_csv_holds_json(csv.out, json.out);
   ASSERT_EQ(records.size(), files.size() + 1);
-  std::vector<std::pair<std::string, std::string>> reported;
-  testing_support::flatten_json(objects[0], "", reported);
-  std::vector<std::string> columns;
-  for (const auto& cell : reported) columns.push_back(cell.first);
-  columns.emplace_back("error.reason");
-  EXPECT_EQ(records[0], columns);
-  for (size_t n = 0; n < files.size(); ++n) {
-    std::vector<std::pair<std::string, std::string>> cells;
-    testing_support::flatten_json(objects[n], "", cells);
-    std::vector<std::string> expected(columns.size());
-    for (const auto& [column, text] : cells) {
-      const auto at = std::find(columns.begin(), columns.end(), column);
-      ASSERT_NE(at, columns.end()) << column;
-      expected[static_cast<size_t>(at - columns.begin())] = text;
-    }
-    EXPECT_EQ(records[n + 1], expected) << files[n];
-  }
   EXPECT_EQ(records[2].back(), "is not a lighting project file");
   EXPECT_EQ(records[4][2], "error");
 }

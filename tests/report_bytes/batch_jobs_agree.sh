@@ -33,5 +33,28 @@ for mode in --report --summary --json --csv; do
       exit 1
     fi
   done
+  if [ "$mode" = --summary ]; then
+    # Each file's line ends with its verdict, a cut file's with ERROR, and
+    # the total line with the run's, which the exit status gives.
+    case $(cat "$work/status.1") in
+      0) run_verdict=PASSES ;;
+      1) run_verdict=FAILS ;;
+      *) run_verdict=ERROR ;;
+    esac
+    if ! awk -v run="$run_verdict" -v ext="$extension" '
+      NR == 1 { if ($NF != "VERDICT") exit 1; next }
+      { line[NR] = $0; last[NR] = $NF; name[NR] = $1 }
+      END {
+        if (last[NR] != run) exit 1
+        for (n = 2; n < NR; n++) {
+          if (last[n] !~ /^(PASSES|FAILS|ERROR)$/) exit 1
+          if (name[n] ~ ("^P[0-9]*[07]\\." ext "$") && last[n] != "ERROR") exit 1
+        }
+      }' "$work/out.1"; then
+      echo "--summary: a line does not end with its verdict"
+      head -5 "$work/out.1"
+      exit 1
+    fi
+  fi
   echo "$mode: $count files, status $(cat "$work/status.1"), $(wc -c < "$work/out.1") bytes out, the same on 1 and 6 threads"
 done

@@ -349,7 +349,7 @@ TEST(KestroBatch, CsvColumnsAreTheMembersOfAFileThatPassesItsChecks) {
   EXPECT_EQ(records[2][loads], "");
 }
 
-// "-" reads one project from standard input (LF or CR LF line ends alike).
+// "-" reads one project from standard input, named "-" in the output.
 TEST(KestroBatch, StandardInputIsTheFileNamedDash) {
   const BatchRun file = run_edition(0, con::BatchMode::json, {data_file("FAILS.KST")});
   const BatchRun input = testing_support::capture_reports_reading(

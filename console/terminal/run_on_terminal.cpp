@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,10 +35,17 @@ void end_by(int sig) {
 }  // namespace
 
 int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
+  // The program names itself as it is installed, not by the path it was started by.
+  const std::string name = printable_name(argc > 0 ? program_name(argv[0]) : "program");
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    // The program names itself as it is installed, not by the path it was started by.
-    const std::string name = printable_name(argc > 0 ? program_name(argv[0]) : "program");
     std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", name.c_str());
+    return 1;
+  }
+  // Refused before anything is sent to it, so that the terminal stays as it was.
+  const char* type = std::getenv("TERM");
+  if (const std::string why = unusable_terminal(type); !why.empty()) {
+    std::fprintf(stderr, "%s: the terminal TERM=%s %s (--report works without one)\n", name.c_str(),
+                 printable_name(type != nullptr ? type : "").c_str(), why.c_str());
     return 1;
   }
   TerminalBackend terminal;

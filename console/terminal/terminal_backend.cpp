@@ -177,6 +177,16 @@ TerminalControls terminal_controls() {
 
 }  // namespace
 
+std::string unusable_terminal(const char* type) {
+  TERMINAL* const before = cur_term;
+  int found = 0;
+  if (setupterm(type, -1, &found) != OK) return "is unknown to this system";
+  const bool addressable = capability("cup") != nullptr;
+  del_curterm(cur_term);
+  set_curterm(before);
+  return addressable ? "" : "cannot move the cursor to a place on the screen";
+}
+
 TerminalBackend::TerminalBackend() : TerminalBackend(stdout, stdin, {}) {}
 
 TerminalBackend::TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type)

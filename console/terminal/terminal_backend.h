@@ -20,6 +20,12 @@ struct _win_st;  // ncurses' window
 
 namespace con {
 
+// Why a terminal of the type `type` (TERM when null) cannot show the
+// screens, asked of the terminal database without taking the terminal over:
+// the type is unknown to it, or it cannot move the cursor to a place (no
+// "cup"), as "dumb" cannot. Empty when it can.
+std::string unusable_terminal(const char* type);
+
 // The back end raises LeaveProgram when the terminal cannot be used, when
 // the user leaves from the size notice, and at the key wait when the terminal
 // is gone or SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the program to end (the

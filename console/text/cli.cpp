@@ -17,9 +17,12 @@
 #include <utility>
 
 #include "console/text/ascii.h"
+#include "console/text/csv_writer.h"
 #include "console/text/file_error.h"
 #include "console/text/find_file.h"
+#include "console/text/json_writer.h"
 #include "console/text/ordered_pool.h"
+#include "console/text/textfile.h"
 #include "console/text/utf8.h"
 
 namespace con {
@@ -46,22 +49,30 @@ constexpr const char* jobs_option = "--jobs";
 constexpr unsigned max_jobs = 1024;
 
 void print_help(const ProgramInfo& info) {
-  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json FILE...\n\n%s\n%s\n",
-              info.name, info.name, info.options, info.keys);
+  std::printf(
+      "Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json|--csv FILE...\n\n%s\n%s\n",
+      info.name, info.name, info.options, info.keys);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
-      "does and evaluated as Save does.\n"
+      "does and evaluated as Save does. A FILE of - is standard input (one\n"
+      "project; - may be given once), named \"-\" in the output.\n"
       "  --report FILE...   print the report Save would write (with LF line ends)\n"
       "  --summary FILE...  print one aligned line per file with its verdicts,\n"
-      "                     then a total line\n"
+      "                     ending with the file's verdict (PASSES, FAILS or\n"
+      "                     ERROR), then a total line ending with the run's\n"
+      "                     verdict\n"
       "  --json FILE...     print one JSON object per line per file: its inputs,\n"
       "                     figures, verdicts and messages (fields in the user guide)\n"
+      "  --csv FILE...      print the same figures as CSV (RFC 4180, CR LF): a\n"
+      "                     header row of the JSON members' names, one row a file\n"
       "  --jobs N           before the mode (or --jobs=N): report N files at once\n"
       "                     on N threads, 1 to %u (default: the cores available);\n"
       "                     the output is the same in the order of the files\n"
       "  %s\n"
+      "  A note on standard error tells of a file read with another code set or\n"
+      "  edition than its version text names (and of lines a load left out).\n"
       "  The reason a file cannot be reported goes to standard error, or with\n"
-      "  --summary and --json into its line.\n\n"
+      "  --summary, --json and --csv into its line.\n\n"
       "  --help     show this text\n"
       "  --version  show the version\n\n"
       "%s",
@@ -72,8 +83,10 @@ struct batch_option {
   const char* name;
   BatchMode mode;
 };
-constexpr batch_option batch_options[] = {
-    {"--report", BatchMode::report}, {"--summary", BatchMode::summary}, {"--json", BatchMode::json}};
+constexpr batch_option batch_options[] = {{"--report", BatchMode::report},
+                                          {"--summary", BatchMode::summary},
+                                          {"--json", BatchMode::json},
+                                          {"--csv", BatchMode::csv}};
 
 const batch_option* find_batch_option(const char* arg) {
   for (const batch_option& option : batch_options)
@@ -150,9 +163,9 @@ size_t utf8_length(std::string_view text) {
 
 // A report of one file; running out of memory on a hostile file is a
 // reason like any other, not the end of the run.
-FileReport report_of(const ReportFile& one, const std::string& path, BatchMode mode) {
+FileReport report_of(const ReportFile& one, const BatchFile& file, BatchMode mode) {
   try {
-    return one(path, mode);
+    return one(file, mode);
   } catch (const std::bad_alloc&) {
     FileReport report;
     report.reason = "not enough memory to read it";
@@ -196,117 +209,204 @@ size_t shown_width(std::string_view text) {
   return n;
 }
 
-// The lines of --summary, aligned when the table is complete.
+// What an outcome is called and gives: the summary's verdict, the status
+// of --json and the exit status of a run of that file alone.
+struct OutcomeNames {
+  const char* verdict;
+  const char* status;
+  int exit_status;
+};
+
+OutcomeNames names_of(FileReport::Outcome outcome) {
+  switch (outcome) {
+    case FileReport::Outcome::passes:
+      return {"PASSES", "passes", 0};
+    case FileReport::Outcome::fails:
+      return {"FAILS", "fails", 1};
+    case FileReport::Outcome::unreadable:
+      break;
+  }
+  return {"ERROR", "error", 2};
+}
+
+// The outcome that stands for a run's exit status.
+FileReport::Outcome outcome_of_status(int status) {
+  return status == 0   ? FileReport::Outcome::passes
+         : status == 1 ? FileReport::Outcome::fails
+                       : FileReport::Outcome::unreadable;
+}
+
+// The lines of --summary, aligned when the table is complete: the file
+// name, the program's columns (or the reason a file cannot be reported,
+// across them) and the verdict; the total line ends with the run's verdict
+// in the same column.
 class SummaryTable {
  public:
-  explicit SummaryTable(const std::vector<std::string>& titles) {
-    header_.push_back("FILE");
-    header_.insert(header_.end(), titles.begin(), titles.end());
-  }
+  explicit SummaryTable(const std::vector<std::string>& titles) : titles_(titles) {}
   void add(const std::string& name, const FileReport& report) {
-    row line{{name}, report.outcome == FileReport::Outcome::unreadable};
-    if (line.unreadable)
-      line.cells.push_back(report.reason);
+    row line{name, {}, report.outcome, {}};
+    if (report.outcome == FileReport::Outcome::unreadable)
+      line.reason = report.reason;
     else
-      line.cells.insert(line.cells.end(), report.summary.begin(), report.summary.end());
+      line.columns = report.summary;
     ++counts_[static_cast<int>(report.outcome)];
     rows_.push_back(std::move(line));
   }
-  std::string text() const {
-    std::vector<size_t> widths;
-    widen(widths, header_);
-    for (const row& r : rows_) widen(widths, r.unreadable ? std::vector<std::string>{r.cells[0]} : r.cells);
-    std::string out = line_of(widths, header_);
-    for (const row& r : rows_) out += line_of(widths, r.cells);
-    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{} {}: {} pass, {} fail, {} cannot be reported\n"),
-                   rows_.size(), rows_.size() == 1 ? "file" : "files",
-                   counts_[static_cast<int>(FileReport::Outcome::passes)],
-                   counts_[static_cast<int>(FileReport::Outcome::fails)],
-                   counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
-    return out;
+  std::string text(FileReport::Outcome run) const {
+    const std::string total =
+        fmt::format(FMT_COMPILE("{} {}: {} pass, {} fail, {} cannot be reported"), rows_.size(),
+                    rows_.size() == 1 ? "file" : "files", counts_[static_cast<int>(FileReport::Outcome::passes)],
+                    counts_[static_cast<int>(FileReport::Outcome::fails)],
+                    counts_[static_cast<int>(FileReport::Outcome::unreadable)]);
+    const layout widths = measure(shown_width(total));
+    std::string out = line_of(widths, "FILE", titles_, "VERDICT");
+    for (const row& r : rows_)
+      out += r.outcome == FileReport::Outcome::unreadable
+                 ? spanning_line(widths, r)
+                 : line_of(widths, r.name, r.columns, names_of(r.outcome).verdict);
+    return out + padded(total, widths.verdict_at()) + names_of(run).verdict + '\n';
   }
 
  private:
   struct row {
-    std::vector<std::string> cells;
-    bool unreadable;
+    std::string name;
+    std::vector<std::string> columns;  // empty for a file that cannot be reported
+    FileReport::Outcome outcome;
+    std::string reason;
+  };
+  // The widths of the name and of each of the program's columns, the last
+  // one wide enough for a reason that spans them all and for the total
+  // before the verdict column.
+  struct layout {
+    size_t name = 0;
+    std::vector<size_t> columns;
+    size_t verdict_at() const {
+      size_t at = name + 2;
+      for (size_t width : columns) at += width + 2;
+      return at;
+    }
+    // The room of a reason: from the first of the program's columns to the verdict, less two blanks.
+    size_t span() const { return verdict_at() - name - 4; }
   };
   static void widen(std::vector<size_t>& widths, const std::vector<std::string>& cells) {
     if (widths.size() < cells.size()) widths.resize(cells.size(), 0);
     for (size_t k = 0; k < cells.size(); ++k) widths[k] = std::max(widths[k], shown_width(cells[k]));
   }
-  // The cells padded to their widths, two blanks apart; the last one as it is.
-  static std::string line_of(const std::vector<size_t>& widths, const std::vector<std::string>& cells) {
-    std::string out;
-    for (size_t k = 0; k < cells.size(); ++k) {
-      out += cells[k];
-      if (k + 1 < cells.size()) out.append(widths[k] - shown_width(cells[k]) + 2, ' ');
+  layout measure(size_t total) const {
+    layout widths{shown_width("FILE"), {}};
+    widen(widths.columns, titles_);
+    for (const row& r : rows_) {
+      widths.name = std::max(widths.name, shown_width(r.name));
+      widen(widths.columns, r.columns);
     }
-    return out + '\n';
+    if (widths.columns.empty()) widths.columns.push_back(0);
+    for (const row& r : rows_)
+      if (const size_t reason = shown_width(r.reason); reason > widths.span())
+        widths.columns.back() += reason - widths.span();
+    if (total + 2 > widths.verdict_at()) widths.columns.back() += total + 2 - widths.verdict_at();
+    return widths;
+  }
+  // `text` and the blanks that take it to `width`; two at least.
+  static std::string padded(const std::string& text, size_t width) {
+    const size_t shown = shown_width(text);
+    return text + std::string(shown + 2 > width ? 2 : width - shown, ' ');
+  }
+  static std::string line_of(const layout& widths, const std::string& name, const std::vector<std::string>& columns,
+                             std::string_view verdict) {
+    std::string out = padded(name, widths.name + 2);
+    for (size_t k = 0; k < widths.columns.size(); ++k)
+      out += padded(k < columns.size() ? columns[k] : std::string(), widths.columns[k] + 2);
+    return out.append(verdict) + '\n';
+  }
+  static std::string spanning_line(const layout& widths, const row& r) {
+    return padded(r.name, widths.name + 2) + padded(r.reason, widths.span() + 2) + names_of(r.outcome).verdict + '\n';
   }
 
-  std::vector<std::string> header_;
+  std::vector<std::string> titles_;
   std::vector<row> rows_;
   size_t counts_[3] = {};
 };
 
-const char* status_name(FileReport::Outcome outcome) {
-  switch (outcome) {
-    case FileReport::Outcome::passes:
-      return "passes";
-    case FileReport::Outcome::fails:
-      return "fails";
-    case FileReport::Outcome::unreadable:
-      break;
+// The version of the members --json and --csv write: raised when a member
+// is renamed, moved or given another meaning.
+constexpr int figures_format = 1;
+
+// Writes the members of the --json object of a file, which are also the
+// columns of its --csv row.
+void write_members(FigureWriter& out, const std::string& file, const FileReport& report, const char* program) {
+  out.member("format", figures_format);
+  out.member("file", file);
+  out.member("status", names_of(report.outcome).status);
+  out.member("program", program);
+  if (report.outcome == FileReport::Outcome::unreadable) {
+    out.key("error");
+    out.begin_object();
+    out.member("reason", report.reason);
+    out.end_object();
+  } else {
+    if (report.figures) report.figures(out);
+    out.key("notes");
+    out.begin_array();
+    for (const std::string& note : report.notes) out.value(note);
+    out.end_array();
   }
-  return "error";
 }
 
-// Writes the --json object of a file.
-void write_json_object(JsonWriter& json, const std::string& file, const FileReport& report) {
-  json.begin_object();
-  json.member("file", file);
-  json.member("status", status_name(report.outcome));
-  if (report.outcome == FileReport::Outcome::unreadable) {
-    json.key("error");
-    json.begin_object();
-    json.member("reason", report.reason);
-    json.end_object();
-  } else {
-    if (report.figures) report.figures(json);
-    json.key("notes");
-    json.begin_array();
-    for (const std::string& note : report.notes) json.value(note);
-    json.end_array();
-  }
-  json.end_object();
+// The columns of --csv: the members of a file that reports, with the
+// program's figure columns, and then the reason of one that cannot.
+std::vector<std::string> csv_columns(const BatchLayout& layout, const char* program) {
+  FileReport reported;
+  reported.outcome = FileReport::Outcome::passes;
+  reported.figures = layout.figure_columns;
+  CsvCells cells;
+  write_members(cells, {}, reported, program);
+  std::vector<std::string> columns;
+  for (const CsvCells::Cell& c : cells.cells()) columns.push_back(c.column);
+  columns.emplace_back("error.reason");
+  return columns;
 }
 
 // What the run prints for one file, made on the thread that reported it.
 struct FileOutput {
   std::string name;   // the file's name as messages print it
   FileReport report;  // as reported, without its text and its figures: they are in `out`
-  std::string out;    // its bytes for standard output: its report or its JSON line
+  std::string out;    // its bytes for standard output: its report, its JSON line or its CSV row
 };
 
-// Reports one file (`file` as given, found at `path`) and makes what the
-// run prints for it; `terminal` when the reports go to a terminal.
-FileOutput output_of(const std::string& file, const std::string& path, const ReportFile& one, BatchMode mode,
-                     const TerminalText* terminal) {
-  FileOutput output{printable_name(file), report_of(one, path, mode), {}};
+// What every file of a run is reported with.
+struct RunSetup {
+  const ReportFile& one;
+  BatchMode mode;
+  const char* program;
+  const TerminalText* terminal;  // when the reports go to a terminal
+  const CsvTable* csv;           // with --csv
+};
+
+// Reports one file (`file` as given, found as `found`) and makes what the
+// run prints for it.
+FileOutput output_of(const std::string& file, const BatchFile& found, const RunSetup& run) {
+  FileOutput output{printable_name(file), report_of(run.one, found, run.mode), {}};
   FileReport& report = output.report;
   std::string text = std::exchange(report.text, {});
-  switch (mode) {
+  switch (run.mode) {
     case BatchMode::report:
       if (report.outcome != FileReport::Outcome::unreadable)
-        output.out = terminal ? (*terminal)(text) : std::move(text);
+        output.out = run.terminal ? (*run.terminal)(text) : std::move(text);
       break;
     case BatchMode::summary:
       break;
     case BatchMode::json: {
       JsonWriter json(output.out);
-      write_json_object(json, file, report);
+      json.begin_object();
+      write_members(json, file, report, run.program);
+      json.end_object();
       output.out += '\n';
+      break;
+    }
+    case BatchMode::csv: {
+      CsvCells cells;
+      write_members(cells, file, report, run.program);
+      output.out = run.csv->record(cells.cells());
       break;
     }
   }
@@ -322,15 +422,17 @@ class BatchPrinter {
       : output_(program), mode_(layout.mode), table_(layout.summary_titles) {}
   bool reports_ok() const { return output_.reports_ok(); }
 
+  // Prints what comes before the first file: the header row of --csv.
+  void begin(const CsvTable* csv) {
+    if (csv != nullptr) output_.report(csv->header());
+  }
+
   // Prints what one file gives; false once a write to standard output has
   // failed, when no further file is printed.
   bool print(const FileOutput& file) {
     const FileReport& report = file.report;
     for (const std::string& note : report.notes) output_.error_line(file.name, note);
-    if (report.outcome == FileReport::Outcome::unreadable)
-      status_ = 2;
-    else if (report.outcome == FileReport::Outcome::fails && status_ == 0)
-      status_ = 1;
+    status_ = std::max(status_, names_of(report.outcome).exit_status);
     switch (mode_) {
       case BatchMode::report:
         if (report.outcome == FileReport::Outcome::unreadable)
@@ -342,6 +444,7 @@ class BatchPrinter {
         table_.add(file.name, report);
         break;
       case BatchMode::json:
+      case BatchMode::csv:
         output_.report(file.out);
         break;
     }
@@ -350,7 +453,7 @@ class BatchPrinter {
 
   // Prints the summary table (with --summary) and flushes; the exit status.
   int finish() {
-    if (mode_ == BatchMode::summary) output_.report(table_.text());
+    if (mode_ == BatchMode::summary) output_.report(table_.text(outcome_of_status(status_)));
     return output_.finish() ? status_ : 2;
   }
 
@@ -362,6 +465,13 @@ class BatchPrinter {
 };
 
 }  // namespace
+
+std::string cannot_read_reason(const FileError& error) { return "cannot be read: " + error.what(); }
+
+FileResult<std::string> BatchFile::bytes() const {
+  if (standard_input != nullptr) return *standard_input;
+  return read_regular_file(path);
+}
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
   CommandLine line;
@@ -397,6 +507,8 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       line.files.assign(argv + i + 1, argv + argc);
       if (line.files.empty())
         line.exit_status = usage_error(info.name, std::string(option->name) + " needs at least one file");
+      else if (std::count(line.files.begin(), line.files.end(), standard_input_name) > 1)
+        line.exit_status = usage_error(info.name, "- (standard input) may be given only once");
       return line;
     }
     if (std::strncmp(arg, "--", 2) == 0) {
@@ -405,7 +517,8 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
     }
   }
   if (jobs)
-    line.exit_status = usage_error(info.name, std::string(jobs_option) + " goes with --report, --summary or --json");
+    line.exit_status =
+        usage_error(info.name, std::string(jobs_option) + " goes with --report, --summary, --json or --csv");
   return line;
 }
 
@@ -426,12 +539,28 @@ int run_reports(const std::vector<std::string>& files, const ReportFile& one, co
   // Its first call may set it up (from the locale, say): made here, before
   // any thread shares it.
   if (terminal) (*terminal)({});
+  const std::optional<CsvTable> csv =
+      layout.mode == BatchMode::csv ? std::optional<CsvTable>(csv_columns(layout, program_name)) : std::nullopt;
+  // Standard input is read once, before any thread reports a file.
+  const bool reads_input = std::find(files.begin(), files.end(), standard_input_name) != files.end();
+  const FileResult<std::string> input =
+      reads_input ? read_stream(STDIN_FILENO) : FileResult<std::string>(std::string());
   FileFinder finder;  // one for all the threads, so that each folder is listed once
+  const RunSetup run{one, layout.mode, program_name, terminal, csv ? &*csv : nullptr};
   const auto report = [&](size_t i) {
-    return output_of(files[i], finder.find(files[i]).value_or(files[i]), one, layout.mode, terminal);
+    const std::string& file = files[i];
+    BatchFile found(file);
+    if (file == standard_input_name)
+      found.standard_input = &input;
+    else
+      found.path = finder.find(file).value_or(file);
+    return output_of(file, found, run);
   };
   const auto print = [&](const FileOutput& file) { return printer.print(file); };
-  if (printer.reports_ok()) run_in_order<FileOutput>(files.size(), layout.jobs, report, print);
+  if (printer.reports_ok()) {
+    printer.begin(run.csv);
+    run_in_order<FileOutput>(files.size(), layout.jobs, report, print);
+  }
   return printer.finish();
 }
 

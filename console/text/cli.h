@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "console/text/json_writer.h"
+#include "console/text/figure_writer.h"
+#include "console/text/file_error.h"
 
 namespace con {
 
@@ -26,12 +28,13 @@ enum class BatchMode {
   report,   // --report: the report Save would write
   summary,  // --summary: one aligned line, then a total line
   json,     // --json: one JSON object a line
+  csv,      // --csv: a header row, then one CSV row a file
 };
 
 // What the command line asks for.
 struct CommandLine {
   std::optional<int> exit_status;  // --help, --version or a usage error: exit with it
-  bool report = false;             // a batch mode: --report, --summary or --json FILE...
+  bool report = false;             // a batch mode: --report, --summary, --json or --csv FILE...
   BatchMode mode = BatchMode::report;
   std::vector<std::string> files;  // the files of the batch mode
   unsigned jobs = 1;               // --jobs N, else the cores available: threads of the batch mode
@@ -50,16 +53,23 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
 struct FileReport {
   enum class Outcome { passes, fails, unreadable };
   Outcome outcome = Outcome::unreadable;
-  std::string text;                  // the report Save would write, with LF line ends
-  std::string reason;                // one line, for an unreadable file
-  std::vector<std::string> notes;    // lines about what the load left out of a file that reports
+  std::string text;    // the report Save would write, with LF line ends
+  std::string reason;  // one line, for an unreadable file
+  // Lines about a file that reports: what the load left out of it, and a
+  // code set or edition it was read with that its version text does not name.
+  std::vector<std::string> notes;
+  bool left_out = false;             // the load left lines of the file out (a note says which)
   std::vector<std::string> summary;  // --summary: the columns of its line after the file name
-  // --json: writes the members of its object after "file" and "status",
-  // from what it holds itself (a copy or a shared project), so that it may
-  // be called on any thread. run_reports calls it at once, on the thread
-  // that called the ReportFile.
-  std::function<void(JsonWriter&)> figures;
+  // --json and --csv: writes the members of its object after "format",
+  // "file", "status" and "program", from what it holds itself (a copy or a
+  // shared project), so that it may be called on any thread. run_reports
+  // calls it at once, on the thread that called the ReportFile.
+  std::function<void(FigureWriter&)> figures;
 };
+
+// The reason given for a file whose bytes cannot be had: "cannot be read: "
+// and why.
+std::string cannot_read_reason(const FileError& error);
 
 // The layout of a batch run: the mode, the titles of the summary's columns
 // after FILE, and the number of threads that report files at once.
@@ -67,11 +77,29 @@ struct BatchLayout {
   BatchMode mode = BatchMode::report;
   std::vector<std::string> summary_titles;
   unsigned jobs = 1;  // 1: one file after another on the calling thread
+  // --csv: writes the figures of a project that has every member the
+  // figures of any file have (its values do not matter): their names are
+  // the columns.
+  std::function<void(FigureWriter&)> figure_columns = nullptr;
 };
 
-// A program's batch report of one file (a path it can open) in a mode.
-// With more than one job it is called on several threads at once.
-using ReportFile = std::function<FileReport(const std::string& path, BatchMode mode)>;
+// The name that stands for standard input in the list of files.
+inline constexpr const char* standard_input_name = "-";
+
+// A file of a batch run as a program is given it: the path it is found at,
+// or, for "-", standard input as it was read once for the run.
+struct BatchFile {
+  BatchFile(std::string where) : path(std::move(where)) {}
+  BatchFile(const char* where) : path(where) {}
+  std::string path;
+  const FileResult<std::string>* standard_input = nullptr;
+  // The file's bytes (no more than project_file_limit), or why there are none.
+  FileResult<std::string> bytes() const;
+};
+
+// A program's batch report of one file in a mode. With more than one job it
+// is called on several threads at once.
+using ReportFile = std::function<FileReport(const BatchFile& file, BatchMode mode)>;
 
 // Report text as it is shown on a terminal (code page 437 bytes as their
 // Unicode characters); none leaves the bytes as they are.
@@ -84,13 +112,18 @@ using TerminalText = std::function<std::string(std::string_view)>;
 // few files ahead of the one being printed, never all of them) and the
 // output is the same, byte for byte, in the order of `files`.
 // With --summary: a title line, one line a file (a file that cannot be
-// reported gets its reason there) with the columns aligned, and a total
-// line. With --json: one object a line, {"file", "status" ("passes",
-// "fails" or "error"), then the figures and "notes"}, or for a file that
-// cannot be reported {"file", "status": "error", "error": {"reason"}}.
+// reported gets its reason there) with the columns aligned and its verdict
+// last (PASSES, FAILS or ERROR), and a total line that ends with the verdict
+// of the run. With --json: one object a line, {"format": 1, "file",
+// "status" ("passes", "fails" or "error"), "program", then the figures and
+// "notes"}, or for a file that cannot be reported {"format": 1, "file",
+// "status": "error", "program", "error": {"reason"}}. With --csv: a header
+// row of the same members' names (see CsvCells), "error.reason" last, then
+// one row a file (RFC 4180, CR LF).
 // Each name is looked up as Load does, whatever the case of its letters,
-// and each folder is listed once. Into a pipe or a file the reports are
-// as the ReportFile gives them; to a terminal they go through `for_terminal`.
+// and each folder is listed once; "-" is standard input, read once. Into a
+// pipe or a file the reports are as the ReportFile gives them; to a terminal
+// they go through `for_terminal`.
 // Returns 0 when every file passes, 1 when any fails, 2 when a file
 // could not be read, is no project file, is incomplete or damaged, or when
 // a write to standard output or standard error failed (reporting stops at

@@ -12,31 +12,6 @@ namespace con {
 
 namespace {
 
-bool is_utf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      ++at;
-      continue;
-    }
-    const Utf8Char c = first_utf8_char(text.substr(at));
-    if (!c.valid) return false;
-    at += c.length;
-  }
-  return true;
-}
-
-// `text` with each invalid run of bytes replaced by U+FFFD.
-std::string with_replacements(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Char c = first_utf8_char(text.substr(at));
-    out.append(c.valid ? text.substr(at, c.length) : "\xEF\xBF\xBD");
-    at += c.length;
-  }
-  return out;
-}
-
 rapidjson::SizeType size_of(std::string_view text) { return static_cast<rapidjson::SizeType>(text.size()); }
 
 // A character the library would write as it is although it is a control

@@ -100,6 +100,25 @@ void sync_folder(const std::string& folder) {
   if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
+// Reads what is left of the open file `fd` into `bytes`, whose size is the
+// room of the first read (at least 1); more than `limit` bytes is refused.
+FileResult<std::string> read_rest(int fd, std::string bytes, size_t limit) {
+  size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+    if (used > limit) return FileError{FileError::too_large};
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
 }  // namespace
 
 FileResult<std::string> read_regular_file(const std::string& path, size_t limit) {
@@ -112,22 +131,14 @@ FileResult<std::string> read_regular_file(const std::string& path, size_t limit)
   if (static_cast<uintmax_t>(st.st_size) > limit) return FileError{FileError::too_large};
   // Read straight into the string, with a byte of room beyond the size
   // fstat gave, so that the end of the file shows without a second pass;
-  // a file that grew meanwhile grows the string.
-  std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
-  size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t n = ::read(file.fd, bytes.data() + used, bytes.size() - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return last_error();
-    }
-    if (n == 0) break;
-    used += static_cast<size_t>(n);
-    if (used > limit) return FileError{FileError::too_large};  // it grew
-  }
-  bytes.resize(used);
-  return bytes;
+  // a file that grew meanwhile grows the string (and is refused when it
+  // grew beyond the limit).
+  return read_rest(file.fd, std::string(static_cast<size_t>(st.st_size) + 1, '\0'), limit);
+}
+
+FileResult<std::string> read_stream(int fd, size_t limit) {
+  constexpr size_t first_room = 64 * 1024;
+  return read_rest(fd, std::string(first_room, '\0'), limit);
 }
 
 std::string_view text_before_end_mark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1a')); }

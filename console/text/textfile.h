@@ -20,6 +20,10 @@ inline constexpr size_t project_file_limit = size_t{4} << 20;
 // refused with FileError::too_large before it is read.
 FileResult<std::string> read_regular_file(const std::string& path, size_t limit = project_file_limit);
 
+// Reads a stream to its end (standard input, say: a pipe, a terminal or a
+// file), refused with FileError::too_large beyond `limit` bytes.
+FileResult<std::string> read_stream(int fd, size_t limit = project_file_limit);
+
 // The text of file bytes up to the byte 0x1A that ends it, if any.
 std::string_view text_before_end_mark(std::string_view bytes);
 

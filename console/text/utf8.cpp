@@ -41,4 +41,28 @@ Utf8Char first_utf8_char(std::string_view text) {
   return {rule.continuations + 1, true, code_point};
 }
 
+bool is_utf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const Utf8Char c = first_utf8_char(text.substr(at));
+    if (!c.valid) return false;
+    at += c.length;
+  }
+  return true;
+}
+
+std::string with_replacements(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char c = first_utf8_char(text.substr(at));
+    out.append(c.valid ? text.substr(at, c.length) : "\xEF\xBF\xBD");
+    at += c.length;
+  }
+  return out;
+}
+
 }  // namespace con

@@ -2,6 +2,7 @@
 // Reading UTF-8 one character at a time, for texts whose bytes come from
 // anywhere (file names, file fields) and must be shown or written as text.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace con {
@@ -21,5 +22,12 @@ struct Utf8Char {
 // after the run. Overlong forms, surrogates and code points beyond
 // U+10FFFF are invalid.
 Utf8Char first_utf8_char(std::string_view text);
+
+// Whether every byte of `text` belongs to a valid character.
+bool is_utf8(std::string_view text);
+
+// `text` with each invalid run of bytes (as first_utf8_char reads them)
+// replaced by U+FFFD.
+std::string with_replacements(std::string_view text);
 
 }  // namespace con

@@ -1,5 +1,9 @@
 #include "envelope/app/batch.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "envelope/app/batch_figures.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
@@ -11,22 +15,34 @@
 
 namespace envelope {
 
-con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode) {
+namespace {
+
+// A note for a file read by another edition than the one whose version
+// line it holds (the editions read the header and judge the walls each by
+// its own rules).
+std::optional<std::string> version_note(std::optional<int16_t> named_edition, int16_t orveca_edition) {
+  if (!named_edition || (*named_edition != 0) == (orveca_edition != 0)) return std::nullopt;
+  return std::string("its version text names the ") + edition_name(*named_edition) + " edition; read by the " +
+         edition_name(orveca_edition) + " edition";
+}
+
+}  // namespace
+
+con::FileReport report_file_in_edition(int16_t orveca_edition, const con::BatchFile& file, con::BatchMode mode) {
+  con::FileReport report;
+  const con::FileResult<std::string> bytes = file.bytes();
+  if (!bytes.ok()) {
+    report.reason = con::cannot_read_reason(bytes.error);
+    return report;
+  }
   project p;
   p.orveca_edition = orveca_edition;
   init_project(p);
-  con::FileReport report;
-  con::FileError error;
   con::FileDefect defect;
-  switch (load_project_file(p, path, &error, &defect)) {
-    case load_cannot_open:
-      report.reason = "cannot be read: " + error.what();
-      return report;
-    case load_not_project:
-      report.reason = not_project_reason;
-      return report;
-    default:
-      break;
+  std::optional<int16_t> named_edition;
+  if (read_project(p, *bytes.value, &defect, &named_edition) == read_not_project) {
+    report.reason = not_project_reason;
+    return report;
   }
   // A file that is not whole is never reported: a verdict from part of a
   // project cannot be trusted.
@@ -38,6 +54,7 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string
     report.reason = "File I/O is not supported for cities with HDD65 > 15,000.";
     return report;
   }
+  if (auto note = version_note(named_edition, orveca_edition)) report.notes.push_back(std::move(*note));
   other_outcome other;
   if (mode == con::BatchMode::report) {
     report.text = report_text(p);
@@ -52,7 +69,7 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string
     else
       // The figures are written after this call returns: they read a copy of
       // the project of their own.
-      report.figures = [judged, p](con::JsonWriter& json) { write_project_figures(p, json, judged); };
+      report.figures = [judged, p](con::FigureWriter& json) { write_project_figures(p, json, judged); };
   }
   const bool passes = p.checks_passed == 1 && wall_passes(p) == 1 && other == other_outcome::passes;
   report.outcome = passes ? con::FileReport::Outcome::passes : con::FileReport::Outcome::fails;

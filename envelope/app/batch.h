@@ -8,17 +8,19 @@
 
 namespace envelope {
 
-// Loads the file (its name already looked up as Load looks it up) as Load
+// Loads the file (its name already looked up as Load looks it up, or
+// standard input) as Load
 // does, checks and calculates it as Save does and gives, by the mode, the
 // report Save would write, the summary columns or the JSON figures, with the
 // verdict: passes only when the input checks pass, the wall passes and the
 // other requirements pass. Each call reads the file into a project of its
-// own, in the edition given, so that calls may run at the same time.
-con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode);
+// own, in the edition given, so that calls may run at the same time. A file
+// whose version line is the other edition's gets a note that says so.
+con::FileReport report_file_in_edition(int16_t orveca_edition, const con::BatchFile& file, con::BatchMode mode);
 
 // The same in the ZAN edition.
-inline con::FileReport report_file(const std::string& path, con::BatchMode mode = con::BatchMode::report) {
-  return report_file_in_edition(0, path, mode);
+inline con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode = con::BatchMode::report) {
+  return report_file_in_edition(0, file, mode);
 }
 
 }  // namespace envelope

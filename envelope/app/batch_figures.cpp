@@ -44,8 +44,6 @@ std::string code_text(const project& p) {
   return p.code_char == 0 || p.code_char == ' ' ? "" : std::string(1, p.code_char);
 }
 
-const char* edition_name(const project& p) { return p.orveca_edition != 0 ? "ORVECA" : "ZAN"; }
-
 bool wall_verdict_passes(const project& p, const check_result& checks) {
   return checks.code == checks_ok && wall_passes(p) == 1;
 }
@@ -76,7 +74,7 @@ std::string wall_summary(const project& p, const check_result& checks) {
   return "FAILS: " + message.substr(0, message.find(". "));
 }
 
-void city(const project& p, con::JsonWriter& json) {
+void city(const project& p, con::FigureWriter& json) {
   json.begin_object();
   json.member("text", con::trim_blanks(p.city_text));
   if (valid_city(p.city_index)) {
@@ -90,7 +88,7 @@ void city(const project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void orientations(const project& p, con::JsonWriter& json) {
+void orientations(const project& p, con::FigureWriter& json) {
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
     json.begin_object();
@@ -101,7 +99,7 @@ void orientations(const project& p, con::JsonWriter& json) {
   json.end_array();
 }
 
-void other_inputs(const project& p, con::JsonWriter& json) {
+void other_inputs(const project& p, con::FigureWriter& json) {
   const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct", number_of(r.skylight_pct_text));
@@ -118,7 +116,7 @@ void other_inputs(const project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void inputs(const project& p, con::JsonWriter& json) {
+void inputs(const project& p, con::FigureWriter& json) {
   json.begin_object();
   json.key("city");
   city(p, json);
@@ -133,20 +131,20 @@ void inputs(const project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void loads(con::JsonWriter& json, double heating, double cooling, double total) {
+void loads(con::FigureWriter& json, double heating, double cooling, double total) {
   json.member("heating", heating);
   json.member("cooling", cooling);
   json.member("total", total);
 }
 
-void loads_object(con::JsonWriter& json, std::string_view key, double heating, double cooling, double total) {
+void loads_object(con::FigureWriter& json, std::string_view key, double heating, double cooling, double total) {
   json.key(key);
   json.begin_object();
   loads(json, heating, cooling, total);
   json.end_object();
 }
 
-void design_averages(const project& p, con::JsonWriter& json) {
+void design_averages(const project& p, con::FigureWriter& json) {
   json.begin_object();
   json.member("wwr", p.results.avg_wwr);
   json.member("scx", p.results.avg_sc);
@@ -162,7 +160,7 @@ void design_averages(const project& p, con::JsonWriter& json) {
   json.end_object();
 }
 
-void criteria_averages(const project& p, con::JsonWriter& json) {
+void criteria_averages(const project& p, con::FigureWriter& json) {
   json.begin_object();
   json.member("wwr", p.results.avg_crit_wwr);
   json.member("scx", p.results.avg_crit_sc);
@@ -174,7 +172,7 @@ void criteria_averages(const project& p, con::JsonWriter& json) {
 }
 
 // The members of the wall calculation, written only when the checks pass.
-void wall_results(const project& p, con::JsonWriter& json) {
+void wall_results(const project& p, con::FigureWriter& json) {
   json.key("loads");
   json.begin_array();
   for (int o = 0; o < orientation_count; ++o) {
@@ -192,7 +190,7 @@ void wall_results(const project& p, con::JsonWriter& json) {
   criteria_averages(p, json);
 }
 
-void other_criteria(const project& p, con::JsonWriter& json) {
+void other_criteria(const project& p, con::FigureWriter& json) {
   const other_requirements& r = p.other_reqs;
   json.begin_object();
   json.member("skylight_pct_max", number_of(r.skylight_pct_max_text));
@@ -206,7 +204,7 @@ void other_criteria(const project& p, con::JsonWriter& json) {
 
 const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 
-void verdict_members(const project& p, con::JsonWriter& json, const judged_project& judged) {
+void verdict_members(const project& p, con::FigureWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
   json.begin_object();
   json.member("checks", verdict_value(checks.code == checks_ok));
@@ -217,7 +215,7 @@ void verdict_members(const project& p, con::JsonWriter& json, const judged_proje
   json.end_object();
 }
 
-void messages(const project& p, con::JsonWriter& json, const check_result& checks) {
+void messages(const project& p, con::FigureWriter& json, const check_result& checks) {
   json.begin_array();
   if (checks.code != checks_ok) {
     json.begin_object();
@@ -230,17 +228,18 @@ void messages(const project& p, con::JsonWriter& json, const check_result& check
 
 }  // namespace
 
+const char* edition_name(int16_t orveca_edition) { return orveca_edition != 0 ? "ORVECA" : "ZAN"; }
+
 std::vector<std::string> summary_titles() { return {"EDITION", "CITY", "CODE", "EXTERIOR WALL", "OTHER REQUIREMENTS"}; }
 
 std::vector<std::string> summary_columns(const project& p, const judged_project& judged) {
-  return {edition_name(p), city_words(p), code_text(p), wall_summary(p, judged.checks),
+  return {edition_name(p.orveca_edition), city_words(p), code_text(p), wall_summary(p, judged.checks),
           without(verdict_words(judged.other_line), " OTHER ENVELOPE REQUIREMENTS")};
 }
 
-void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged) {
+void write_project_figures(const project& p, con::FigureWriter& json, const judged_project& judged) {
   const check_result& checks = judged.checks;
-  json.member("program", "kestro");
-  json.member("edition", edition_name(p));
+  json.member("edition", edition_name(p.orveca_edition));
   json.key("inputs");
   inputs(p, json);
   json.key("results");
@@ -253,6 +252,13 @@ void write_project_figures(const project& p, con::JsonWriter& json, const judged
   verdict_members(p, json, judged);
   json.key("messages");
   messages(p, json, checks);
+}
+
+void write_blank_figures(con::FigureWriter& out) {
+  project blank;
+  init_project(blank);
+  const judged_project passed{check_result{}, nullptr, other_outcome::passes};
+  write_project_figures(blank, out, passed);
 }
 
 }  // namespace envelope

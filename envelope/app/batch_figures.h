@@ -1,10 +1,10 @@
 #pragma once
-// What the batch mode's --summary and --json say of an envelope project,
+// What the batch mode's --summary, --json and --csv say of an envelope project,
 // after the checks and the calculation the report runs.
 #include <string>
 #include <vector>
 
-#include "console/text/json_writer.h"
+#include "console/text/figure_writer.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/other_reqs.h"
 #include "envelope/engine/project.h"
@@ -21,6 +21,9 @@ struct judged_project {
   other_outcome other;
 };
 
+// The name of an edition: "ORVECA" or "ZAN".
+const char* edition_name(int16_t orveca_edition);
+
 // Titles of the summary's columns after FILE.
 std::vector<std::string> summary_titles();
 
@@ -28,8 +31,12 @@ std::vector<std::string> summary_titles();
 // verdict and the other-requirements verdict.
 std::vector<std::string> summary_columns(const project& p, const judged_project& judged);
 
-// Writes the --json members: program, edition, inputs, results, verdicts
+// Writes the --json members (the --csv columns): edition, inputs, results, verdicts
 // and the messages of the checks.
-void write_project_figures(const project& p, con::JsonWriter& json, const judged_project& judged);
+void write_project_figures(const project& p, con::FigureWriter& json, const judged_project& judged);
+
+// The same for a fresh project judged to pass its checks: every member
+// there is, for the columns of --csv.
+void write_blank_figures(con::FigureWriter& out);
 
 }  // namespace envelope

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "console/text/ascii.h"
 #include "console/text/find_file.h"
@@ -45,7 +46,17 @@ struct file_inputs {
   const char* missing = nullptr;
   // The text ends with a line end: its last line is not cut short.
   bool ends_in_line_end = false;
+  // The edition whose version line the header holds, if any.
+  std::optional<int16_t> named_edition;
 };
+
+// The edition whose Save writes `line` as its version line, if either does.
+std::optional<int16_t> edition_of_version_line(std::string_view line) {
+  const std::string_view text = con::trim_blanks(line);
+  for (const int16_t orveca : {int16_t{0}, int16_t{1}})
+    if (text == edition_texts(orveca).version) return orveca;
+  return std::nullopt;
+}
 
 // A value written as "?": one the project lacked when it was saved.
 bool is_lacking_mark(std::string_view text) {
@@ -169,6 +180,7 @@ bool parse_report(const project& p, std::string_view bytes, file_inputs& in) {
   for (;;) {
     if (!reader.next(line)) return false;
     if (contains(line, "WL AREA")) break;
+    if (const std::optional<int16_t> edition = edition_of_version_line(line)) in.named_edition = edition;
     char value[9] = "";
     if (p.orveca_edition == 0 && contains(line, "FENESTRATION VALUES")) {
       get_labelled_field("FENESTRATION VALUES", line, value, 8);
@@ -242,11 +254,13 @@ void fix_choice_text(char* text) {
     std::memcpy(text, " Heated ", 9);
 }
 
-int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect) {
+int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect,
+                     std::optional<int16_t>* named_edition) {
   file_inputs in;
   if (!parse_report(p, bytes, in)) return read_not_project;
   commit(p, in);
   if (defect != nullptr) *defect = in.missing != nullptr ? con::incomplete_file(in.missing) : con::FileDefect{};
+  if (named_edition != nullptr) *named_edition = in.named_edition;
   return read_ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,11 @@ enum read_result : int16_t {
 // cleared for a whole file. defect->notice() is the one-line message of Load.
 // What the text lacks, cut off or written as "?" by a save of a project
 // that lacked it, is noted in p.missing: missing data until it is entered.
-int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect = nullptr);
+// `named_edition` (when given) receives the edition whose version line
+// ("KESTRO Version 2.4 - February 1993" or "... - March 1996") the header
+// holds, none when it holds neither.
+int16_t read_project(project& p, std::string_view bytes, con::FileDefect* defect = nullptr,
+                     std::optional<int16_t>* named_edition = nullptr);
 
 enum load_result : int16_t {
   load_ok = 0,

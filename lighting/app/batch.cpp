@@ -1,6 +1,10 @@
 #include "lighting/app/batch.h"
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "lighting/app/batch_figures.h"
 #include "lighting/engine/evaluation.h"
@@ -27,14 +31,32 @@ const char* load_note(uint16_t message) {
   }
 }
 
+// A note for a file read with another code set, or by another edition,
+// than its version text names (Load reads every file of the current layout
+// with the ORVECA code set in the ORVECA edition, and keeps the code set of
+// the project in the other edition when the text is the ORVECA edition's).
+std::optional<std::string> version_note(const std::optional<named_version>& named, uint16_t code_set) {
+  if (!named || (named->code_set == code_set && named->orveca_edition == orveca)) return std::nullopt;
+  return fmt::format(
+      "its version text names the {} code set of the {} edition; read with the {} code set of the {} "
+      "edition",
+      code_set_name(named->code_set), edition_name(named->orveca_edition), code_set_name(code_set),
+      edition_name(orveca));
+}
+
 }  // namespace
 
-con::FileReport report_file(const std::string& path, con::BatchMode mode) {
+con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode) {
   con::FileReport report;
+  const con::FileResult<std::string> bytes = file.bytes();
+  if (!bytes.ok()) {
+    report.reason = con::cannot_read_reason(bytes.error);
+    return report;
+  }
   // As a fresh start of the program followed by Load, on a project of this
   // file alone: the JSON figures are written from it after this returns.
   auto prj = std::make_shared<project>();
-  const load_report loaded = load_project_path(*prj, path);
+  const load_report loaded = load_project_text(*prj, *bytes.value);
   // A file that is not whole is never reported: a verdict from part of a
   // project cannot be trusted.
   if (!loaded.defect.ok()) {
@@ -42,13 +64,16 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
     return report;
   }
   if (loaded.taken_in == 0) {
-    report.reason = loaded.messages[0] == msg_file_not_found ? "cannot be read: " + loaded.error.what()
-                                                             : "is not a lighting project file";
+    report.reason = "is not a lighting project file";
     return report;
   }
   for (uint16_t message : loaded.messages) {
-    if (const char* note = load_note(message)) report.notes.emplace_back(note);
+    if (const char* note = load_note(message)) {
+      report.notes.emplace_back(note);
+      report.left_out = true;
+    }
   }
+  if (auto note = version_note(loaded.named, prj->temp_yr_flag)) report.notes.push_back(std::move(*note));
   switch (mode) {
     case con::BatchMode::report:
       report.text = save_text(*prj);
@@ -57,9 +82,10 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
       evaluate_for_report(*prj);
       report.summary = summary_columns(*prj);
       break;
-    case con::BatchMode::json: {
+    case con::BatchMode::json:
+    case con::BatchMode::csv: {
       const uint16_t evaluation = evaluate_for_report(*prj);
-      report.figures = [evaluated = std::shared_ptr<const project>(prj), evaluation](con::JsonWriter& json) {
+      report.figures = [evaluated = std::shared_ptr<const project>(prj), evaluation](con::FigureWriter& json) {
         write_project_figures(*evaluated, json, evaluation);
       };
       break;

@@ -7,13 +7,15 @@
 
 namespace lighting {
 
-// Loads the file (its name already looked up as Load looks it up) as Load
+// Loads the file (its name already looked up as Load looks it up, or
+// standard input) as Load
 // does, into a project of its own, evaluates it as Save does and gives, by
 // the mode, the report Save would write, the summary columns or the JSON
 // figures, with the verdict: passes only when the interior lighting, the
 // controls and the exterior lighting all pass. It shares no state with other
 // calls, so that several threads may report files at once; the JSON figures
-// hold the project they are written from.
-con::FileReport report_file(const std::string& path, con::BatchMode mode = con::BatchMode::report);
+// hold the project they are written from. A file read with another code set
+// or edition than its version text names gets a note that says so.
+con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode = con::BatchMode::report);
 
 }  // namespace lighting

@@ -3,6 +3,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <memory>
 #include <string_view>
 
 #include "console/screen/cp437.h"
@@ -16,11 +17,6 @@
 namespace lighting {
 
 namespace {
-
-std::string code_set_name(const project& prj) {
-  return std::string(
-      con::trim_blanks(code_set_caption[prj.temp_yr_flag <= code_set_orveca ? prj.temp_yr_flag : code_set_orveca]));
-}
 
 // The interior verdict passes the prescriptive criteria (PC) for 1 and 3,
 // the system performance criteria (SPC) for 1 and 2.
@@ -37,7 +33,7 @@ const char* verdict_value(bool passes) { return passes ? "passes" : "fails"; }
 std::string trimmed(const char* text) { return std::string(con::trim_blanks(text, con::Ends::trailing)); }
 
 // A quotient, or null when the gross area is 0.
-void per_gross_area(const project& prj, con::JsonWriter& json, std::string_view key, double value) {
+void per_gross_area(const project& prj, con::FigureWriter& json, std::string_view key, double value) {
   json.key(key);
   if (prj.tot_gross == 0.0)
     json.value(nullptr);
@@ -45,7 +41,7 @@ void per_gross_area(const project& prj, con::JsonWriter& json, std::string_view 
     json.value(value / prj.tot_gross);
 }
 
-void building_types(const project& prj, con::JsonWriter& json) {
+void building_types(const project& prj, con::FigureWriter& json) {
   json.begin_array();
   for (int slot = 1; slot <= 3; ++slot) {
     const uint16_t type = prj.building_type[static_cast<size_t>(slot)];
@@ -59,7 +55,7 @@ void building_types(const project& prj, con::JsonWriter& json) {
   json.end_array();
 }
 
-void inputs(const project& prj, con::JsonWriter& json) {
+void inputs(const project& prj, con::FigureWriter& json) {
   int spaces = 0, spaces_short = 0;
   for (const space_record& rec : prj.data_record) {
     if (rec.space == 0 || rec.part_space == line_blank) continue;
@@ -82,7 +78,7 @@ void inputs(const project& prj, con::JsonWriter& json) {
   json.end_object();
 }
 
-void results(const project& prj, con::JsonWriter& json) {
+void results(const project& prj, con::FigureWriter& json) {
   json.begin_object();
   json.member("designated_area", prj.sum_area);
   json.member("control_credit_watts", prj.lpcc_total);
@@ -102,7 +98,7 @@ void results(const project& prj, con::JsonWriter& json) {
   json.end_object();
 }
 
-void verdict_members(const project& prj, con::JsonWriter& json) {
+void verdict_members(const project& prj, con::FigureWriter& json) {
   static const char* const interior[] = {"FAILS", "PASSES SPC & PC", "PASSES SPC", "PASSES PC"};
   const int verdict =
       prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
@@ -115,7 +111,7 @@ void verdict_members(const project& prj, con::JsonWriter& json) {
   json.end_object();
 }
 
-void messages(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
+void messages(const project& prj, con::FigureWriter& json, uint16_t evaluation) {
   auto add = [&](uint16_t number, const char* text) {
     json.begin_object();
     json.member("number", number);
@@ -143,12 +139,18 @@ void messages(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
 
 }  // namespace
 
+std::string code_set_name(uint16_t code_set) {
+  return std::string(con::trim_blanks(code_set_caption[code_set <= code_set_orveca ? code_set : code_set_orveca]));
+}
+
+const char* edition_name(int16_t orveca_edition) { return orveca_edition != 0 ? "ORVECA" : "ZAN"; }
+
 std::vector<std::string> summary_titles() {
   return {"CODE SET", "GROSS AREA", "PRESCRIPTIVE", "SYSTEM PERF.", "CONTROLS", "EXTERIOR"};
 }
 
 std::vector<std::string> summary_columns(const project& prj) {
-  return {code_set_name(prj),
+  return {code_set_name(prj.temp_yr_flag),
           fmt::format(FMT_COMPILE("{:.0f}"), prj.tot_gross),
           verdict_word(prescriptive_passes(prj)),
           verdict_word(system_performance_passes(prj)),
@@ -156,10 +158,9 @@ std::vector<std::string> summary_columns(const project& prj) {
           verdict_word(prj.verdicts.ext_flag_pass == 1)};
 }
 
-void write_project_figures(const project& prj, con::JsonWriter& json, uint16_t evaluation) {
-  json.member("program", "vorlan");
-  json.member("edition", orveca ? "ORVECA" : "ZAN");
-  json.member("code_set", code_set_name(prj));
+void write_project_figures(const project& prj, con::FigureWriter& json, uint16_t evaluation) {
+  json.member("edition", edition_name(orveca));
+  json.member("code_set", code_set_name(prj.temp_yr_flag));
   json.key("inputs");
   inputs(prj, json);
   json.key("results");
@@ -168,6 +169,11 @@ void write_project_figures(const project& prj, con::JsonWriter& json, uint16_t e
   verdict_members(prj, json);
   json.key("messages");
   messages(prj, json, evaluation);
+}
+
+void write_blank_figures(con::FigureWriter& out) {
+  const auto blank = std::make_unique<project>();
+  write_project_figures(*blank, out, 0);
 }
 
 }  // namespace lighting

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   if (line.exit_status) return *line.exit_status;
   if (line.report)
     return con::run_reports(line.files, lighting::report_file, vorlan_info.name, con::cp437_for_terminal,
-                            {line.mode, lighting::summary_titles(), line.jobs});
+                            {line.mode, lighting::summary_titles(), line.jobs, lighting::write_blank_figures});
   const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
   if (lighting::code_list_failures_of_run().empty()) return status;
   for (const std::string& failure : lighting::code_list_failures_of_run())

@@ -55,6 +55,16 @@ uint16_t file_code_set(std::string_view line7, uint16_t unchanged) {
   return unchanged;
 }
 
+// What the version text of line 7 names; none when it is not one Save writes.
+std::optional<named_version> version_named(std::string_view line7) {
+  constexpr std::string_view orveca_edition_text = "VERSION: ORVECA VORLAN";
+  if (con::window(line7, 41).starts_with(orveca_edition_text)) return named_version{code_set_orveca, 1};
+  constexpr uint16_t none = UINT16_MAX;
+  const uint16_t code_set = file_code_set(line7, none);
+  if (code_set == none) return std::nullopt;
+  return named_version{code_set, 0};
+}
+
 // Header of the current layout, lines 3 to 40.
 bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   constexpr size_t header_lines = 36;  // lines 5 to 40
@@ -67,6 +77,7 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   lines.skip(1);
   const std::string_view line7 = read_description_and_date(lines, stage);
   stage.code_set = file_code_set(line7, stage.code_set);
+  stage.named = version_named(line7);
   lines.skip(2);
   read_building_lines(lines, stage);
   lines.skip(4);
@@ -411,6 +422,7 @@ load_report load_project_text(project& prj, std::string_view bytes) {
     if (header_found) get_a_record2(lines, *stage);
   }
   report.defect = stage->defect;
+  report.named = stage->named;
   if (!header_found || !stage->reached_records) {
     report.not_program_file = true;
     return report;

@@ -4,6 +4,7 @@
 // and 2.2) and the token-separated layout of version 2.1.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,15 @@
 #include "lighting/engine/project.h"
 
 namespace lighting {
+
+// What the version text of a file's date line names: the code set, and
+// the edition whose Save writes that text ("VERSION: ORVECA VORLAN V2.4.2
+// 1997" is the ORVECA edition's; "ZAN 1989", "ZAN 1993" and the short
+// "ORVECA" are the ZAN edition's, and so are the years of version 2.1).
+struct named_version {
+  uint16_t code_set = 0;
+  int16_t orveca_edition = 0;
+};
 
 // Outcome of a load for the screens.
 struct load_report {
@@ -38,6 +48,10 @@ struct load_report {
   // - damaged: a number field holds what Save could not have written; the
   //   file is refused (taken_in 0) and the project is unchanged.
   con::FileDefect defect;
+  // What the file's version text names, when it names a code set: the
+  // file may have been read with another one (see Load), which the batch
+  // mode notes.
+  std::optional<named_version> named;
 };
 
 // Load: reads the file at `path` (or the one file of its folder whose name

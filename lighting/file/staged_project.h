@@ -3,6 +3,7 @@
 // loader takes it over only when the file proved to be a project file.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "lighting/engine/field_rules.h"
 #include "lighting/engine/project.h"
 #include "lighting/file/field_text.h"
+#include "lighting/file/project_reader.h"
 
 namespace lighting {
 
@@ -27,6 +29,7 @@ struct staged_project {
   double clp = 0.0;
   double ext = 0.0;
   uint16_t code_set = 0;
+  std::optional<named_version> named;  // what the version text names
   // 1 while a file of the current layout from before 2.4.1 (2.4, 2.2) is
   // read: its space types are renumbered and its control counts are totals
   // for all identical spaces. The reader of 2.1 always does both.

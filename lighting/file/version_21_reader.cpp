@@ -73,6 +73,7 @@ bool get_file_header2(con::LineCursor& lines, staged_project& stage) {
   if (!con::trim_blanks(con::window(line7, 39, 8)).empty()) {
     const std::string_view year = con::window(line7, 47, 4);
     stage.code_set = year.size() >= 3 && year[2] == '8' ? code_set_zan_1989 : code_set_zan_1993;
+    stage.named = named_version{stage.code_set, 0};
   }
   lines.skip(2);
   read_building_lines(lines, stage);

@@ -67,9 +67,11 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
       {{"--jobs", "--report", "A"}, 2, 1, {}, range + ", not \"--report\" (try --help)\n"},
       {{"--jobs", "\x1b[2J"}, 2, 1, {}, range + ", not \"\\x1B[2J\" (try --help)\n"},
       {{"--jobs"}, 2, 1, {}, range + " (try --help)\n"},
-      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
-      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary or --json (try --help)\n"},
+      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
+      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
       {{"--jobsx", "2", "--report", "A"}, 2, 1, {}, "toy: unknown option --jobsx (try --help)\n"},
+      {{"--jobs", "2", "--csv", "A", "-", "B"}, {}, 2, {"A", "-", "B"}, ""},
+      {{"--summary", "-", "A", "-"}, 2, 1, {}, "toy: - (standard input) may be given only once (try --help)\n"},
   };
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
   for (const Case& c : cases) {
@@ -112,25 +114,32 @@ TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
 // A toy program for the batch mode, whose file names say what the files
 // are: the first letter of the last name P for one that passes, F for one
 // that fails, N for one that passes with two notes, U for one that cannot
-// be read; the digit after it the milliseconds its report takes. Its
-// figures tell whether they are written on the thread that read the file.
-FileReport toy_report(const std::string& path, BatchMode) {
-  const std::string name = std::filesystem::path(path).filename().string();
+// be read, L for one that cannot be read for a long reason; the digit after
+// it the milliseconds its report takes. Its figures tell whether they are
+// written on the thread that read the file.
+void toy_figures(con::FigureWriter& out, const std::string& name, bool same_thread) {
+  out.member("name", name);
+  out.member("same_thread", same_thread);
+}
+
+FileReport toy_report(const con::BatchFile& file, BatchMode) {
+  const std::string name = std::filesystem::path(file.path).filename().string();
   std::this_thread::sleep_for(std::chrono::milliseconds(name[1] - '0'));
   FileReport report;
-  report.outcome = name[0] == 'U'   ? FileReport::Outcome::unreadable
-                   : name[0] == 'F' ? FileReport::Outcome::fails
-                                    : FileReport::Outcome::passes;
+  report.outcome = name[0] == 'U' || name[0] == 'L' ? FileReport::Outcome::unreadable
+                   : name[0] == 'F'                 ? FileReport::Outcome::fails
+                                                    : FileReport::Outcome::passes;
   if (report.outcome == FileReport::Outcome::unreadable) {
-    report.reason = "cannot be read: no such file";
+    report.reason = name[0] == 'U'
+                        ? "cannot be read: no such file"
+                        : "damaged: line 17, field CLP is not a number, nor anything Save could have written";
     return report;
   }
   if (name[0] == 'N') report.notes = {"line 3 left out", "line 9 left out"};
   report.text = "REPORT OF " + name + "\n" + std::string(20 + 3 * name.size(), '=') + "\n\x0c";
   report.summary = {name[0] == 'F' ? "FAILS" : "PASSES", std::to_string(name.size())};
-  report.figures = [name, reader = std::this_thread::get_id()](con::JsonWriter& json) {
-    json.member("name", name);
-    json.member("same_thread", std::this_thread::get_id() == reader);
+  report.figures = [name, reader = std::this_thread::get_id()](con::FigureWriter& out) {
+    toy_figures(out, name, std::this_thread::get_id() == reader);
   };
   return report;
 }
@@ -146,7 +155,8 @@ std::vector<std::string> toy_files(const std::string& kinds, size_t count) {
 }
 
 BatchRun toy_run(const std::vector<std::string>& files, BatchMode mode, unsigned jobs) {
-  return testing_support::capture_reports(files, toy_report, "toy", {mode, {"VERDICT", "LENGTH"}, jobs});
+  const auto columns = [](con::FigureWriter& out) { toy_figures(out, {}, true); };
+  return testing_support::capture_reports(files, toy_report, "toy", {mode, {"OWN VERDICT", "LENGTH"}, jobs, columns});
 }
 
 TEST(BatchJobs, EveryModePrintsTheSameWithAnyNumberOfJobs) {
@@ -154,10 +164,10 @@ TEST(BatchJobs, EveryModePrintsTheSameWithAnyNumberOfJobs) {
     std::string kinds;
     int status;
   };
-  const Case cases[] = {{"PN", 0}, {"PFNP", 1}, {"PFUNP", 2}, {"U", 2}};
+  const Case cases[] = {{"PN", 0}, {"PFNP", 1}, {"PFUNP", 2}, {"U", 2}, {"PLF", 2}};
   for (const Case& c : cases) {
     const std::vector<std::string> files = toy_files(c.kinds, 40);
-    for (BatchMode mode : {BatchMode::report, BatchMode::summary, BatchMode::json}) {
+    for (BatchMode mode : {BatchMode::report, BatchMode::summary, BatchMode::json, BatchMode::csv}) {
       const BatchRun one_thread = toy_run(files, mode, 1);
       EXPECT_EQ(one_thread.status, c.status) << c.kinds;
       for (unsigned jobs : {2u, 8u}) {
@@ -172,16 +182,50 @@ TEST(BatchJobs, EveryModePrintsTheSameWithAnyNumberOfJobs) {
   }
 }
 
+// The last word of every summary line is a verdict, all in one column: the
+// file's own (what its exit status would be alone), and on the total line
+// the run's, which the exit status gives.
+TEST(BatchSummary, EveryLineEndsWithItsVerdictInOneColumn) {
+  struct Case {
+    std::string kinds;
+    int status;
+    std::string run_verdict;
+  } const cases[] = {
+      {"PN", 0, "PASSES"}, {"PFN", 1, "FAILS"}, {"PUF", 2, "ERROR"}, {"LPF", 2, "ERROR"}, {"U", 2, "ERROR"}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> files = toy_files(c.kinds, 6);
+    const BatchRun got = toy_run(files, BatchMode::summary, 1);
+    EXPECT_EQ(got.status, c.status) << c.kinds;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < got.out.size();) {
+      const size_t end = got.out.find('\n', at);
+      lines.push_back(got.out.substr(at, end - at));
+      at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), files.size() + 2) << got.out;
+    std::vector<std::string> verdicts = {"VERDICT"};
+    for (const std::string& file : files)
+      verdicts.push_back(file[4] == 'F' ? "FAILS" : file[4] == 'U' || file[4] == 'L' ? "ERROR" : "PASSES");
+    verdicts.push_back(c.run_verdict);
+    const size_t column = lines[0].rfind(' ') + 1;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      EXPECT_EQ(lines[n].substr(column), verdicts[n]) << got.out;
+      EXPECT_EQ(lines[n][column - 1], ' ') << got.out;
+      EXPECT_EQ(lines[n][column - 2], ' ') << got.out;
+    }
+  }
+}
+
 TEST(BatchJobs, AFailedWriteStopsTheReportsWithAnyNumberOfJobs) {
   const std::vector<std::string> files = toy_files("N", 300);
   const std::string calls = std::filesystem::absolute("calls").string();
   // The toy program, counting its calls in a file: they are made in the
   // child process of the run.
-  const con::ReportFile counted = [&](const std::string& path, BatchMode mode) {
+  const con::ReportFile counted = [&](const con::BatchFile& file, BatchMode mode) {
     const int fd = ::open(calls.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
     if (::write(fd, "x", 1) != 1) std::abort();
     ::close(fd);
-    return toy_report(path, mode);
+    return toy_report(file, mode);
   };
   for (const char* out : {"/dev/full", ""}) {
     for (BatchMode mode : {BatchMode::report, BatchMode::json}) {

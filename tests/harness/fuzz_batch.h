@@ -20,6 +20,8 @@
 #include <string_view>
 
 #include "console/text/cli.h"
+#include "console/text/csv_writer.h"
+#include "console/text/json_writer.h"
 
 namespace testing_support {
 
@@ -42,14 +44,18 @@ class FuzzFile {
   std::abort();
 }
 
-// The figures of a --json report, written as run_reports writes them: in
-// a Debug build the writer asserts that the object is well formed.
+// The figures of a --json report, written as run_reports writes them (in
+// a Debug build the writer asserts that the object is well formed), and as
+// the cells of a --csv row.
 inline void write_figures(const con::FileReport& report) {
+  if (!report.figures) return;
   std::string text;
   con::JsonWriter json(text);
   json.begin_object();
-  if (report.figures) report.figures(json);
+  report.figures(json);
   json.end_object();
+  con::CsvCells cells;
+  report.figures(cells);
 }
 
 template <typename ReportFile>
@@ -70,7 +76,7 @@ void fuzz_batch_path(std::string_view bytes, ReportFile report_file) {
   if (first.text.empty()) broken_promise("a verdict without a report", first.reason);
   const con::FileReport second = report_file(file.holding(first.text), con::BatchMode::report);
   if (second.outcome == Outcome::unreadable) broken_promise("a report does not read back", second.reason);
-  if (!first.notes.empty()) return;  // the load left something out, and said so
+  if (first.left_out) return;  // the load left something out, and said so
   if (first.outcome == Outcome::passes && second.outcome != Outcome::passes)
     broken_promise("a passing report reads back failing", first.text + "----\n" + second.text);
   if (second.outcome != Outcome::passes) return;

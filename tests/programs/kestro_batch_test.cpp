@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,12 +158,12 @@ TEST(KestroBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.out,
-            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS\n"
-            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES\n"
-            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS\n"
-            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA\n"
-            "MISSING.KST  cannot be read: no such file\n"
-            "4 files: 1 pass, 2 fail, 1 cannot be reported\n");
+            "FILE         EDITION  CITY           CODE  EXTERIOR WALL                 OTHER REQUIREMENTS   VERDICT\n"
+            "PASSES.KST   ZAN      47 Chicago IL  B     PASSES TOTAL                  PASSES               PASSES\n"
+            "FAILS.KST    ZAN      47 Chicago IL  B     PASSES TOTAL                  FAILS                FAILS\n"
+            "NOCODE.KST   ZAN      47 Chicago IL  D     FAILS: NO VALID CODE (B,C,H)  FAILS: MISSING DATA  FAILS\n"
+            "MISSING.KST  cannot be read: no such file                                                     ERROR\n"
+            "4 files: 1 pass, 2 fail, 1 cannot be reported                                                 ERROR\n");
 }
 
 TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
@@ -197,7 +198,8 @@ TEST(KestroBatch, JsonGivesInputsLoadsCriteriaVerdictsAndMessages) {
   ASSERT_EQ(no_code["messages"].Size(), 1u);
   EXPECT_EQ(no_code["messages"][0]["check"].GetInt(), 2);
   EXPECT_EQ(testing_support::json_text(objects[2]),
-            R"({"file":"MISSING.KST","status":"error","error":{"reason":"cannot be read: no such file"}})");
+            R"({"format":1,"file":"MISSING.KST","status":"error","program":"kestro",)"
+            R"("error":{"reason":"cannot be read: no such file"}})");
 }
 
 // The byte where a text holds a control character raw (C0 but the line
@@ -277,6 +279,86 @@ TEST(KestroBatch, FilesReportedOnTwoThreadsAtOnceGiveWhatOneThreadGives) {
     for (int n = 0; n < 2; ++n)
       for (const file_in_every_mode& s : seen[n]) ASSERT_EQ(s, alone[n]) << files[n] << ", edition " << edition;
   }
+}
+
+}  // namespace
+
+namespace {
+
+con::ReportFile in_edition(int16_t edition) {
+  return [edition](const con::BatchFile& file, con::BatchMode mode) {
+    return envelope::report_file_in_edition(edition, file, mode);
+  };
+}
+
+BatchRun run_edition(int16_t edition, con::BatchMode mode, const std::vector<std::string>& files) {
+  return testing_support::capture_reports(files, in_edition(edition), "kestro",
+                                          {mode, envelope::summary_titles(), 1, envelope::write_blank_figures});
+}
+
+// The editions read the header and judge the walls each by its own rules:
+// a file whose version line is the other edition's is noted, in every mode.
+TEST(KestroBatch, AFileOfTheOtherEditionIsNoted) {
+  {
+    const con::FileReport orveca = envelope::report_file_in_edition(1, data_file("PASSES.KST"), con::BatchMode::report);
+    std::ofstream("ORVECA.KST") << orveca.text;
+  }
+  const std::string zan_file = data_file("PASSES.KST");
+  struct Case {
+    std::string file;
+    int16_t edition;
+    std::string note;
+  } const cases[] = {
+      {zan_file, 0, ""},
+      {zan_file, 1, "its version text names the ZAN edition; read by the ORVECA edition"},
+      {"ORVECA.KST", 1, ""},
+      {"ORVECA.KST", 0, "its version text names the ORVECA edition; read by the ZAN edition"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.file + " in edition " + std::to_string(c.edition);
+    const std::string notes = c.note.empty() ? "[]" : "[\"" + c.note + "\"]";
+    const BatchRun summary = run_edition(c.edition, con::BatchMode::summary, {c.file});
+    EXPECT_EQ(summary.err, c.note.empty() ? "" : "kestro: " + c.file + ": " + c.note + "\n") << what;
+    const std::vector<rapidjson::Document> objects =
+        testing_support::json_lines(run_edition(c.edition, con::BatchMode::json, {c.file}).out);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(testing_support::json_text(objects[0]["notes"]), notes) << what;
+    const std::vector<std::vector<std::string>> csv =
+        testing_support::csv_records(run_edition(c.edition, con::BatchMode::csv, {c.file}).out);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(csv[1][csv[0].size() - 2], notes) << what;
+  }
+}
+
+// The header of --csv names the members of a file whose checks pass, which
+// has every member there is; a file whose checks fail leaves the columns of
+// the wall calculation empty, and its other cells are those of its JSON.
+TEST(KestroBatch, CsvColumnsAreTheMembersOfAFileThatPassesItsChecks) {
+  copy_projects();
+  const std::vector<std::string> files = {"PASSES.KST", "NOCODE.KST", "MISSING.KST"};
+  const BatchRun csv = run_edition(0, con::BatchMode::csv, files);
+  EXPECT_EQ(csv.status, 2);
+  const std::vector<std::vector<std::string>> records =
+      testing_support::expect_csv_holds_json(csv.out, run_edition(0, con::BatchMode::json, files).out);
+  ASSERT_EQ(records.size(), 4u);
+  const std::vector<std::string>& columns = records[0];
+  const size_t loads =
+      static_cast<size_t>(std::find(columns.begin(), columns.end(), "results.loads") - columns.begin());
+  ASSERT_LT(loads, columns.size());
+  EXPECT_NE(records[1][loads], "");
+  EXPECT_EQ(records[2][loads], "");
+}
+
+// "-" reads one project from standard input, named "-" in the output.
+TEST(KestroBatch, StandardInputIsTheFileNamedDash) {
+  const BatchRun file = run_edition(0, con::BatchMode::json, {data_file("FAILS.KST")});
+  const BatchRun input = testing_support::capture_reports_reading(
+      data_file("FAILS.KST"), {"-"}, in_edition(0), "kestro",
+      {con::BatchMode::json, envelope::summary_titles(), 1, envelope::write_blank_figures});
+  EXPECT_EQ(input.status, 1);
+  std::string expected = file.out;
+  expected.replace(expected.find(data_file("FAILS.KST")), data_file("FAILS.KST").size(), "-");
+  EXPECT_EQ(input.out, expected);
 }
 
 }  // namespace

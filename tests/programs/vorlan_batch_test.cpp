@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,19 +149,19 @@ TEST(VorlanBatch, SummaryHasOneAlignedLinePerFileAndATotal) {
   save_office("PASSES.VRL", 1000.0);
   save_office("FAILS.VRL", 90000.0);
   const BatchRun got = run_batch_in(con::BatchMode::summary, {"PASSES.VRL", "MISSING.VRL", "FAILS.VRL"});
-  const std::string code_set = "ORVECA  ";  // the program of this test is the ORVECA edition
+  const std::string code_set = orveca ? "ORVECA  " : "ZAN 1989";  // as a fresh project of this edition
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.out,
-            "FILE         CODE SET  GROSS AREA  PRESCRIPTIVE  SYSTEM PERF.  CONTROLS  EXTERIOR\n"
+            "FILE         CODE SET  GROSS AREA  PRESCRIPTIVE  SYSTEM PERF.  CONTROLS  EXTERIOR  VERDICT\n"
             "PASSES.VRL   " +
                 code_set +
-                "  1000        PASSES        FAILS         PASSES    PASSES\n"
-                "MISSING.VRL  cannot be read: no such file\n"
+                "  1000        PASSES        FAILS         PASSES    PASSES    PASSES\n"
+                "MISSING.VRL  cannot be read: no such file                                          ERROR\n"
                 "FAILS.VRL    " +
                 code_set +
-                "  1000        FAILS         FAILS         PASSES    PASSES\n"
-                "3 files: 1 pass, 1 fail, 1 cannot be reported\n");
+                "  1000        FAILS         FAILS         PASSES    PASSES    FAILS\n"
+                "3 files: 1 pass, 1 fail, 1 cannot be reported                                      ERROR\n");
 }
 
 TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
@@ -190,7 +191,8 @@ TEST(VorlanBatch, JsonGivesFiguresVerdictsAndAnErrorObject) {
   EXPECT_STREQ(objects[1]["status"].GetString(), "fails");
   EXPECT_STREQ(objects[1]["verdicts"]["interior"].GetString(), "FAILS");
   EXPECT_EQ(testing_support::json_text(objects[2]),
-            R"({"file":"NOTES.VRL","status":"error","error":{"reason":"is not a lighting project file"}})");
+            R"({"format":1,"file":"NOTES.VRL","status":"error","program":"vorlan",)"
+            R"("error":{"reason":"is not a lighting project file"}})");
   EXPECT_STREQ(objects[3]["inputs"]["building"].GetString(), "Caf\u00e9 (code page 437)");
 }
 
@@ -232,6 +234,108 @@ TEST(VorlanBatch, FilesReportedOnThreadsAtOnceGiveWhatEachGivesAlone) {
     }
     for (size_t n = 0; n < files.size(); ++n)
       for (const std::string& got : together[n]) EXPECT_EQ(got, alone[n]) << files[n];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+BatchRun run_batch_reading(const std::string& input, con::BatchMode mode, const std::vector<std::string>& files) {
+  return testing_support::capture_reports_reading(input, files, report_file, "vorlan",
+                                                  {mode, summary_titles(), 1, write_blank_figures});
+}
+
+BatchRun run_csv(const std::vector<std::string>& files) {
+  return testing_support::capture_reports(files, report_file, "vorlan",
+                                          {con::BatchMode::csv, summary_titles(), 1, write_blank_figures});
+}
+
+// Every row of --csv holds what the --json object of its file holds, each
+// value in the column its members' names make, and the header names every
+// column a file that reports has.
+TEST(VorlanBatch, CsvRowsHoldTheJsonFiguresInTheColumnsOfTheirNames) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  { std::ofstream("NOTES.VRL") << "some notes\n"; }
+  const std::vector<std::string> files = {"PASSES.VRL", "NOTES.VRL", "FAILS.VRL", "MISSING.VRL"};
+  const BatchRun json = run_batch_in(con::BatchMode::json, files);
+  const BatchRun csv = run_csv(files);
+  EXPECT_EQ(csv.status, json.status);
+  EXPECT_EQ(csv.err, json.err);
+  const std::vector<std::vector<std::string>> records = testing_support::expect_csv_holds_json(csv.out, json.out);
+  ASSERT_EQ(records.size(), files.size() + 1);
+  EXPECT_EQ(records[2].back(), "is not a lighting project file");
+  EXPECT_EQ(records[4][2], "error");
+}
+
+// "-" reads one project from standard input, in every mode, and is named
+// "-"; what it reads is judged as a file would be.
+TEST(VorlanBatch, StandardInputIsTheFileNamedDash) {
+  save_office("PASSES.VRL", 1000.0);
+  const std::string text = testing_support::read_bytes("PASSES.VRL");
+  for (con::BatchMode mode : {con::BatchMode::report, con::BatchMode::json, con::BatchMode::csv}) {
+    const BatchRun file = mode == con::BatchMode::csv ? run_csv({"PASSES.VRL"}) : run_batch_in(mode, {"PASSES.VRL"});
+    const BatchRun input = run_batch_reading("PASSES.VRL", mode, {"-"});
+    std::string expected = file.out;
+    if (const size_t at = expected.find("PASSES.VRL"); at != std::string::npos) expected.replace(at, 10, "-");
+    EXPECT_EQ(input.out, expected) << static_cast<int>(mode);
+    EXPECT_EQ(input.status, 0);
+  }
+  std::string damaged = text;
+  damaged.replace(damaged.find("1000 W   -"), 4, "95OO");
+  { std::ofstream("DAMAGED.VRL") << damaged; }
+  { std::ofstream("EMPTY.VRL"); }
+  struct Case {
+    const char* input;
+    const char* err;
+  } const cases[] = {
+      {"DAMAGED.VRL", "vorlan: -: damaged: line 17, field CLP is not a number\n"},
+      {"EMPTY.VRL", "vorlan: -: is not a lighting project file\n"},
+  };
+  for (const Case& c : cases) {
+    const BatchRun got = run_batch_reading(c.input, con::BatchMode::report, {"PASSES.VRL", "-"});
+    EXPECT_EQ(got.status, 2) << c.input;
+    EXPECT_EQ(got.out, text) << c.input;
+    EXPECT_EQ(got.err, c.err);
+  }
+}
+
+// A file is read by this edition with the code set Load gives it, which
+// may not be the one its version text names: the batch says so.
+TEST(VorlanBatch, AFileReadWithAnotherCodeSetOrEditionThanItsVersionTextNamesIsNoted) {
+  save_office("OFFICE.VRL", 1000.0);
+  const std::string text = testing_support::read_bytes("OFFICE.VRL");
+  const size_t line7 = text.find("    DATE ");
+  const size_t version_at = line7 + 41;
+  const std::string read_as = orveca ? "read with the ORVECA code set of the ORVECA edition"
+                                     : "read with the ZAN 1989 code set of the ZAN edition";
+  struct Case {
+    const char* version;
+    const char* orveca_note;  // from the ORVECA edition
+    const char* zan_note;     // from the ZAN edition
+  } const cases[] = {
+      {"VERSION: ORVECA VORLAN V2.4.2 1997", "", "the ORVECA code set of the ORVECA edition"},
+      {"VERSION:   ZAN 1989", "the ZAN 1989 code set of the ZAN edition", ""},
+      {"VERSION:   ZAN 1993", "the ZAN 1993 code set of the ZAN edition", ""},
+      {"VERSION:  ORVECA   ", "the ORVECA code set of the ZAN edition", ""},
+      {"VERSION:  WHATEVER ", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string file = text;
+    file.replace(version_at, file.find('\n', version_at) - version_at, c.version);
+    { std::ofstream("NAMED.VRL") << file; }
+    const std::string names = orveca ? c.orveca_note : c.zan_note;
+    const std::string note = names.empty() ? "" : "its version text names " + names + "; " + read_as;
+    const BatchRun summary = run_batch_in(con::BatchMode::summary, {"NAMED.VRL"});
+    EXPECT_EQ(summary.err, note.empty() ? "" : "vorlan: NAMED.VRL: " + note + "\n") << c.version;
+    const BatchRun json = run_batch_in(con::BatchMode::json, {"NAMED.VRL"});
+    const std::vector<rapidjson::Document> objects = testing_support::json_lines(json.out);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(testing_support::json_text(objects[0]["notes"]), note.empty() ? "[]" : "[\"" + note + "\"]") << c.version;
+    const std::vector<std::vector<std::string>> csv = testing_support::csv_records(run_csv({"NAMED.VRL"}).out);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(csv[1][csv[0].size() - 2], note.empty() ? "[]" : "[\"" + note + "\"]") << c.version;
   }
 }
 

@@ -2,7 +2,7 @@
 # A terminal the screens cannot be drawn on is refused before anything is
 # sent to it: TERM=dumb, a terminfo entry without cursor addressing, an
 # unknown TERM and none at all. Each run on a pseudo-terminal must end with
-# status 1 and one line naming the program and the terminal, and send no
+# status 1 and one line naming the program (as installed) and the terminal, and send no
 # control character (nothing that would change the terminal).
 #   refused_terminals.sh PROGRAM
 set -u
@@ -22,7 +22,7 @@ refused() {
   status=0
   script -qec "env $1 '$program'" /dev/null < /dev/null > "$work/out" 2>&1 || status=$?
   out=$(tr -d '\r' < "$work/out")
-  expected="$program: the terminal $2 (--report works without one)"
+  expected="$name: the terminal $2 (--report works without one)"
   if [ "$status" -ne 1 ] || [ "$out" != "$expected" ]; then
     echo "FAIL: $name with $1: status $status, said:"
     cat "$work/out"

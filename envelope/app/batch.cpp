@@ -1,6 +1,8 @@
 #include "envelope/app/batch.h"
 
+#include "console/print/certificate_pdf.h"
 #include "envelope/app/batch_figures.h"
+#include "envelope/app/certificate.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
@@ -11,7 +13,8 @@
 
 namespace envelope {
 
-con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode) {
+con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode,
+                                       con::Paper paper) {
   project p;
   p.orveca_edition = orveca_edition;
   init_project(p);
@@ -39,7 +42,15 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string
     return report;
   }
   other_outcome other;
-  if (mode == con::BatchMode::report) {
+  if (mode == con::BatchMode::pdf) {
+    const std::string pdf = con::certificate_name(path);
+    const std::string unwritten = write_certificate(p, path, pdf, paper);
+    if (!unwritten.empty()) {
+      report.reason = con::printable_name(pdf) + " " + unwritten;
+      return report;
+    }
+    other = other_verdict_as_marked(p);
+  } else if (mode == con::BatchMode::report) {
     report.text = report_text(p);
     other = other_verdict(p);
   } else {

@@ -10,11 +10,14 @@ namespace envelope {
 
 // Loads the file (its name already looked up as Load looks it up) as Load
 // does, checks and calculates it as Save does and gives, by the mode, the
-// report Save would write, the summary columns or the JSON figures, with the
-// verdict: passes only when the input checks pass, the wall passes and the
-// other requirements pass. Each call reads the file into a project of its
-// own, in the edition given, so that calls may run at the same time.
-con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode);
+// report Save would write, the summary columns or the JSON figures, or
+// writes the certificate beside the file on `paper` (a file it cannot
+// write is a reason, as for a file it cannot read), with the verdict:
+// passes only when the input checks pass, the wall passes and the other
+// requirements pass. Each call reads the file into a project of its own,
+// in the edition given, so that calls may run at the same time.
+con::FileReport report_file_in_edition(int16_t orveca_edition, const std::string& path, con::BatchMode mode,
+                                       con::Paper paper = con::Paper::letter);
 
 // The same in the ZAN edition.
 inline con::FileReport report_file(const std::string& path, con::BatchMode mode = con::BatchMode::report) {

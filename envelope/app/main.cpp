@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
   if (line.report) {
     // Only the edition matters here: no titles, no "debug" file.
     const int16_t orveca_edition = envelope::read_options(line.option_argc, argv).orveca_edition;
-    const con::ReportFile one = [orveca_edition](const std::string& path, con::BatchMode mode) {
-      return envelope::report_file_in_edition(orveca_edition, path, mode);
+    const con::ReportFile one = [orveca_edition, paper = line.paper](const std::string& path, con::BatchMode mode) {
+      return envelope::report_file_in_edition(orveca_edition, path, mode, paper);
     };
     return con::run_reports(line.files, one, kestro_info.name, con::cp437_for_terminal,
                             {line.mode, envelope::summary_titles(), line.jobs});

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "console/print/certificate_pdf.h"
 #include "lighting/app/batch_figures.h"
+#include "lighting/app/certificate.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
@@ -29,7 +31,7 @@ const char* load_note(uint16_t message) {
 
 }  // namespace
 
-con::FileReport report_file(const std::string& path, con::BatchMode mode) {
+con::FileReport report_file_on_paper(con::Paper paper, const std::string& path, con::BatchMode mode) {
   con::FileReport report;
   // As a fresh start of the program followed by Load, on a project of this
   // file alone: the JSON figures are written from it after this returns.
@@ -62,6 +64,15 @@ con::FileReport report_file(const std::string& path, con::BatchMode mode) {
       report.figures = [evaluated = std::shared_ptr<const project>(prj), evaluation](con::JsonWriter& json) {
         write_project_figures(*evaluated, json, evaluation);
       };
+      break;
+    }
+    case con::BatchMode::pdf: {
+      const std::string pdf = con::certificate_name(path);
+      const std::string unwritten = write_certificate(*prj, path, pdf, paper);
+      if (!unwritten.empty()) {
+        report.reason = con::printable_name(pdf) + " " + unwritten;
+        return report;
+      }
       break;
     }
   }

@@ -1,0 +1,17 @@
+#pragma once
+// The printed compliance certificate of an envelope project, for --pdf and
+// Alt+p.
+#include <string>
+
+#include "console/text/certificate.h"
+#include "envelope/engine/project.h"
+
+namespace envelope {
+
+// Checks and calculates the project as Save does and writes its
+// certificate, drawn from the report Save would write, to `pdf_path` as
+// Save writes a file; `file_name` is the project file the header names.
+// Returns why it could not be written, empty when it was.
+std::string write_certificate(project& p, const std::string& file_name, const std::string& pdf_path, con::Paper paper);
+
+}  // namespace envelope

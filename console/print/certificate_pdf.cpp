@@ -365,8 +365,9 @@ std::time_t printing_time() {
 
 std::string certificate_name(const std::string& project_path) {
   const size_t slash = project_path.rfind('/');
+  const size_t name = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = project_path.rfind('.');
-  const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  const bool has_extension = dot != std::string::npos && dot > name;  // ".hidden" is a name
   return (has_extension ? project_path.substr(0, dot) : project_path) + ".pdf";
 }
 

@@ -87,6 +87,39 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
   }
 }
 
+TEST(BatchCommandLine, ThePaperStandsBeforeThePdfMode) {
+  const std::string needs = "toy: --paper needs a4 or letter (try --help)\n";
+  const std::string goes = "toy: --paper goes with --pdf (try --help)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> exit_status;
+    con::Paper paper;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--pdf", "A"}, {}, con::Paper::letter, ""},
+      {{"--paper", "a4", "--pdf", "A"}, {}, con::Paper::a4, ""},
+      {{"--paper=a4", "--jobs", "2", "--paper", "letter", "--pdf", "A"}, {}, con::Paper::letter, ""},
+      {{"-a", "--paper=a4", "-c", "--pdf", "A"}, {}, con::Paper::a4, ""},
+      {{"--paper", "A4", "--pdf", "A"}, 2, con::Paper::letter, needs},
+      {{"--paper", "--pdf", "A"}, 2, con::Paper::letter, needs},
+      {{"--paper"}, 2, con::Paper::letter, needs},
+      {{"--paper", "a4", "--report", "A"}, 2, con::Paper::letter, goes},
+      {{"--paper", "a4", "A.TOY"}, 2, con::Paper::letter, goes},
+      {{"--pdf"}, 2, con::Paper::letter, "toy: --pdf needs at least one file (try --help)\n"},
+  };
+  for (const Case& c : cases) {
+    const ParsedLine got = parse(c.args);
+    const std::string args = testing::PrintToString(c.args);
+    EXPECT_EQ(got.line.exit_status, c.exit_status) << args;
+    EXPECT_EQ(got.err, c.err) << args;
+    if (c.exit_status) continue;
+    EXPECT_EQ(got.line.mode, BatchMode::pdf) << args;
+    EXPECT_EQ(got.line.paper, c.paper) << args;
+    EXPECT_EQ(got.line.files, std::vector<std::string>{"A"}) << args;
+  }
+}
+
 TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
   struct Case {
     std::vector<std::string> args;
@@ -96,6 +129,7 @@ TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
       {{"-a", "--jobs", "4", "-c", "--json", "A"}, "ac"},
       {{"--jobs=4", "-c", "--json", "A"}, "c"},
       {{"--jobs", "-a", "-c"}, "c"},  // a bad number, but no letter either
+      {{"--paper", "a4", "-a", "--pdf", "A"}, "a"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

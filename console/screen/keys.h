@@ -27,6 +27,7 @@ constexpr uint8_t pgdn = 81;
 constexpr uint8_t ins = 82;
 constexpr uint8_t del = 83;
 constexpr uint8_t ctrl_f10 = 103;
+constexpr uint8_t alt_p = 25;  // Alt+P: the certificate of the project
 constexpr uint8_t fn(int n) { return static_cast<uint8_t>(f1 + n - 1); }
 }  // namespace scan
 
@@ -36,7 +37,7 @@ inline std::string extended(uint8_t scan_code) { return std::string{'\0', static
 // Turns a readable key script into key bytes: plain characters stand for
 // themselves, and names in angle brackets for the other keys: <Enter>,
 // <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
-// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<";
+// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, <A-p> (Alt+P), and <Lt> for a literal "<";
 // <xNN>, two hexadecimal digits, stands for any one byte (a control key).
 // An unknown name is kept as typed text.
 std::string key_script(std::string_view script);

@@ -2,7 +2,6 @@
 
 #include "console/print/certificate_pdf.h"
 #include "envelope/app/batch_figures.h"
-#include "envelope/app/certificate.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/criteria.h"
@@ -10,6 +9,7 @@
 #include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/file/report.h"
+#include "envelope/screens/certificate_file.h"
 
 namespace envelope {
 

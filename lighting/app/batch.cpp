@@ -4,7 +4,7 @@
 
 #include "console/print/certificate_pdf.h"
 #include "lighting/app/batch_figures.h"
-#include "lighting/app/certificate.h"
+#include "lighting/screens/certificate_file.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"

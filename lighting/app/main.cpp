@@ -6,7 +6,7 @@
 #include "console/text/cli.h"
 #include "lighting/app/batch.h"
 #include "lighting/app/batch_figures.h"
-#include "lighting/app/certificate.h"
+#include "lighting/screens/certificate_file.h"
 #include "lighting/app/vorlan.h"
 
 namespace {

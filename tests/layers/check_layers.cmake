@@ -3,9 +3,9 @@
 #
 #   console/text  <-  console/screen  <-  console/widgets
 #   console/text  <-  console/screen  <-  console/terminal
-#   console/text  <-  console/screen  <-  console/print  <-  P/app
+#   console/text  <-  console/screen  <-  console/print  <-  P/screens
 #   console/text  <-  P/tables  <-  P/engine  <-  P/file          (P = lighting, envelope)
-#   console/widgets, P/file  <-  P/screens  <-  P/app
+#   console/widgets, console/print, P/file  <-  P/screens  <-  P/app
 #
 # The terminal back end is included by the programs' main.cpp alone, and the
 # two programs never include each other. Every source must sit in a layer
@@ -25,9 +25,9 @@ foreach(p lighting envelope)
   set(allowed_${p}/tables console/text ${p}/tables)
   set(allowed_${p}/engine ${allowed_${p}/tables} ${p}/engine)
   set(allowed_${p}/file ${allowed_${p}/engine} ${p}/file)
-  set(allowed_${p}/screens console/text console/screen console/widgets ${p}/tables ${p}/engine ${p}/file
-      ${p}/screens)
-  set(allowed_${p}/app ${allowed_${p}/screens} console/print ${p}/app)
+  set(allowed_${p}/screens console/text console/screen console/widgets console/print ${p}/tables ${p}/engine
+      ${p}/file ${p}/screens)
+  set(allowed_${p}/app ${allowed_${p}/screens} ${p}/app)
 endforeach()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT}

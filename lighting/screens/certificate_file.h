@@ -5,6 +5,7 @@
 
 #include "console/text/certificate.h"
 #include "lighting/engine/project.h"
+#include "lighting/screens/workspace.h"
 
 namespace lighting {
 
@@ -18,5 +19,11 @@ const char* program_version();
 // not be written, empty when it was.
 std::string write_certificate(project& prj, const std::string& file_name, const std::string& pdf_path,
                               con::Paper paper);
+
+// Alt+P: writes the certificate of the project on screen beside its file
+// (PROJ.VRL gives PROJ.pdf), on Letter paper, and says on row 25 where it
+// went; a project without a file is saved first, its name asked for as
+// Save asks. Nothing else on the screen changes.
+void certificate_key(workspace& ws);
 
 }  // namespace lighting

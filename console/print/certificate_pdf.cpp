@@ -213,6 +213,7 @@ struct Layout {
   double body_top = 66.0;          // the first line of the body starts below it
   double footer_from_bottom = 36;  // the footer's baseline above the paper's edge
   double size = 9.0;               // the body's characters
+  double right = 0.0;              // the end of the widest line: the header and its rule end there
   double line_height() const { return size * 1.2; }
   double body_bottom() const { return height - footer_from_bottom - 2 * line_height(); }
   // The body lines of a page.
@@ -221,14 +222,16 @@ struct Layout {
 
 Layout layout_of(Paper paper) { return paper == Paper::a4 ? Layout{595.276, 841.890} : Layout{612.0, 792.0}; }
 
-// The largest size up to 9 points at which `columns` characters fit
-// between the margins (the same on both sides).
-double body_size(cairo_t* cr, const Layout& layout, size_t columns) {
+// Sets the body's size to the largest up to 9 points at which `columns`
+// characters fit between the margins (the same on both sides), and the
+// end of such a line.
+void fit_columns(cairo_t* cr, Layout& layout, size_t columns) {
   cairo_set_font_size(cr, 1.0);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, "M", &extents);
-  const double room = layout.width - 2 * layout.left;
-  return std::min(9.0, room / (static_cast<double>(columns) * extents.x_advance));
+  const double em_columns = static_cast<double>(columns) * extents.x_advance;
+  layout.size = std::min(9.0, (layout.width - 2 * layout.left) / em_columns);
+  layout.right = layout.left + layout.size * em_columns;
 }
 
 void show_at(cairo_t* cr, double x, double y, const std::string& text) {
@@ -249,7 +252,7 @@ struct PageFrame {
 
 void draw_frame(cairo_t* cr, const Layout& layout, const PageFrame& frame, size_t page) {
   cairo_set_font_size(cr, layout.size);
-  const double right = layout.width - layout.left;
+  const double right = layout.right;
   show_at(cr, layout.left, layout.header_baseline, frame.header_left);
   show_at(cr, right - text_width(cr, frame.header_right), layout.header_baseline, frame.header_right);
   cairo_set_line_width(cr, 0.5);
@@ -298,7 +301,7 @@ void draw_pages(cairo_t* cr, Layout& layout, const PrintJob& job) {
   const std::vector<std::string> report = report_lines(job.report);
   size_t columns = page_columns;
   for (const std::string& line : report) columns = std::max(columns, characters(line));
-  layout.size = body_size(cr, layout, columns);
+  fit_columns(cr, layout, columns);
   const size_t per_page = layout.lines_per_page();
   const PageFrame frame{glyphs_of(job.certificate.program) + " - " + shown_name(job.file_name),
                         "printed " + date_text(job.printed, "%Y-%m-%d"),

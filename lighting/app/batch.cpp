@@ -4,12 +4,12 @@
 
 #include "console/print/certificate_pdf.h"
 #include "lighting/app/batch_figures.h"
-#include "lighting/screens/certificate_file.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
 #include "lighting/file/project_reader.h"
 #include "lighting/file/project_writer.h"
+#include "lighting/screens/certificate_file.h"
 
 namespace lighting {
 

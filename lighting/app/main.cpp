@@ -6,8 +6,8 @@
 #include "console/text/cli.h"
 #include "lighting/app/batch.h"
 #include "lighting/app/batch_figures.h"
-#include "lighting/screens/certificate_file.h"
 #include "lighting/app/vorlan.h"
+#include "lighting/screens/certificate_file.h"
 
 namespace {
 

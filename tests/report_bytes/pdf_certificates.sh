@@ -6,7 +6,8 @@
 # cannot be reported gets its message and no PDF; the PDF holds every
 # non-blank line of the report and, on page 1, every verdict line, with
 # every font embedded, on the paper asked for; a second run with
-# SOURCE_DATE_EPOCH gives the same bytes. Exits 77 (skipped) without the
+# SOURCE_DATE_EPOCH gives the same bytes, and so does a run of all the
+# files on several threads. Exits 77 (skipped) without the
 # poppler tools.
 #   pdf_certificates.sh GENERATOR PROJECTS EXTENSION WORKDIR SAMPLES PROGRAM [OPTION...]
 set -eu
@@ -16,10 +17,7 @@ done
 generator=$1 projects=$2 extension=$3 work=$4 samples=$5
 shift 5
 rm -rf "$work"
-mkdir -p "$work/files"
-"$generator" "$projects" | awk -v dir="$work/files" -v ext="$extension" '
-  /^==== project / { if (out) close(out); out = sprintf("%s/P%05d.%s", dir, n++, ext); next }
-  { print > out }'
+"$(dirname "$0")/write_projects.sh" "$generator" "$projects" "$extension" "$work/files"
 damaged="$work/files/P00001.$extension"
 size=$(wc -c < "$damaged")
 head -c $((size / 2)) "$damaged" > "$damaged.cut" && mv "$damaged.cut" "$damaged"
@@ -67,6 +65,17 @@ for file in "$work"/files/P*."$extension"; do
   cp "$pdf" "$work/first.pdf"
   "$@" --paper "$paper" --pdf "$file" 2> /dev/null || true
   cmp -s "$pdf" "$work/first.pdf" || fail "$file: a second run gave other bytes"
+done
+# All the files in one run, on one thread and on four: the same PDFs, the
+# same messages and the same exit status.
+for jobs in 1 4; do
+  status=0
+  (cd "$work/files" && "$@" --jobs "$jobs" --pdf P*."$extension") 2> "$work/err.$jobs" || status=$?
+  echo "$status" > "$work/status.$jobs"
+  (cd "$work/files" && cksum P*.pdf) > "$work/sums.$jobs"
+done
+for part in err status sums; do
+  cmp -s "$work/$part.1" "$work/$part.4" || fail "--pdf of all the files: $part differs between --jobs 1 and --jobs 4"
 done
 [ "$passed" -gt 0 ] || fail "no project passes: the certificates of passing projects went unchecked"
 echo "$n files ($passed passing): certificates as --report, every line of it in them, fonts embedded, the same bytes twice"

@@ -23,7 +23,6 @@ struct CertificateFigure {
 struct CertificateVerdict {
   std::string requirement;
   std::string verdict;
-  bool passes = false;
   std::vector<CertificateFigure> figures;
 };
 

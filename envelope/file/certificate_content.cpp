@@ -46,7 +46,6 @@ con::CertificateVerdict wall_verdict(const project& p) {
   const bool passes = wall_passes(p) != 0;
   return {load.requirement,
           verdict_word(passes),
-          passes,
           {{"design", fmt::format("{:.3f}", load.design)},
            {"criteria", fmt::format("{:.3f}", load.criterion)},
            {"margin", con::margin_text(load.criterion - load.design, load.criterion, 3, "")}}};
@@ -61,7 +60,6 @@ con::CertificateVerdict failed_checks_verdict(const project& p, const check_resu
   std::string reason = std::string(con::trim_blanks(first)) + ' ' + std::string(con::trim_blanks(second));
   return {"Exterior walls, input checks",
           line != nullptr ? verdict_words(line) : "FAILS",
-          false,
           {{"reason:", std::string(con::trim_blanks(reason))}}};
 }
 
@@ -86,11 +84,10 @@ con::CertificateVerdict element_verdict(const other_requirements& r, const other
   const std::string design(con::trim_blanks(e.design(r)));
   const std::string criterion(con::trim_blanks(e.criterion(r)));
   const char* limit = e.maximum ? "maximum" : "minimum";
-  if (design.empty()) return {element_name(e.row), "NOT ENTERED", true, {{limit, criterion.empty() ? "-" : criterion}}};
-  if (criterion.empty()) return {element_name(e.row), "NO CRITERION", false, {{"design", design}}};
+  if (design.empty()) return {element_name(e.row), "NOT ENTERED", {{limit, criterion.empty() ? "-" : criterion}}};
+  if (criterion.empty()) return {element_name(e.row), "NO CRITERION", {{"design", design}}};
   const bool passes = e.mark(r) != (e.maximum ? 1 : -1);
-  con::CertificateVerdict verdict{
-      element_name(e.row), verdict_word(passes), passes, {{"design", design}, {limit, criterion}}};
+  con::CertificateVerdict verdict{element_name(e.row), verdict_word(passes), {{"design", design}, {limit, criterion}}};
   constexpr con::NumberForm decimal{.sign = true, .fraction = true};
   const std::optional<double> d = con::read_number(design, decimal), c = con::read_number(criterion, decimal);
   if (d && c) verdict.figures.push_back({"margin", con::margin_text(e.maximum ? *c - *d : *d - *c, *c, 3, "")});
@@ -109,7 +106,7 @@ con::Certificate certificate_of(project& p, const check_result& checks) {
   for (const other_element& e : other_elements()) c.verdicts.push_back(element_verdict(p.other_reqs, e));
   const char* other_line = other_requirements_line(p);
   const bool other_passes = other_verdict_as_marked(p) == other_outcome::passes;
-  c.verdicts.push_back({"Other envelope requirements", verdict_words(other_line), other_passes, {}});
+  c.verdicts.push_back({"Other envelope requirements", verdict_words(other_line), {}});
   if (const char* wall_line = wall_verdict_line(p, checks.code)) c.verdict_lines.emplace_back(wall_line);
   c.verdict_lines.emplace_back(other_line);
   c.passes = checked && p.checks_passed == 1 && wall_passes(p) == 1 && other_passes;

@@ -33,24 +33,18 @@ con::CertificateVerdict compared(std::string requirement, bool passes, const cha
   const double limit = std::floor(allowance + 0.5);
   return {std::move(requirement),
           verdict_word(passes),
-          passes,
           {{design_label, watts(design)},
            {"allowance", allowance_text(allowance)},
            {"margin", con::margin_text(limit - design, limit, 0, "W")}}};
 }
 
 con::CertificateVerdict controls_verdict(const project& prj) {
-  int spaces = 0, short_of = 0;
-  for (const space_record& rec : prj.data_record) {
-    if (rec.space == 0 || rec.part_space == line_blank) continue;
-    ++spaces;
-    short_of += short_of_controls(rec) ? 1 : 0;
-  }
+  const controlled_spaces controlled = count_controlled_spaces(prj);
   const bool passes = prj.verdicts.cntrl_flag_pass == 1;
   return {"Lighting controls",
           verdict_word(passes),
-          passes,
-          {{"spaces short of the control points required:", fmt::format("{} of {}", short_of, spaces)}}};
+          {{"spaces short of the control points required:",
+            fmt::format("{} of {}", controlled.short_of_controls, controlled.spaces)}}};
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ con::Certificate certificate_of(const project& prj) {
   c.verdicts.push_back(compared("Interior, prescriptive criteria (PC)", pc, "CLP", prj.design_sum1, prj.ilpl));
   c.verdicts.push_back(compared("Interior, system performance criteria (SPC)", spc, "ALP", prj.alp_total, prj.allow));
   const std::string interior(con::trim_blanks(interior_verdict_text(prj)));
-  c.verdicts.push_back({"Interior lighting", interior.substr(interior.find(' ') + 2), v.int_flag_pass != 0, {}});
+  c.verdicts.push_back({"Interior lighting", interior.substr(interior.find(' ') + 2), {}});
   c.verdicts.push_back(controls_verdict(prj));
   c.verdicts.push_back(compared("Exterior lighting", exterior, "design", prj.design_sum2, prj.sum_ext));
   c.verdict_lines.push_back(verdict_line(prj));

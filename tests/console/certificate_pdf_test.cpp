@@ -48,7 +48,7 @@ con::Certificate sample_certificate() {
   c.code_set = "TOY STANDARD 1989";
   c.building = "OFFICE \xFD";  // code page 437: a superscript two
   c.date = "DEC 22 2026";
-  c.verdicts.push_back({"Interior", "PASSES", true, {{"CLP", "100 W"}, {"allowance", "120 W"}}});
+  c.verdicts.push_back({"Interior", "PASSES", {{"CLP", "100 W"}, {"allowance", "120 W"}}});
   c.verdict_lines.push_back("CONTROLS:  PASSES");
   c.passes = true;
   return c;

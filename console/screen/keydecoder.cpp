@@ -108,7 +108,7 @@ size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::str
   }
   const char second = input[1];
   // Esc (or Alt) with a digit stands for F1..F10, with d for Ctrl-F10, for
-  // terminals that keep those keys for themselves.
+  // terminals that keep those keys for themselves; with p it is Alt+P.
   if (second >= '1' && second <= '9') {
     put_extended(out, scan::fn(second - '0'));
     return 2;
@@ -117,8 +117,8 @@ size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::str
     put_extended(out, scan::f10);
     return 2;
   }
-  if (second == 'd') {
-    put_extended(out, scan::ctrl_f10);
+  if (second == 'd' || second == 'p') {
+    put_extended(out, second == 'd' ? scan::ctrl_f10 : scan::alt_p);
     return 2;
   }
   // Sequences of keys that mean nothing here are swallowed whole, so that

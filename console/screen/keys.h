@@ -30,6 +30,7 @@ constexpr uint8_t ctrl_f10 = 103;
 // A character typed that the screen's character set lacks: no PC key has
 // this code, so it only ever tells that the character was refused.
 constexpr uint8_t unavailable_char = 0xF0;
+constexpr uint8_t alt_p = 25;  // Alt+P: the certificate of the project
 constexpr uint8_t fn(int n) { return static_cast<uint8_t>(f1 + n - 1); }
 }  // namespace scan
 
@@ -43,7 +44,7 @@ std::string typed_key(char32_t character);
 // Turns a readable key script into key bytes: plain characters stand for
 // themselves, and names in angle brackets for the other keys: <Enter>,
 // <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
-// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<";
+// <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, <A-p> (Alt+P), and <Lt> for a literal "<";
 // <xNN>, two hexadecimal digits, stands for any one byte (a control key).
 // An unknown name is kept as typed text. A UTF-8 character beyond ASCII is
 // typed as the keyboard would type it: its code page 437 byte, or

@@ -50,8 +50,9 @@ constexpr unsigned max_jobs = 1024;
 
 void print_help(const ProgramInfo& info) {
   std::printf(
-      "Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json|--csv FILE...\n\n%s\n%s\n",
-      info.name, info.name, info.options, info.keys);
+      "Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json|--csv FILE...\n"
+      "       %s [-OPTIONS] [--jobs N] [--paper a4|letter] --pdf FILE...\n\n%s\n%s\n",
+      info.name, info.name, info.name, info.options, info.keys);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
       "does and evaluated as Save does. A FILE of - is standard input (one\n"
@@ -65,6 +66,10 @@ void print_help(const ProgramInfo& info) {
       "                     figures, verdicts and messages (fields in the user guide)\n"
       "  --csv FILE...      print the same figures as CSV (RFC 4180, CR LF): a\n"
       "                     header row of the JSON members' names, one row a file\n"
+      "  --pdf FILE...      write the compliance certificate of each file beside\n"
+      "                     it as a PDF (PROJ.VRL gives PROJ.pdf): the verdicts,\n"
+      "                     the signature blocks, then every line of the report\n"
+      "  --paper a4|letter  before --pdf: the paper of the certificates (letter)\n"
       "  --jobs N           before the mode (or --jobs=N): report N files at once\n"
       "                     on N threads, 1 to %u (default: the cores available);\n"
       "                     the output is the same in the order of the files\n"
@@ -86,7 +91,12 @@ struct batch_option {
 constexpr batch_option batch_options[] = {{"--report", BatchMode::report},
                                           {"--summary", BatchMode::summary},
                                           {"--json", BatchMode::json},
-                                          {"--csv", BatchMode::csv}};
+                                          {"--csv", BatchMode::csv},
+                                          {"--pdf", BatchMode::pdf}};
+
+// The long option that sets the paper of --pdf, as "--paper a4" or
+// "--paper=a4".
+constexpr const char* paper_option = "--paper";
 
 const batch_option* find_batch_option(const char* arg) {
   for (const batch_option& option : batch_options)
@@ -94,14 +104,15 @@ const batch_option* find_batch_option(const char* arg) {
   return nullptr;
 }
 
-bool is_jobs_option(const char* arg) {
-  const size_t length = std::strlen(jobs_option);
-  return std::strncmp(arg, jobs_option, length) == 0 && (arg[length] == '\0' || arg[length] == '=');
+// `arg` is the long option `name`, alone or as "name=value".
+bool is_option(const char* arg, const char* name) {
+  const size_t length = std::strlen(name);
+  return std::strncmp(arg, name, length) == 0 && (arg[length] == '\0' || arg[length] == '=');
 }
 
-// The number given to the --jobs option at argv[i], which moves i past it;
+// The value given to the long option at argv[i], which moves i past it;
 // nullptr when it has none.
-const char* jobs_text(int& i, int argc, char** argv) {
+const char* option_value(int& i, int argc, char** argv) {
   const char* equals = std::strchr(argv[i], '=');
   if (equals != nullptr) return equals + 1;
   return i + 1 < argc ? argv[++i] : nullptr;
@@ -115,6 +126,12 @@ std::optional<unsigned> jobs_value(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, jobs);
   if (error != std::errc{} || stop != end || jobs < 1 || jobs > max_jobs) return std::nullopt;
   return jobs;
+}
+
+std::optional<Paper> paper_value(const char* text) {
+  if (text != nullptr && std::strcmp(text, "a4") == 0) return Paper::a4;
+  if (text != nullptr && std::strcmp(text, "letter") == 0) return Paper::letter;
+  return std::nullopt;
 }
 
 // What is wrong with the number `text` given to --jobs (nullptr: none).
@@ -394,6 +411,7 @@ FileOutput output_of(const std::string& file, const BatchFile& found, const RunS
         output.out = run.terminal ? (*run.terminal)(text) : std::move(text);
       break;
     case BatchMode::summary:
+    case BatchMode::pdf:
       break;
     case BatchMode::json: {
       JsonWriter json(output.out);
@@ -447,6 +465,9 @@ class BatchPrinter {
       case BatchMode::csv:
         output_.report(file.out);
         break;
+      case BatchMode::pdf:
+        if (report.outcome == FileReport::Outcome::unreadable) output_.error_line(file.name, report.reason);
+        break;
     }
     return output_.reports_ok();
   }
@@ -477,6 +498,7 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
   CommandLine line;
   line.option_argc = argc;
   std::optional<unsigned> jobs;
+  std::optional<Paper> paper;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (arg[0] != '-') break;  // as for the option letters, the first other argument ends them
@@ -490,8 +512,8 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       line.exit_status = status_after_text(info.name);
       return line;
     }
-    if (is_jobs_option(arg)) {
-      const char* text = jobs_text(i, argc, argv);
+    if (is_option(arg, jobs_option)) {
+      const char* text = option_value(i, argc, argv);
       jobs = text != nullptr ? jobs_value(text) : std::nullopt;
       if (!jobs) {
         line.exit_status = usage_error(info.name, bad_jobs(text));
@@ -499,16 +521,29 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       }
       continue;
     }
+    if (is_option(arg, paper_option)) {
+      const char* text = option_value(i, argc, argv);
+      paper = paper_value(text);
+      if (!paper) {
+        line.exit_status = usage_error(info.name, std::string(paper_option) + " needs a4 or letter");
+        return line;
+      }
+      continue;
+    }
     if (const batch_option* option = find_batch_option(arg)) {
+      if (paper && option->mode != BatchMode::pdf) break;
       line.report = true;
       line.mode = option->mode;
       line.jobs = jobs.value_or(available_cores());
       line.option_argc = i;
       line.files.assign(argv + i + 1, argv + argc);
+      line.paper = paper.value_or(Paper::letter);
       if (line.files.empty())
         line.exit_status = usage_error(info.name, std::string(option->name) + " needs at least one file");
       else if (std::count(line.files.begin(), line.files.end(), standard_input_name) > 1)
         line.exit_status = usage_error(info.name, "- (standard input) may be given only once");
+      else if (line.mode == BatchMode::pdf && std::count(line.files.begin(), line.files.end(), standard_input_name) > 0)
+        line.exit_status = usage_error(info.name, "--pdf writes each certificate beside its file; - has none");
       return line;
     }
     if (std::strncmp(arg, "--", 2) == 0) {
@@ -516,9 +551,11 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       return line;
     }
   }
-  if (jobs)
+  if (paper)
+    line.exit_status = usage_error(info.name, std::string(paper_option) + " goes with --pdf");
+  else if (jobs)
     line.exit_status =
-        usage_error(info.name, std::string(jobs_option) + " goes with --report, --summary, --json or --csv");
+        usage_error(info.name, std::string(jobs_option) + " goes with --report, --summary, --json, --csv or --pdf");
   return line;
 }
 
@@ -526,7 +563,7 @@ void for_each_option_letter(int argc, char** argv, const std::function<void(char
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (arg[0] != '-') break;
-    if (std::strcmp(arg, jobs_option) == 0) ++i;  // its number is no option letter
+    if (std::strcmp(arg, jobs_option) == 0 || std::strcmp(arg, paper_option) == 0) ++i;  // its value is no letter
     if (arg[1] == '-') continue;
     for (const char* p = arg + 1; *p != '\0'; ++p) letter(*p);
   }

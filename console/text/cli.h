@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/text/certificate.h"
 #include "console/text/figure_writer.h"
 #include "console/text/file_error.h"
 
@@ -29,16 +30,18 @@ enum class BatchMode {
   summary,  // --summary: one aligned line, then a total line
   json,     // --json: one JSON object a line
   csv,      // --csv: a header row, then one CSV row a file
+  pdf,      // --pdf: the printed certificate beside each file, nothing on standard output
 };
 
 // What the command line asks for.
 struct CommandLine {
   std::optional<int> exit_status;  // --help, --version or a usage error: exit with it
-  bool report = false;             // a batch mode: --report, --summary, --json or --csv FILE...
+  bool report = false;             // a batch mode: --report, --summary, --json, --csv or --pdf FILE...
   BatchMode mode = BatchMode::report;
   std::vector<std::string> files;  // the files of the batch mode
   unsigned jobs = 1;               // --jobs N, else the cores available: threads of the batch mode
   int option_argc = 0;             // the arguments before the batch option (with the program name)
+  Paper paper = Paper::letter;     // --paper a4|letter: the paper of --pdf
 };
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
@@ -46,7 +49,7 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);
 // Calls `letter` for each option letter of the command line: every argument
 // that begins with one dash carries letters ("-cd" is "-c -d"); parsing stops
 // at the first argument without a dash; long options ("--help") are skipped,
-// and so is the number after "--jobs".
+// and so is the value after "--jobs" and "--paper".
 void for_each_option_letter(int argc, char** argv, const std::function<void(char)>& letter);
 
 // One file of the batch report mode, as the program loaded and evaluated it.

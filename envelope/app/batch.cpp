@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "console/print/certificate_pdf.h"
 #include "envelope/app/batch_figures.h"
 #include "envelope/engine/checks.h"
 #include "envelope/engine/city.h"
@@ -12,6 +13,7 @@
 #include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "envelope/file/report.h"
+#include "envelope/screens/certificate_file.h"
 
 namespace envelope {
 
@@ -28,7 +30,8 @@ std::optional<std::string> version_note(std::optional<int16_t> named_edition, in
 
 }  // namespace
 
-con::FileReport report_file_in_edition(int16_t orveca_edition, const con::BatchFile& file, con::BatchMode mode) {
+con::FileReport report_file_in_edition(int16_t orveca_edition, const con::BatchFile& file, con::BatchMode mode,
+                                       con::Paper paper) {
   con::FileReport report;
   const con::FileResult<std::string> bytes = file.bytes();
   if (!bytes.ok()) {
@@ -56,7 +59,15 @@ con::FileReport report_file_in_edition(int16_t orveca_edition, const con::BatchF
   }
   if (auto note = version_note(named_edition, orveca_edition)) report.notes.push_back(std::move(*note));
   other_outcome other;
-  if (mode == con::BatchMode::report) {
+  if (mode == con::BatchMode::pdf) {
+    const std::string pdf = con::certificate_name(file.path);
+    const std::string unwritten = write_certificate(p, file.path, pdf, paper);
+    if (!unwritten.empty()) {
+      report.reason = con::printable_name(pdf) + " " + unwritten;
+      return report;
+    }
+    other = other_verdict_as_marked(p);
+  } else if (mode == con::BatchMode::report) {
     report.text = report_text(p);
     other = other_verdict(p);
   } else {

@@ -13,6 +13,7 @@
 #include "console/widgets/messages.h"
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/project.h"
+#include "envelope/screens/certificate_file.h"
 #include "envelope/screens/city_entry.h"
 #include "envelope/screens/file_dialogs.h"
 #include "envelope/screens/help.h"
@@ -217,6 +218,7 @@ constexpr wall_command wall_commands[] = {
     {con::CommandKey::extended(con::scan::fn(10)), copy_across_key},
     {con::CommandKey::ordinary(con::key::esc), quit_sequence},
     {con::CommandKey::extended(con::scan::unavailable_char), refuse_unavailable_character},
+    {con::CommandKey::extended(con::scan::alt_p), certificate_key},
 };
 
 // The editing keys of an extended key: the arrows and Del, by the part of

@@ -21,8 +21,9 @@ const con::ProgramInfo kestro_info{"kestro",
                                    "  F1 .. F10 as shown in the command bars, the cursor keys, Del, Enter,\n"
                                    "  Backspace and Esc. Many terminals keep F1 or F10 for themselves:\n"
                                    "  Alt+1 .. Alt+9 and Alt+0 (or Esc followed at once by the digit) act as\n"
-                                   "  F1 .. F10. Ctrl-L redraws the screen. The terminal must be at least\n"
-                                   "  80x25.\n",
+                                   "  F1 .. F10. Alt+p (or Esc then p) writes the certificate of the project\n"
+                                   "  on screen as a PDF beside its file. Ctrl-L redraws the screen. The\n"
+                                   "  terminal must be at least 80x25.\n",
                                    "A file passes when its input checks, its exterior walls and its other\n"
                                    "  envelope requirements pass."};
 
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
   if (line.report) {
     // Only the edition matters here: no titles, no "debug" file.
     const int16_t orveca_edition = envelope::read_options(line.option_argc, argv).orveca_edition;
-    const con::ReportFile one = [orveca_edition](const con::BatchFile& file, con::BatchMode mode) {
-      return envelope::report_file_in_edition(orveca_edition, file, mode);
+    const con::ReportFile one = [orveca_edition, paper = line.paper](const con::BatchFile& file, con::BatchMode mode) {
+      return envelope::report_file_in_edition(orveca_edition, file, mode, paper);
     };
     return con::run_reports(line.files, one, kestro_info.name, con::cp437_for_terminal,
                             {line.mode, envelope::summary_titles(), line.jobs, envelope::write_blank_figures});

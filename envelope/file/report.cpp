@@ -356,8 +356,9 @@ const char* other_requirements_line(project& p) {
   return other_verdict_line(p);
 }
 
-std::string report_text(project& p, std::FILE* dump) {
-  const check_result checks = prepare_report(p, dump);
+std::string report_text(project& p, std::FILE* dump) { return prepared_report_text(p, prepare_report(p, dump)); }
+
+std::string prepared_report_text(project& p, const check_result& checks) {
   const bool failed = checks.code != checks_ok;
 
   std::string text;

@@ -38,6 +38,9 @@ const char* other_requirements_line(project& p);
 // in the project and brings the other requirements up to date.
 std::string report_text(project& p, std::FILE* dump = nullptr);
 
+// The same report after prepare_report gave `checks`.
+std::string prepared_report_text(project& p, const check_result& checks);
+
 // The report as Save writes it to disk: report_text with CR LF line ends.
 std::string report_file_bytes(project& p, std::FILE* dump = nullptr);
 

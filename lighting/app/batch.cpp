@@ -6,12 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "console/print/certificate_pdf.h"
 #include "lighting/app/batch_figures.h"
 #include "lighting/engine/evaluation.h"
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
 #include "lighting/file/project_reader.h"
 #include "lighting/file/project_writer.h"
+#include "lighting/screens/certificate_file.h"
 
 namespace lighting {
 
@@ -46,7 +48,7 @@ std::optional<std::string> version_note(const std::optional<named_version>& name
 
 }  // namespace
 
-con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode) {
+con::FileReport report_file_on_paper(con::Paper paper, const con::BatchFile& file, con::BatchMode mode) {
   con::FileReport report;
   const con::FileResult<std::string> bytes = file.bytes();
   if (!bytes.ok()) {
@@ -88,6 +90,15 @@ con::FileReport report_file(const con::BatchFile& file, con::BatchMode mode) {
       report.figures = [evaluated = std::shared_ptr<const project>(prj), evaluation](con::FigureWriter& json) {
         write_project_figures(*evaluated, json, evaluation);
       };
+      break;
+    }
+    case con::BatchMode::pdf: {
+      const std::string pdf = con::certificate_name(file.path);
+      const std::string unwritten = write_certificate(*prj, file.path, pdf, paper);
+      if (!unwritten.empty()) {
+        report.reason = con::printable_name(pdf) + " " + unwritten;
+        return report;
+      }
       break;
     }
   }

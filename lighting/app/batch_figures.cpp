@@ -56,12 +56,7 @@ void building_types(const project& prj, con::FigureWriter& json) {
 }
 
 void inputs(const project& prj, con::FigureWriter& json) {
-  int spaces = 0, spaces_short = 0;
-  for (const space_record& rec : prj.data_record) {
-    if (rec.space == 0 || rec.part_space == line_blank) continue;
-    ++spaces;
-    if (short_of_controls(rec)) ++spaces_short;
-  }
+  const controlled_spaces controlled = count_controlled_spaces(prj);
   int areas = 0;
   for (const exterior_record& rec : prj.area_record) areas += rec.acode != 0 && rec.part_rec != line_blank ? 1 : 0;
   json.begin_object();
@@ -72,8 +67,8 @@ void inputs(const project& prj, con::FigureWriter& json) {
   json.member("gross_area", prj.tot_gross);
   json.member("interior_design_watts", prj.design_sum1);
   json.member("exterior_design_watts", prj.design_sum2);
-  json.member("space_lines", spaces);
-  json.member("spaces_short_of_controls", spaces_short);
+  json.member("space_lines", controlled.spaces);
+  json.member("spaces_short_of_controls", controlled.short_of_controls);
   json.member("exterior_lines", areas);
   json.end_object();
 }

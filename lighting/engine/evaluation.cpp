@@ -76,6 +76,16 @@ uint16_t calcnow(project& prj) {
 
 bool short_of_controls(const space_record& r) { return r.controls_lacking || r.totreqd > r.totinst; }
 
+controlled_spaces count_controlled_spaces(const project& prj) {
+  controlled_spaces count;
+  for (const space_record& rec : prj.data_record) {
+    if (rec.space == 0 || rec.part_space == line_blank) continue;
+    ++count.spaces;
+    if (short_of_controls(rec)) ++count.short_of_controls;
+  }
+  return count;
+}
+
 bool controls_shortfall(const project& prj) {
   const int last = prj.last_space_line();
   for (int line = 1; line <= last; ++line) {

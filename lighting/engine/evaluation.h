@@ -24,6 +24,15 @@ void comply(project& prj);
 // control data its file lacked.
 bool short_of_controls(const space_record& r);
 
+// The space lines with a type (not blank as space lines) and how many of
+// them are short of controls, as the batch figures and the certificate
+// count them.
+struct controlled_spaces {
+  int spaces = 0;
+  int short_of_controls = 0;
+};
+controlled_spaces count_controlled_spaces(const project& prj);
+
 // True when some space line in use (not blank as a space line) has fewer
 // control points installed than required: the test of the controls verdict.
 bool controls_shortfall(const project& prj);

@@ -63,6 +63,20 @@ const char* file_version_text(const project& prj) {
   }
 }
 
+const char* interior_verdict_text(const project& prj) {
+  static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
+                                         "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
+  const int verdict =
+      prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
+  return interior[verdict];
+}
+
+std::string verdict_line(const project& prj) {
+  std::string text = prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ";
+  text.append(7, ' ').append(interior_verdict_text(prj)).append(7, ' ');
+  return text.append(prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
+}
+
 int16_t prnfile_code(char code, con::Columns& line) {
   if (code == 'D' || code == 'd') {
     line.text(" DS ON/OFF");
@@ -142,13 +156,7 @@ void write_first_screen(const project& prj, con::Columns& out) {
   allowance_line(out, "   Exterior Lighting Power Allowance       ", 0, prj.sum_ext, " W");
   line(out);
   rule(out, 75, '*');
-  static const char* const interior[] = {"INTERIOR:  FAILS          ", "INTERIOR:  PASSES SPC & PC",
-                                         "INTERIOR:  PASSES SPC     ", "INTERIOR:  PASSES PC      "};
-  const int verdict =
-      prj.verdicts.int_flag_pass >= 0 && prj.verdicts.int_flag_pass <= 3 ? prj.verdicts.int_flag_pass : 0;
-  out.text(prj.verdicts.cntrl_flag_pass ? "CONTROLS:  PASSES" : "CONTROLS:  FAILS ").blank(7);
-  out.text(interior[verdict]).blank(7);
-  line(out, prj.verdicts.ext_flag_pass ? "EXTERIOR:  PASSES" : "EXTERIOR:  FAILS ");
+  line(out, verdict_line(prj));
   rule(out, 75, '*');
   line(out);
 }

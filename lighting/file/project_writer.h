@@ -15,6 +15,12 @@ namespace lighting {
 // Version text of line 7 for the code set in force and the edition.
 const char* file_version_text(const project& prj);
 
+// The interior verdict as the report writes it, e.g. "INTERIOR:  PASSES PC      ".
+const char* interior_verdict_text(const project& prj);
+
+// The report's line of the three verdicts (controls, interior, exterior).
+std::string verdict_line(const project& prj);
+
 // Appends the 10-character file text of a control code; 1 for a code whose
 // count is written, 0 (after ten blanks) otherwise.
 int16_t prnfile_code(char code, con::Columns& line);

@@ -15,6 +15,7 @@
 #include "lighting/engine/message_numbers.h"
 #include "lighting/engine/project.h"
 #include "lighting/engine/project_reset.h"
+#include "lighting/screens/certificate_file.h"
 #include "lighting/screens/code_list_popups.h"
 #include "lighting/screens/credit_popup.h"
 #include "lighting/screens/cursor_moves.h"
@@ -188,6 +189,7 @@ constexpr screen_command main_commands[] = {
     {CommandKey::ordinary(con::key::backspace), main_backspace_key},
     {CommandKey::ordinary(con::key::enter), main_enter_key},
     {CommandKey::ordinary(con::key::esc), quit_question},
+    {CommandKey::extended(con::scan::alt_p), certificate_key},
 };
 
 // ---- the list screens ----
@@ -495,6 +497,7 @@ constexpr screen_command list_commands[] = {
     {CommandKey::extended(con::scan::home), list_home_key},
     {CommandKey::ordinary(con::key::backspace), list_backspace_key},
     {CommandKey::ordinary(con::key::esc), leave_list_with_esc},
+    {CommandKey::extended(con::scan::alt_p), certificate_key},
 };
 
 std::span<const screen_command> own_commands(workspace& ws) {

@@ -67,8 +67,12 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
       {{"--jobs", "--report", "A"}, 2, 1, {}, range + ", not \"--report\" (try --help)\n"},
       {{"--jobs", "\x1b[2J"}, 2, 1, {}, range + ", not \"\\x1B[2J\" (try --help)\n"},
       {{"--jobs"}, 2, 1, {}, range + " (try --help)\n"},
-      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
-      {{"--jobs", "2", "A.TOY"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json or --csv (try --help)\n"},
+      {{"--jobs", "2"}, 2, 2, {}, "toy: --jobs goes with --report, --summary, --json, --csv or --pdf (try --help)\n"},
+      {{"--jobs", "2", "A.TOY"},
+       2,
+       2,
+       {},
+       "toy: --jobs goes with --report, --summary, --json, --csv or --pdf (try --help)\n"},
       {{"--jobsx", "2", "--report", "A"}, 2, 1, {}, "toy: unknown option --jobsx (try --help)\n"},
       {{"--jobs", "2", "--csv", "A", "-", "B"}, {}, 2, {"A", "-", "B"}, ""},
       {{"--summary", "-", "A", "-"}, 2, 1, {}, "toy: - (standard input) may be given only once (try --help)\n"},
@@ -90,6 +94,43 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
   }
 }
 
+TEST(BatchCommandLine, ThePaperStandsBeforeThePdfMode) {
+  const std::string needs = "toy: --paper needs a4 or letter (try --help)\n";
+  const std::string goes = "toy: --paper goes with --pdf (try --help)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> exit_status;
+    con::Paper paper;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--pdf", "A"}, {}, con::Paper::letter, ""},
+      {{"--paper", "a4", "--pdf", "A"}, {}, con::Paper::a4, ""},
+      {{"--paper=a4", "--jobs", "2", "--paper", "letter", "--pdf", "A"}, {}, con::Paper::letter, ""},
+      {{"-a", "--paper=a4", "-c", "--pdf", "A"}, {}, con::Paper::a4, ""},
+      {{"--paper", "A4", "--pdf", "A"}, 2, con::Paper::letter, needs},
+      {{"--paper", "--pdf", "A"}, 2, con::Paper::letter, needs},
+      {{"--paper"}, 2, con::Paper::letter, needs},
+      {{"--paper", "a4", "--report", "A"}, 2, con::Paper::letter, goes},
+      {{"--pdf", "A", "-"},
+       2,
+       con::Paper::letter,
+       "toy: --pdf writes each certificate beside its file; - has none (try --help)\n"},
+      {{"--paper", "a4", "A.TOY"}, 2, con::Paper::letter, goes},
+      {{"--pdf"}, 2, con::Paper::letter, "toy: --pdf needs at least one file (try --help)\n"},
+  };
+  for (const Case& c : cases) {
+    const ParsedLine got = parse(c.args);
+    const std::string args = testing::PrintToString(c.args);
+    EXPECT_EQ(got.line.exit_status, c.exit_status) << args;
+    EXPECT_EQ(got.err, c.err) << args;
+    if (c.exit_status) continue;
+    EXPECT_EQ(got.line.mode, BatchMode::pdf) << args;
+    EXPECT_EQ(got.line.paper, c.paper) << args;
+    EXPECT_EQ(got.line.files, std::vector<std::string>{"A"}) << args;
+  }
+}
+
 TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
   struct Case {
     std::vector<std::string> args;
@@ -99,6 +140,7 @@ TEST(BatchCommandLine, TheNumberOfJobsIsNoOptionLetter) {
       {{"-a", "--jobs", "4", "-c", "--json", "A"}, "ac"},
       {{"--jobs=4", "-c", "--json", "A"}, "c"},
       {{"--jobs", "-a", "-c"}, "c"},  // a bad number, but no letter either
+      {{"--paper", "a4", "-a", "--pdf", "A"}, "a"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

@@ -3,8 +3,9 @@
 #
 #   console/text  <-  console/screen  <-  console/widgets
 #   console/text  <-  console/screen  <-  console/terminal
+#   console/text  <-  console/screen  <-  console/print  <-  P/screens
 #   console/text  <-  P/tables  <-  P/engine  <-  P/file          (P = lighting, envelope)
-#   console/widgets, P/file  <-  P/screens  <-  P/app
+#   console/widgets, console/print, P/file  <-  P/screens  <-  P/app
 #
 # The terminal back end is included by the programs' main.cpp alone, and the
 # two programs never include each other. Every source must sit in a layer
@@ -19,12 +20,13 @@ set(allowed_console/text console/text)
 set(allowed_console/screen console/text console/screen)
 set(allowed_console/widgets console/text console/screen console/widgets)
 set(allowed_console/terminal console/text console/screen console/terminal)
+set(allowed_console/print console/text console/screen console/print)
 foreach(p lighting envelope)
   set(allowed_${p}/tables console/text ${p}/tables)
   set(allowed_${p}/engine ${allowed_${p}/tables} ${p}/engine)
   set(allowed_${p}/file ${allowed_${p}/engine} ${p}/file)
-  set(allowed_${p}/screens console/text console/screen console/widgets ${p}/tables ${p}/engine ${p}/file
-      ${p}/screens)
+  set(allowed_${p}/screens console/text console/screen console/widgets console/print ${p}/tables ${p}/engine
+      ${p}/file ${p}/screens)
   set(allowed_${p}/app ${allowed_${p}/screens} ${p}/app)
 endforeach()
 

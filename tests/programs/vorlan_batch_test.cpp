@@ -340,3 +340,37 @@ TEST(VorlanBatch, AFileReadWithAnotherCodeSetOrEditionThanItsVersionTextNamesIsN
 }
 
 }  // namespace
+
+// --pdf: the verdict of the file as --report gives it, the certificate
+// beside the file; a certificate that cannot be written is a reason, as a
+// file that cannot be read is.
+TEST(VorlanBatch, ThePdfModeGivesTheVerdictAndTheCertificateBesideTheFile) {
+  save_office("PASSES.VRL", 1000.0);
+  save_office("FAILS.VRL", 90000.0);
+  std::filesystem::create_directory("FOLDER.pdf");  // where FOLDER.VRL's certificate would go
+  save_office("FOLDER.VRL", 1000.0);
+  struct Case {
+    const char* file;
+    con::FileReport::Outcome outcome;
+    const char* pdf;
+  };
+  const Case cases[] = {
+      {"PASSES.VRL", con::FileReport::Outcome::passes, "PASSES.pdf"},
+      {"FAILS.VRL", con::FileReport::Outcome::fails, "FAILS.pdf"},
+      {"FOLDER.VRL", con::FileReport::Outcome::unreadable, nullptr},
+      {"MISSING.VRL", con::FileReport::Outcome::unreadable, nullptr},
+  };
+  for (const Case& c : cases) {
+    const con::FileReport report = report_file_on_paper(con::Paper::a4, c.file, con::BatchMode::pdf);
+    EXPECT_EQ(report.outcome, c.outcome) << c.file;
+    EXPECT_EQ(report.text, "") << c.file;
+    if (c.pdf != nullptr) {
+      EXPECT_EQ(report.outcome, report_file(c.file).outcome) << c.file;
+      EXPECT_EQ(testing_support::read_bytes(c.pdf).rfind("%PDF-", 0), 0u) << c.file;
+    }
+  }
+  EXPECT_EQ(report_file_on_paper(con::Paper::letter, "FOLDER.VRL", con::BatchMode::pdf)
+                .reason.rfind("FOLDER.pdf cannot be written: ", 0),
+            0u);
+  EXPECT_FALSE(std::filesystem::exists("MISSING.pdf"));
+}

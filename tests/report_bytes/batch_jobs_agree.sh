@@ -9,10 +9,7 @@ set -eu
 generator=$1 projects=$2 extension=$3 work=$4
 shift 4
 rm -rf "$work"
-mkdir -p "$work/files"
-"$generator" "$projects" | awk -v dir="$work/files" -v ext="$extension" '
-  /^==== project / { if (out) close(out); out = sprintf("%s/P%05d.%s", dir, n++, ext); next }
-  { print > out }'
+"$(dirname "$0")/write_projects.sh" "$generator" "$projects" "$extension" "$work/files"
 # Every seventh file cut in the middle: a damaged file among the good ones.
 for file in "$work"/files/P*0.$extension "$work"/files/P*7.$extension; do
   size=$(wc -c < "$file")

@@ -38,7 +38,10 @@ inline std::string extended(uint8_t scan_code) { return std::string{'\0', static
 // <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
 // <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, and <Lt> for a literal "<";
 // <xNN>, two hexadecimal digits, stands for any one byte (a control key).
-// An unknown name is kept as typed text.
+// Mouse events name their action and cell (row,column, from 1): <Click 24,7>
+// presses the left button there, <DoubleClick 24,7> is the second press of
+// a double click, <Release 24,7> lets the button go, <WheelUp 10,5> and
+// <WheelDown 10,5> turn the wheel. An unknown name is kept as typed text.
 std::string key_script(std::string_view script);
 
 // The readable key script of key bytes, the inverse of key_script: printable

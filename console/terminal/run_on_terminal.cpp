@@ -27,13 +27,13 @@ void end_by(int sig) {
 
 }  // namespace
 
-int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
+int run_on_terminal(int (*program)(int, char**), int argc, char** argv, bool mouse) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     const std::string name = printable_name(argc > 0 ? argv[0] : "program");
     std::fprintf(stderr, "%s: needs a terminal (--report works without one)\n", name.c_str());
     return 1;
   }
-  TerminalBackend terminal;
+  TerminalBackend terminal(mouse);
   attach(&terminal);
   int status = 1;
   try {

@@ -31,16 +31,26 @@ constexpr const char* key_notes =
     "  F1 .. F10 as shown in the command bars. Many terminals keep F1 or F10\n"
     "  for themselves: Alt+1 .. Alt+9 and Alt+0 (or Esc followed at once by\n"
     "  the digit) act as F1 .. F10, and Alt+d (or Esc then d) as Ctrl-F10.\n"
-    "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n";
+    "  Ctrl-L redraws the screen. The terminal must be at least 80x25.\n"
+    "Mouse:\n"
+    "  A click on a command of the bars is its key, a click on a field moves\n"
+    "  the cursor there, the wheel scrolls lists and pages. Shift+drag still\n"
+    "  selects text in most terminals.\n"
+    "  --no-mouse  leave the mouse to the terminal\n";
 
 // The long option that sets the number of threads of a batch run, as
 // "--jobs N" or "--jobs=N", and the most it may ask for.
 constexpr const char* jobs_option = "--jobs";
 constexpr unsigned max_jobs = 1024;
 
+// The long option that leaves the mouse to the terminal.
+constexpr const char* no_mouse_option = "--no-mouse";
+
 void print_help(const ProgramInfo& info) {
-  std::printf("Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json FILE...\n\n%s\n%s\n",
-              info.name, info.name, info.options, key_notes);
+  std::printf(
+      "Usage: %s [-OPTIONS] [--no-mouse]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json "
+      "FILE...\n\n%s\n%s\n",
+      info.name, info.name, info.options, key_notes);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
       "does and evaluated as Save does.\n"
@@ -371,6 +381,10 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       std::printf("%s\n", info.version);
       line.exit_status = status_after_text(info.name);
       return line;
+    }
+    if (std::strcmp(arg, no_mouse_option) == 0) {
+      line.mouse = false;
+      continue;
     }
     if (is_jobs_option(arg)) {
       const char* text = jobs_text(i, argc, argv);

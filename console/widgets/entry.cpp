@@ -6,6 +6,7 @@
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/text/ascii.h"
+#include "console/widgets/mouse_targets.h"
 
 namespace con {
 
@@ -76,11 +77,21 @@ int entry_loop(std::span<char> x, int limit, int& len, bool extended_ends, Accep
   return -1;
 }
 
+// A key press of the answer, or a click on the Y or N of the question.
+int answer_key() {
+  for (;;) {
+    const Input in = read_input();
+    if (!in.mouse) return in.key.first;  // an extended key's scan code is no answer
+    if (!in.mouse->is_press()) continue;
+    if (const std::optional<int> c = yes_no_click(screen(), in.mouse->row, in.mouse->col)) return *c;
+  }
+}
+
 }  // namespace
 
 int16_t yesno() {
   for (;;) {
-    const int c = read_key_press().first;  // an extended key's scan code is no answer
+    const int c = answer_key();
     if (c == 'Y' || c == 'y') return 1;
     if (c == 'N' || c == 'n') return 0;
     if (c == key::esc) return 27;

@@ -46,15 +46,30 @@ std::optional<KeyPress> key_named(std::string_view bar_name) {
   return std::nullopt;
 }
 
+// The column after the key name of the entry at `start`.
+int name_end(const Screen& grid, int row, int start) {
+  int end = start;
+  while (end <= screen_cols && is_key_cell(grid, row, end)) ++end;
+  return end;
+}
+
+// The last column of the entry: before a frame line or the next key name;
+// the last entry of a row ends with its last character.
+int entry_last(const Screen& grid, int row, int start) {
+  for (int c = name_end(grid, row, start); c <= screen_cols; ++c)
+    if (is_separator(grid.at(row, c).ch) || is_key_cell(grid, row, c)) return c - 1;
+  int last = screen_cols;
+  while (last > start && grid.at(row, last).ch == ' ') --last;
+  return last;
+}
+
 }  // namespace
 
 std::optional<KeyPress> command_bar_key(const Screen& grid, int row, int col) {
   if (row < row::command_bar_first || row > row::last || col < 1 || col > screen_cols) return std::nullopt;
   const int start = entry_start(grid, row, col);
-  if (start == 0) return std::nullopt;
-  int end = start;
-  while (end <= screen_cols && is_key_cell(grid, row, end)) ++end;
-  return key_named(grid.text_at(row, start, end - start));
+  if (start == 0 || col > entry_last(grid, row, start)) return std::nullopt;
+  return key_named(grid.text_at(row, start, name_end(grid, row, start) - start));
 }
 
 std::optional<int> yes_no_click(const Screen& grid, int row, int col) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/screen/keys.h"
+#include "console/screen/mouse.h"
 
 using namespace con;
 
@@ -96,6 +97,56 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescriptionWin) {
   decoder.add_sequence("\x1b[24;5~", scan::ctrl_f10);
   decoder.add_sequence("\x1bOP", scan::fn(2));
   EXPECT_EQ(decode_all(decoder, "\x1b[24;5~\x1bOP"), extended(103) + extended(60));
+}
+
+std::string mouse(MouseEvent::Action action, int row, int col) { return mouse_bytes({action, row, col, 1}); }
+
+TEST(KeyDecoder, MouseReportsBecomeMouseEventsAndNeverTypedCharacters) {
+  using Action = MouseEvent::Action;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"left press, column then row", "\x1b[<0;5;24M", mouse(Action::press, 24, 5)},
+      {"left release", "\x1b[<0;5;24m", mouse(Action::release, 24, 5)},
+      {"corners of the screen", "\x1b[<0;1;1M\x1b[<0;80;25M",
+       mouse(Action::press, 1, 1) + mouse(Action::press, 25, 80)},
+      {"wheel up and down", "\x1b[<64;10;3M\x1b[<65;10;3M",
+       mouse(Action::wheel_up, 3, 10) + mouse(Action::wheel_down, 3, 10)},
+      {"shift, alt and ctrl held change nothing", "\x1b[<4;2;2M\x1b[<24;2;2M",
+       mouse(Action::press, 2, 2) + mouse(Action::press, 2, 2)},
+      {"keys around a report", "a\x1b[<0;3;4Mb\x1bOP", "a" + mouse(Action::press, 4, 3) + "b" + extended(59)},
+      {"middle and right buttons are none", "\x1b[<1;3;3M\x1b[<2;3;3Mx", "x"},
+      {"motion with a button held is none", "\x1b[<32;3;3Mx", "x"},
+      {"a wheel release is none", "\x1b[<64;3;3mx", "x"},
+      {"column outside 80", "\x1b[<0;81;3Mx", "x"},
+      {"row outside 25", "\x1b[<0;3;26Mx", "x"},
+      {"position 0", "\x1b[<0;0;3Mx", "x"},
+      {"two numbers", "\x1b[<0;3Mx", "x"},
+      {"four numbers", "\x1b[<0;3;4;5Mx", "x"},
+      {"an empty number", "\x1b[<0;;4Mx", "x"},
+      {"a number too big", "\x1b[<0;99999999999;4Mx", "x"},
+      {"another final byte", "\x1b[<0;3;4Hx", "x"},
+      {"a control byte cuts it off", "\x1b[<0;3\r", "\r"},
+      {"cut off by the end of the input", "\x1b[<0;3;", ""},
+  };
+  const KeyDecoder decoder;
+  for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, AMouseReportSplitOverReadsWaitsForItsEnd) {
+  const KeyDecoder decoder;
+  const std::string report = "\x1b[<0;12;7M";
+  for (size_t cut = 1; cut < report.size(); ++cut) {
+    std::string out;
+    EXPECT_EQ(decoder.decode(report.substr(0, cut), false, out), 0u) << cut;
+    EXPECT_EQ(out, "") << cut;
+  }
+  std::string out;
+  EXPECT_EQ(decoder.decode(report, false, out), report.size());
+  EXPECT_EQ(out, mouse(MouseEvent::Action::press, 7, 12));
 }
 
 }  // namespace

@@ -52,6 +52,18 @@ ListingCell listing_cell(const ListingLayout& layout, int16_t n) {
           static_cast<int16_t>((later / names_per_column + 1) * column_step)};
 }
 
+std::optional<std::string> listed_name_at(const ListingLayout& layout, const Screen& grid, int row, int col) {
+  for (int16_t n = 1; n <= names_per_page(layout); ++n) {
+    const ListingCell cell = listing_cell(layout, n);
+    if (cell.row != row || col < cell.col || col >= cell.col + static_cast<int>(listing_cell_width)) continue;
+    std::string name = grid.text_at(cell.row, cell.col, static_cast<int>(listing_cell_width));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name.empty() || name.ends_with('~')) return std::nullopt;
+    return name;
+  }
+  return std::nullopt;
+}
+
 size_t list_names(const ListingLayout& layout, const std::vector<std::string>& names) {
   _clearscreen();
   write_title(layout);

@@ -490,7 +490,12 @@ void read_screen_keys(workspace& ws, const Table& commands, OtherKey other_key, 
       staying = take(*key);
     } else if (const std::optional<con::CursorPlace> to = other_field_place(e.row, e.col);
                to && to->row != ws.ui.other_row) {
-      con::walk_to(cursor(), *to, arrows, [&](uint8_t scan) { take(con::KeyPress{0, scan}); }, cursor);
+      con::walk_to(
+          cursor(), *to, arrows,
+          [&](uint8_t scan) {
+            take(con::KeyPress{0, scan});
+          },
+          cursor);
     }
   }
 }
@@ -573,11 +578,14 @@ void other_screen_loop(workspace& ws) {
   ws.ui.hint_shown = 0;
   ws.ui.na_shown = 0;
   move_to(ws, first_row);
-  read_screen_keys(ws, other_commands, [&ws](const con::KeyPress& key) {
-    if (key.first == 0 || !is_printable(key.first)) return;
-    clear_hint(ws);
-    type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
-  }, other_arrow_place);
+  read_screen_keys(
+      ws, other_commands,
+      [&ws](const con::KeyPress& key) {
+        if (key.first == 0 || !is_printable(key.first)) return;
+        clear_hint(ws);
+        type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
+      },
+      other_arrow_place);
   leave_for_wall_screen(ws);
 }
 
@@ -590,15 +598,18 @@ void extreme_other_screen(workspace& ws) {
   ws.ui.other_row = slab_heated_row;
   ws.ui.other_column = field_col;
   place_cursor(ws);
-  read_screen_keys(ws, extreme_commands, [&ws](const con::KeyPress& key) {
-    const char upper = con::ascii::to_upper(static_cast<char>(key.first));
-    if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
-      update_other_row(ws.proj, slab_row);
-      show_criterion(ws, slab_row);
-      entered(ws, ws.ui.other_row);
-    }
-    place_cursor(ws);
-  }, extreme_arrow_place);
+  read_screen_keys(
+      ws, extreme_commands,
+      [&ws](const con::KeyPress& key) {
+        const char upper = con::ascii::to_upper(static_cast<char>(key.first));
+        if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
+          update_other_row(ws.proj, slab_row);
+          show_criterion(ws, slab_row);
+          entered(ws, ws.ui.other_row);
+        }
+        place_cursor(ws);
+      },
+      extreme_arrow_place);
   redraw_wall_values(ws);
   prescriptive_on_screen(ws);
 }

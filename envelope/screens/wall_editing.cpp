@@ -439,7 +439,7 @@ std::optional<con::CursorPlace> wall_field_place(const workspace& ws, con::Curso
       return std::nullopt;
     return con::CursorPlace{at.row, first_cell_col + (at.col - first_cell_col) / 7 * 7};
   }
-  const int first = at.row == 1 ? (at.col < 40 ? city_col : text_col)
+  const int first = at.row == 1   ? (at.col < 40 ? city_col : text_col)
                     : at.row == 2 ? (at.col < 40 ? code_col : text_col)
                                   : (at.col < 40 ? floor_col : text_col);
   if (at.col < first || at.col >= first + width) return std::nullopt;

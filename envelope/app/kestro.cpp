@@ -296,14 +296,9 @@ void go_to_field(workspace& ws, con::CursorPlace to) {
   read_cursor(ws);
   const con::CursorPlace here = cursor_place();
   const con::CursorPlace from = here.row >= first_grid_row ? wall_field_place(ws, here).value_or(here) : here;
-  if (from == to) return;
   const auto model = [&ws](con::CursorPlace at, uint8_t scan) { return wall_arrow_place(ws, at, scan); };
-  con::walk_to(
-      from, to, model,
-      [&ws](uint8_t scan) {
-        take_key(ws, con::KeyPress{0, scan});
-      },
-      cursor_place);
+  const auto press = [&ws](uint8_t scan) { take_key(ws, con::KeyPress{0, scan}); };
+  con::walk_to(from, to, model, press, cursor_place);
 }
 
 // A click on a command of the bar is its key, one on a field takes the

@@ -29,14 +29,9 @@ std::optional<con::CursorPlace> field_place(workspace& ws, int row, int col) {
 // column of its field: the way starts there.
 void go_to_field(workspace& ws, con::CursorPlace to) {
   const con::CursorPlace from = field_place(ws, ws.ui.y, ws.ui.x).value_or(cursor_of(ws));
-  if (from == to) return;
   const auto model = [&ws](con::CursorPlace at, uint8_t scan) { return arrow_place(ws, at, scan); };
-  con::walk_to(
-      from, to, model,
-      [&ws](uint8_t scan) {
-        take_key(ws, con::KeyPress{0, scan});
-      },
-      [&ws] { return cursor_of(ws); });
+  const auto press = [&ws](uint8_t scan) { take_key(ws, con::KeyPress{0, scan}); };
+  con::walk_to(from, to, model, press, [&ws] { return cursor_of(ws); });
 }
 
 void click(workspace& ws, int row, int col) {

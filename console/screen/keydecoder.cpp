@@ -36,6 +36,7 @@ constexpr Sequence builtin_sequences[] = {
 };
 
 constexpr std::string_view mouse_report_start = "\x1b[<";
+constexpr std::string_view x10_report_start = "\x1b[M";
 
 void put_extended(std::string& out, uint8_t scan_code) { out += extended(scan_code); }
 
@@ -115,6 +116,22 @@ size_t decode_mouse_report(std::string_view input, bool complete, std::string& o
   return complete ? input.size() : 0;
 }
 
+// The older form of a report, Esc [ M and three bytes (the button code,
+// column and row, each plus 32), sent by terminals that do not know the SGR
+// form: decoded the same way, so that its bytes never arrive as typed
+// characters. Its release names no button.
+size_t decode_x10_report(std::string_view input, bool complete, std::string& out) {
+  constexpr size_t length = 6;
+  if (input.size() < length) return complete ? input.size() : 0;
+  const auto value = [&](size_t i) { return static_cast<int>(static_cast<uint8_t>(input[i])) - 32; };
+  constexpr int release = 3;
+  const int button = value(3);
+  const bool pressed = (button & release) != release;
+  if (const auto event = report_event(pressed ? button : button & ~release, value(4), value(5), pressed))
+    out += mouse_bytes(*event);
+  return length;
+}
+
 }  // namespace
 
 KeyDecoder::KeyDecoder() {
@@ -164,6 +181,7 @@ size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::str
     }
     if (bytes.starts_with(input)) longer_possible = true;
   }
+  if (input.starts_with(x10_report_start)) return decode_x10_report(input, complete, out);
   if (longer_possible && !complete) return 0;
   if (input.size() == 1) {
     if (!complete) return 0;

@@ -58,8 +58,8 @@ constexpr char mouse_reports_on[] = "\x1b[?1000h\x1b[?1006h";
 constexpr char mouse_reports_off[] = "\x1b[?1006l\x1b[?1000l";
 
 // The mouse reports are on: a suspend switches them off until the program
-// goes on. What the signal handler was before ours (ncurses' own, which
-// gives the terminal back while the program is stopped).
+// goes on. The suspend's handler before ours (ncurses' own, which gives the
+// terminal modes back while the program is stopped) still runs.
 volatile std::sig_atomic_t mouse_reports_active = 0;
 struct sigaction suspend_before {};
 
@@ -92,7 +92,9 @@ void install_suspend_handler();
 // program goes on.
 extern "C" void suspend_without_mouse(int sig) {
   if (mouse_reports_active != 0) write_out(mouse_reports_off, sizeof mouse_reports_off - 1);
-  if (suspend_before.sa_handler != SIG_DFL && suspend_before.sa_handler != SIG_IGN) {
+  const bool plain_handler = (suspend_before.sa_flags & SA_SIGINFO) == 0 && suspend_before.sa_handler != SIG_DFL &&
+                             suspend_before.sa_handler != SIG_IGN;
+  if (plain_handler) {
     suspend_before.sa_handler(sig);
   } else {
     std::signal(sig, SIG_DFL);

@@ -131,6 +131,13 @@ TEST(KeyDecoder, MouseReportsBecomeMouseEventsAndNeverTypedCharacters) {
       {"another final byte", "\x1b[<0;3;4Hx", "x"},
       {"a control byte cuts it off", "\x1b[<0;3\r", "\r"},
       {"cut off by the end of the input", "\x1b[<0;3;", ""},
+      {"the older form: press, release, wheel", "\x1b[M $8\x1b[M#$8\x1b[Ma$8",
+       mouse(Action::press, 24, 4) + mouse(Action::release, 24, 4) + mouse(Action::wheel_down, 24, 4)},
+      {"the older form outside 80x25, and another button",
+       "\x1b[M \x7f"
+       "8\x1b[M!$8x",
+       "x"},
+      {"the older form cut off", "\x1b[M $", ""},
   };
   const KeyDecoder decoder;
   for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;

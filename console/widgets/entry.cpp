@@ -107,7 +107,7 @@ int answer_key() {
     const Input in = read_input();
     if (!in.mouse) return in.key.first;  // an extended key's scan code is no answer
     if (!in.mouse->is_press()) continue;
-    if (const std::optional<int> c = yes_no_click(screen(), in.mouse->row, in.mouse->col)) return *c;
+    if (const std::optional<int> c = answer_click(screen(), in.mouse->row, in.mouse->col, "Y/N")) return *c;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "console/screen/platform.h"
 #include "console/screen/rows.h"
 #include "console/text/ascii.h"
+#include "console/widgets/mouse_targets.h"
 
 namespace con {
 
@@ -26,6 +27,26 @@ std::string cell_text(const std::string& name) {
   return text;
 }
 
+// A key of the page question, echoed as typed (0 for an extended key), or
+// the P or C of the question clicked on, echoed as if typed.
+int page_answer() {
+  for (;;) {
+    const Input in = read_input();
+    int c = in.key.first;
+    if (in.mouse) {
+      const std::optional<int> clicked =
+          in.mouse->is_press() ? answer_click(screen(), in.mouse->row, in.mouse->col, "P/C") : std::nullopt;
+      if (!clicked) continue;
+      c = *clicked;
+    }
+    if (c >= ' ') {
+      const char typed = static_cast<char>(c);
+      _outtext(std::string_view(&typed, 1));
+    }
+    return c;
+  }
+}
+
 // The page question; true when the user chose to continue.
 bool continue_listing() {
   for (;;) {
@@ -33,11 +54,8 @@ bool continue_listing() {
     _outtext(std::string(80, ' '));
     _settextposition(row::message, 1);
     _outtext("There are more files. Pick a file or continue? > P/C ");
-    const int c = getche();
-    if (c == 0) {
-      if (kbhit()) getch();  // an extended key is no answer
-      continue;
-    }
+    const int c = page_answer();
+    if (c == 0) continue;  // an extended key is no answer
     if (c == 'C' || c == 'c') return true;
     if (c == 'P' || c == 'p' || c == key::esc) return false;
   }

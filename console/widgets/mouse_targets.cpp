@@ -72,14 +72,15 @@ std::optional<KeyPress> command_bar_key(const Screen& grid, int row, int col) {
   return key_named(grid.text_at(row, start, name_end(grid, row, start) - start));
 }
 
-std::optional<int> yes_no_click(const Screen& grid, int row, int col) {
+std::optional<int> answer_click(const Screen& grid, int row, int col, std::string_view answers) {
   if (row < 1 || row > screen_rows || col < 1 || col > screen_cols) return std::nullopt;
-  constexpr std::string_view question = "(Y/N)";
-  const uint8_t ch = grid.at(row, col).ch;
-  const int first = ch == 'Y' ? col - 1 : ch == 'N' ? col - 3 : 0;
-  if (first < 1 || first + static_cast<int>(question.size()) - 1 > screen_cols) return std::nullopt;
-  if (grid.text_at(row, first, static_cast<int>(question.size())) != question) return std::nullopt;
-  return ch;
+  const char ch = static_cast<char>(grid.at(row, col).ch);
+  const size_t at = ch == '/' ? std::string_view::npos : answers.find(ch);
+  if (at == std::string_view::npos) return std::nullopt;
+  const int first = col - static_cast<int>(at);
+  if (first < 1 || first + static_cast<int>(answers.size()) - 1 > screen_cols) return std::nullopt;
+  if (grid.text_at(row, first, static_cast<int>(answers.size())) != answers) return std::nullopt;
+  return static_cast<unsigned char>(ch);
 }
 
 }  // namespace con

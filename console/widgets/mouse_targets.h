@@ -3,6 +3,7 @@
 // the command bars, the yes/no questions. Read from the screen as drawn, so
 // that a click means what the user sees there.
 #include <optional>
+#include <string_view>
 
 #include "console/screen/platform.h"
 #include "console/screen/screen.h"
@@ -15,8 +16,9 @@ namespace con {
 // line. Names the keyboard has no one key for ("Arrows") are no key.
 std::optional<KeyPress> command_bar_key(const Screen& grid, int row, int col);
 
-// The answer a click at (row, col) gives to a yes/no question: 'Y' or 'N'
-// when it is on the Y or the N of a "(Y/N)" the question shows.
-std::optional<int> yes_no_click(const Screen& grid, int row, int col);
+// The answer a click at (row, col) gives to a question that shows its
+// answers as letters between slashes (`answers` is "Y/N" or "P/C"): the
+// letter clicked on.
+std::optional<int> answer_click(const Screen& grid, int row, int col, std::string_view answers);
 
 }  // namespace con

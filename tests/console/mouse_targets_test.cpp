@@ -80,15 +80,26 @@ TEST(CommandBarKey, AClickOnAnEntryIsTheKeyItNames) {
   }
 }
 
-TEST(YesNoClick, OnlyTheYAndTheNOfTheQuestionAnswer) {
+TEST(AnswerClick, OnlyTheLettersOfTheAnswersAnswer) {
   const Screen grid = run_with_keys("", [] {
                         _settextposition(25, 1);
                         _outtext("Do you want to quit? (Y/N)> Yes");
+                        _settextposition(24, 1);
+                        _outtext("Pick a file or continue? > P/C N/");
                       }).screen;
-  EXPECT_EQ(yes_no_click(grid, 25, 23), 'Y');
-  EXPECT_EQ(yes_no_click(grid, 25, 25), 'N');
-  for (int col : {1, 22, 24, 26, 29}) EXPECT_EQ(yes_no_click(grid, 25, col), std::nullopt) << col;
-  EXPECT_EQ(yes_no_click(grid, 24, 23), std::nullopt);
+  struct Case {
+    int row, col;
+    const char* answers;
+    std::optional<int> answer;
+  };
+  const Case cases[] = {
+      {25, 23, "Y/N", 'Y'},          {25, 25, "Y/N", 'N'},          {25, 24, "Y/N", std::nullopt},  // the slash
+      {25, 29, "Y/N", std::nullopt},  // "Yes" is no answer
+      {25, 1, "Y/N", std::nullopt},  {25, 23, "P/C", std::nullopt}, {24, 28, "P/C", 'P'},
+      {24, 30, "P/C", 'C'},          {24, 32, "Y/N", std::nullopt},  // an N without its Y
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(answer_click(grid, c.row, c.col, c.answers), c.answer) << c.row << "," << c.col << " " << c.answers;
 }
 
 // A screen of three fields in a row and one below the first; Right wraps

@@ -1,8 +1,13 @@
 #include "console/screen/keydecoder.h"
 
+#include <array>
+#include <charconv>
 #include <cwchar>
+#include <optional>
 
 #include "console/screen/keys.h"
+#include "console/screen/mouse.h"
+#include "console/screen/screen.h"
 
 namespace con {
 
@@ -29,6 +34,9 @@ constexpr Sequence builtin_sequences[] = {
     {"\x1b[6~", scan::pgdn},
 };
 
+constexpr std::string_view mouse_report_start = "\x1b[<";
+constexpr std::string_view x10_report_start = "\x1b[M";
+
 void put_extended(std::string& out, uint8_t scan_code) { out += extended(scan_code); }
 
 // Length of a control sequence that starts with Esc [ or Esc O (parameters,
@@ -40,6 +48,75 @@ size_t sequence_length(std::string_view input) {
     if (b < 0x20 || b > 0x3F) return i;
   }
   return 0;
+}
+
+// The numbers of a mouse report, "b;x;y", when there are exactly three.
+std::optional<std::array<int, 3>> report_numbers(std::string_view text) {
+  std::array<int, 3> numbers{};
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), numbers[i]);
+    if (error != std::errc{} || end == text.data()) return std::nullopt;
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    const bool last = i + 1 == numbers.size();
+    if (last != text.empty() || (!last && text.front() != ';')) return std::nullopt;
+    if (!last) text.remove_prefix(1);
+  }
+  return numbers;
+}
+
+// The event of a report's button code, column and row, with `pressed` for
+// the final M (m is a release): the left button and the wheel count; other
+// buttons, motion and cells outside the 80x25 screen are none. Shift, Alt
+// and Ctrl held down change nothing.
+std::optional<MouseEvent> report_event(int button, int col, int row, bool pressed) {
+  constexpr int modifiers = 4 | 8 | 16;
+  constexpr int wheel = 64;
+  if (col < 1 || col > screen_cols || row < 1 || row > screen_rows) return std::nullopt;
+  const int code = button & ~modifiers;
+  using Action = MouseEvent::Action;
+  if (code == 0) return MouseEvent{pressed ? Action::press : Action::release, row, col, 1};
+  if (pressed && code == wheel) return MouseEvent{Action::wheel_up, row, col, 1};
+  if (pressed && code == wheel + 1) return MouseEvent{Action::wheel_down, row, col, 1};
+  return std::nullopt;
+}
+
+// An xterm SGR mouse report, Esc [ < b ; x ; y and M (press) or m
+// (release), at the front of `input`: its event, if it is one, goes to
+// `out`. A report that is malformed, or names no event here, is swallowed
+// whole and types nothing; one cut short waits for the rest unless
+// `complete`.
+size_t decode_mouse_report(std::string_view input, bool complete, std::string& out) {
+  constexpr size_t start = 3;  // after Esc [ <
+  for (size_t i = start; i < input.size(); ++i) {
+    const char c = input[i];
+    if ((c >= '0' && c <= '9') || c == ';') continue;
+    if (c == 'M' || c == 'm') {
+      if (const auto numbers = report_numbers(input.substr(start, i - start))) {
+        const auto [button, col, row] = *numbers;
+        if (const auto event = report_event(button, col, row, c == 'M')) out += mouse_bytes(*event);
+      }
+      return i + 1;
+    }
+    const auto b = static_cast<uint8_t>(c);
+    return b >= 0x40 && b <= 0x7E ? i + 1 : i;
+  }
+  return complete ? input.size() : 0;
+}
+
+// The older form of a report, Esc [ M and three bytes (the button code,
+// column and row, each plus 32), sent by terminals that do not know the SGR
+// form: decoded the same way, so that its bytes never arrive as typed
+// characters. Its release names no button.
+size_t decode_x10_report(std::string_view input, bool complete, std::string& out) {
+  constexpr size_t length = 6;
+  if (input.size() < length) return complete ? input.size() : 0;
+  const auto value = [&](size_t i) { return static_cast<int>(static_cast<uint8_t>(input[i])) - 32; };
+  constexpr int release = 3;
+  const int button = value(3);
+  const bool pressed = (button & release) != release;
+  if (const auto event = report_event(pressed ? button : button & ~release, value(4), value(5), pressed))
+    out += mouse_bytes(*event);
+  return length;
 }
 
 }  // namespace
@@ -92,6 +169,7 @@ size_t KeyDecoder::decode(std::string_view input, bool complete, std::string& ou
 }
 
 size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::string& out) const {
+  if (input.starts_with(mouse_report_start)) return decode_mouse_report(input, complete, out);
   bool longer_possible = false;
   for (const auto& [bytes, scan] : sequences_) {
     if (input.starts_with(bytes)) {
@@ -100,6 +178,7 @@ size_t KeyDecoder::decode_escape(std::string_view input, bool complete, std::str
     }
     if (bytes.starts_with(input)) longer_possible = true;
   }
+  if (input.starts_with(x10_report_start)) return decode_x10_report(input, complete, out);
   if (longer_possible && !complete) return 0;
   if (input.size() == 1) {
     if (!complete) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the bytes a terminal sends into key presses of the two-byte model:
-// ordinary keys as their byte, function and cursor keys as 0 and a scan code.
+// ordinary keys as their byte, function and cursor keys as 0 and a scan code,
+// and xterm's SGR mouse reports as mouse events (console/screen/mouse.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,9 +1,12 @@
 #include "console/screen/keys.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 #include "console/screen/cp437.h"
+#include "console/screen/mouse.h"
 #include "console/text/utf8.h"
 
 namespace con {
@@ -34,8 +37,65 @@ int hex_digit(char c) {
   return -1;
 }
 
+// The names of the mouse events in a script, by action: "Click 24,7" is a
+// press of the left button on row 24, column 7.
+struct NamedMouse {
+  std::string_view name;
+  MouseEvent::Action action;
+  int clicks;
+};
+
+constexpr std::array<NamedMouse, 5> named_mouse{{
+    {"Click", MouseEvent::Action::press, 1},
+    {"DoubleClick", MouseEvent::Action::press, 2},
+    {"Release", MouseEvent::Action::release, 1},
+    {"WheelUp", MouseEvent::Action::wheel_up, 1},
+    {"WheelDown", MouseEvent::Action::wheel_down, 1},
+}};
+
+// A number of a mouse position and what follows it.
+std::optional<int> position_number(std::string_view& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end == text.data()) return std::nullopt;
+  text.remove_prefix(static_cast<size_t>(end - text.data()));
+  return value;
+}
+
+// "NAME ROW,COL" as a mouse event's bytes; false when it is none.
+bool mouse_script_bytes(std::string_view name, std::string& out) {
+  const size_t space = name.find(' ');
+  if (space == std::string_view::npos) return false;
+  for (const NamedMouse& m : named_mouse) {
+    if (name.substr(0, space) != m.name) continue;
+    std::string_view place = name.substr(space + 1);
+    const std::optional<int> row = position_number(place);
+    if (!row || !place.starts_with(',')) return false;
+    place.remove_prefix(1);
+    const std::optional<int> col = position_number(place);
+    if (!col || !place.empty()) return false;
+    const std::string bytes = mouse_bytes(MouseEvent{m.action, *row, *col, m.clicks});
+    if (!mouse_event_at(bytes)) return false;
+    out += bytes;
+    return true;
+  }
+  return false;
+}
+
+// The script name of the mouse event at the start of `keys`, if one is there.
+std::optional<std::string> mouse_script_name(std::string_view keys) {
+  const std::optional<MouseEvent> event = mouse_event_at(keys);
+  if (!event) return std::nullopt;
+  for (const NamedMouse& m : named_mouse) {
+    if (m.action == event->action && m.clicks == event->clicks)
+      return std::string(m.name) + ' ' + std::to_string(event->row) + ',' + std::to_string(event->col);
+  }
+  return std::nullopt;
+}
+
 // The bytes a name in angle brackets stands for; false for an unknown name.
 bool named_bytes(std::string_view name, std::string& out) {
+  if (mouse_script_bytes(name, out)) return true;
   for (const NamedKey& k : named_keys) {
     if (k.name == name) {
       out += k.bytes;
@@ -98,6 +158,11 @@ std::string key_script_of(std::string_view keys) {
   std::string out;
   size_t i = 0;
   while (i < keys.size()) {
+    if (const std::optional<std::string> mouse = mouse_script_name(keys.substr(i))) {
+      out += '<' + *mouse + '>';
+      i += mouse_event_bytes;
+      continue;
+    }
     const auto [name, length] = key_name_at(keys.substr(i));
     const auto byte = static_cast<uint8_t>(keys[i]);
     if (!name.empty()) {

@@ -46,9 +46,13 @@ std::string typed_key(char32_t character);
 // <Esc>, <BS>, <F1>..<F10>, <Home>, <End>, <Up>, <Down>, <Left>, <Right>,
 // <PgUp>, <PgDn>, <Ins>, <Del>, <C-F10>, <A-p> (Alt+P), and <Lt> for a literal "<";
 // <xNN>, two hexadecimal digits, stands for any one byte (a control key).
-// An unknown name is kept as typed text. A UTF-8 character beyond ASCII is
-// typed as the keyboard would type it: its code page 437 byte, or
-// <Unavailable> (the refused-character key) when code page 437 lacks it.
+// Mouse events name their action and cell (row,column, from 1): <Click 24,7>
+// presses the left button there, <DoubleClick 24,7> is the second press of
+// a double click, <Release 24,7> lets the button go, <WheelUp 10,5> and
+// <WheelDown 10,5> turn the wheel. An unknown name is kept as typed text.
+// A UTF-8 character beyond ASCII is typed as the keyboard would type it: its
+// code page 437 byte, or <Unavailable> (the refused-character key) when code
+// page 437 lacks it.
 std::string key_script(std::string_view script);
 
 // The readable key script of key bytes, the inverse of key_script: printable

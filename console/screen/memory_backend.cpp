@@ -1,5 +1,7 @@
 #include "console/screen/memory_backend.h"
 
+#include "console/screen/mouse.h"
+
 namespace con {
 
 bool MemoryBackend::next_from_source(std::string& out, const Screen& screen) {
@@ -12,6 +14,11 @@ bool MemoryBackend::next_from_source(std::string& out, const Screen& screen) {
 
 bool MemoryBackend::read_key(std::string& out, bool wait, const Screen& screen) {
   if (next_ >= keys_.size()) return wait && next_from_source(out, screen);
+  if (mouse_event_at(std::string_view(keys_).substr(next_))) {
+    out.append(keys_, next_, mouse_event_bytes);
+    next_ += mouse_event_bytes;
+    return true;
+  }
   const char first = keys_[next_++];
   out += first;
   // An extended key arrives whole: the 0 and its scan code together.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,12 @@ struct TextWindow {
   int16_t top = 1, left = 1, bottom = screen_rows, right = screen_cols;
 };
 
+// One byte of the key stream or one mouse event.
+struct StreamItem {
+  uint8_t byte = 0;
+  std::optional<MouseEvent> mouse;
+};
+
 struct ConsoleState {
   Screen grid;
   int16_t color = 7;
@@ -21,7 +28,8 @@ struct ConsoleState {
   // is dropped rather than scrolling the screen.
   bool past_end = false;
   TextWindow window;
-  std::deque<uint8_t> pending;
+  // Bytes of the key stream, and the mouse events between them.
+  std::deque<StreamItem> pending;
   // The byte read last was the 0 of an extended key: the next is its scan code.
   bool scan_code_next = false;
   // Holders of DrawInOnePiece alive, and whether a present() waits for them.
@@ -51,8 +59,23 @@ bool fetch_key(bool wait) {
   Backend& b = backend();
   show_grid();
   if (!b.read_key(bytes, wait, state.grid)) return false;
-  for (char c : bytes) state.pending.push_back(static_cast<uint8_t>(c));
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    if (const std::optional<MouseEvent> mouse = mouse_event_at(rest)) {
+      state.pending.push_back(StreamItem{0, mouse});
+      rest.remove_prefix(mouse_event_bytes);
+    } else {
+      state.pending.push_back(StreamItem{static_cast<uint8_t>(rest.front()), std::nullopt});
+      rest.remove_prefix(1);
+    }
+  }
   return !bytes.empty();
+}
+
+// Mouse events at the front of the stream, where only a key is read, are
+// passed over: a key wait takes no clicks.
+void pass_over_mouse_events() {
+  while (!state.pending.empty() && state.pending.front().mouse) state.pending.pop_front();
 }
 
 void next_row() {
@@ -161,8 +184,12 @@ void _settextwindow(int16_t r1, int16_t c1, int16_t r2, int16_t c2) {
 }
 
 int getch() {
-  while (state.pending.empty()) fetch_key(true);
-  const uint8_t b = state.pending.front();
+  pass_over_mouse_events();
+  while (state.pending.empty()) {
+    fetch_key(true);
+    pass_over_mouse_events();
+  }
+  const uint8_t b = state.pending.front().byte;
   state.pending.pop_front();
   state.scan_code_next = b == 0 && !state.scan_code_next;
   return b;
@@ -179,8 +206,21 @@ int getche() {
 }
 
 int kbhit() {
-  if (!state.pending.empty()) return 1;
-  return fetch_key(false) ? 1 : 0;
+  pass_over_mouse_events();
+  while (state.pending.empty()) {
+    if (!fetch_key(false)) return 0;
+    pass_over_mouse_events();
+  }
+  return 1;
+}
+
+Input read_input() {
+  while (state.pending.empty()) fetch_key(true);
+  if (const std::optional<MouseEvent> mouse = state.pending.front().mouse) {
+    state.pending.pop_front();
+    return Input{{0, 0}, mouse};
+  }
+  return Input{read_key_press(), std::nullopt};
 }
 
 void present() {

@@ -3,9 +3,11 @@
 // against, kept under the names the programs use. They work on one 80x25
 // grid of cells; the attached back end shows it and supplies the keys.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/screen/backend.h"
+#include "console/screen/mouse.h"
 #include "console/screen/screen.h"
 
 namespace con {
@@ -56,6 +58,15 @@ inline KeyPress read_key_press() {
   const int scan = first == 0 && kbhit() ? getch() : 0;
   return {first, scan};
 }
+
+// A key press or a mouse event, whichever comes first: for the key loops
+// that take the mouse. getch, kbhit and read_key_press pass mouse events
+// over, so every other wait sees the keys alone.
+struct Input {
+  KeyPress key;                     // {0, 0} for a mouse event
+  std::optional<MouseEvent> mouse;  // the event, when it is one
+};
+Input read_input();
 
 // Every key wait shows the grid; present() shows it at once, for text that
 // must be seen before work that takes a while ("Saving ..."). The back end

@@ -34,7 +34,7 @@ void end_by(int sig) {
 
 }  // namespace
 
-int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
+int run_on_terminal(int (*program)(int, char**), int argc, char** argv, bool mouse) {
   // The program names itself as it is installed, not by the path it was started by.
   const std::string name = printable_name(argc > 0 ? program_name(argv[0]) : "program");
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -48,7 +48,7 @@ int run_on_terminal(int (*program)(int, char**), int argc, char** argv) {
                  printable_name(type != nullptr ? type : "").c_str(), why.c_str());
     return 1;
   }
-  TerminalBackend terminal;
+  TerminalBackend terminal(mouse);
   attach(&terminal);
   int status = 1;
   try {

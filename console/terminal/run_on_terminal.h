@@ -8,7 +8,8 @@ namespace con {
 // program is left from outside (see LeaveProgram) the terminal is given
 // back, the reason and what became of the unsaved work are written on
 // standard error, and the process ends by the signal that asked for it, or
-// else with status 1.
-int run_on_terminal(int (*program)(int, char**), int argc, char** argv);
+// else with status 1. With `mouse` the terminal reports the mouse to the
+// program where it can.
+int run_on_terminal(int (*program)(int, char**), int argc, char** argv, bool mouse = true);
 
 }  // namespace con

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "console/screen/cp437.h"
 #include "console/screen/keys.h"
+#include "console/screen/mouse.h"
 #include "console/screen/size_notice.h"
 
 #undef lines
@@ -50,6 +52,17 @@ struct Restore {
 
 Restore restore;
 
+// Mouse reports of the left button's presses and releases and of the
+// wheel, in the SGR form, switched on and off.
+constexpr char mouse_reports_on[] = "\x1b[?1000h\x1b[?1006h";
+constexpr char mouse_reports_off[] = "\x1b[?1006l\x1b[?1000l";
+
+// The mouse reports are on: a suspend switches them off until the program
+// goes on. The suspend's handler before ours (ncurses' own, which gives the
+// terminal modes back while the program is stopped) still runs.
+volatile std::sig_atomic_t mouse_reports_active = 0;
+struct sigaction suspend_before {};
+
 // The signal that asked the program to end, noted by its handler until the
 // key wait acts on it; 0 for none.
 volatile std::sig_atomic_t ending_signal = 0;
@@ -60,14 +73,47 @@ const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // The fatal errors: the terminal is given back at once.
 const int fatal_signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
+void write_out(const char* bytes, size_t len) {
+  const ssize_t ignored = ::write(restore.out_fd, bytes, len);
+  (void)ignored;
+}
+
 extern "C" void give_terminal_back_and_die(int sig) {
-  if (restore.sequence_len > 0) {
-    const ssize_t ignored = ::write(restore.out_fd, restore.sequence, restore.sequence_len);
-    (void)ignored;
-  }
+  if (restore.sequence_len > 0) write_out(restore.sequence, restore.sequence_len);
   if (restore.have_termios) ::tcsetattr(restore.tty_fd, TCSAFLUSH, &restore.termios_before);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+void install_suspend_handler();
+
+// A suspend (SIGTSTP from outside: the keyboard's Ctrl-Z is a key here)
+// switches the mouse reports off for the shell, and on again when the
+// program goes on.
+extern "C" void suspend_without_mouse(int sig) {
+  if (mouse_reports_active != 0) write_out(mouse_reports_off, sizeof mouse_reports_off - 1);
+  const bool plain_handler = (suspend_before.sa_flags & SA_SIGINFO) == 0 && suspend_before.sa_handler != SIG_DFL &&
+                             suspend_before.sa_handler != SIG_IGN;
+  if (plain_handler) {
+    suspend_before.sa_handler(sig);
+  } else {
+    std::signal(sig, SIG_DFL);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, sig);
+    ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    std::raise(sig);
+  }
+  install_suspend_handler();
+  if (mouse_reports_active != 0) write_out(mouse_reports_on, sizeof mouse_reports_on - 1);
+}
+
+void install_suspend_handler() {
+  struct sigaction action {};
+  action.sa_handler = suspend_without_mouse;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTSTP, &action, nullptr);
 }
 
 // A second ending signal before the key wait took the first (a program busy
@@ -101,13 +147,15 @@ const char* capability(const char* name) {
   return (s == nullptr || s == reinterpret_cast<const char*>(-1)) ? nullptr : s;
 }
 
-void append_capability(const char* name) {
-  const char* s = capability(name);
-  if (s == nullptr) return;
+void append_restore(const char* s) {
   const size_t len = std::strlen(s);
   if (restore.sequence_len + len >= sizeof restore.sequence) return;
   std::memcpy(restore.sequence + restore.sequence_len, s, len);
   restore.sequence_len += len;
+}
+
+void append_capability(const char* name) {
+  if (const char* s = capability(name)) append_restore(s);
 }
 
 // The terminal modes as the shell left them: read before the terminal is
@@ -118,15 +166,21 @@ void save_terminal_modes(std::FILE* in) {
   restore.have_termios = ::tcgetattr(restore.tty_fd, &restore.termios_before) == 0;
 }
 
-void prepare_restore(std::FILE* out) {
+void prepare_restore(std::FILE* out, bool mouse_on) {
   restore.out_fd = ::fileno(out);
+  if (mouse_on) append_restore(mouse_reports_off);
   for (const char* cap : {"sgr0", "cnorm", "rmcup"}) append_capability(cap);
   ending_signal = 0;
   for (int sig : ending_signals) handle(sig, note_ending_signal);
   for (int sig : fatal_signals) handle(sig, give_terminal_back_and_die);
+  ::sigaction(SIGTSTP, nullptr, &suspend_before);
+  mouse_reports_active = mouse_on ? 1 : 0;
+  install_suspend_handler();
 }
 
 void forget_restore() {
+  ::sigaction(SIGTSTP, &suspend_before, nullptr);
+  mouse_reports_active = 0;
   for (int sig : ending_signals) std::signal(sig, SIG_DFL);
   for (int sig : fatal_signals) std::signal(sig, SIG_DFL);
   ending_signal = 0;
@@ -142,6 +196,23 @@ bool wide_ambiguous_glyphs() {
   for (const char* language : {"ja", "zh", "ko"})
     if (std::strncmp(name, language, 2) == 0) return true;
   return false;
+}
+
+// Terminals of the families that report the mouse in the SGR form, or whose
+// description names a mouse report.
+bool reports_mouse(const std::string& term_type) {
+  if (capability("kmous") != nullptr) return true;
+  const char* env = std::getenv("TERM");
+  const std::string term = !term_type.empty() ? term_type : env != nullptr ? env : "";
+  for (const char* family : {"xterm", "screen", "tmux", "rxvt"})
+    if (term.starts_with(family)) return true;
+  return false;
+}
+
+long steady_ms() {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
 }
 
 // The control strings and flags the cells are drawn with.
@@ -187,10 +258,10 @@ std::string unusable_terminal(const char* type) {
   return addressable ? "" : "cannot move the cursor to a place on the screen";
 }
 
-TerminalBackend::TerminalBackend() : TerminalBackend(stdout, stdin, {}) {}
+TerminalBackend::TerminalBackend(bool mouse) : TerminalBackend(stdout, stdin, {}, mouse) {}
 
-TerminalBackend::TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type)
-    : out_(out), in_(in), term_type_(std::move(term_type)) {}
+TerminalBackend::TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type, bool mouse)
+    : out_(out), in_(in), term_type_(std::move(term_type)), mouse_wanted_(mouse) {}
 
 TerminalBackend::~TerminalBackend() { stop(); }
 
@@ -221,11 +292,13 @@ void TerminalBackend::start() {
   }
   colours_ = has_colors();
   learn_terminal_keys();
-  prepare_restore(out_);
+  mouse_on_ = mouse_wanted_ && reports_mouse(term_type_);
+  prepare_restore(out_, mouse_on_);
   output_.emplace(terminal_controls());
   // Sends what ncurses has kept back of taking the terminal over, before
   // the first cells.
   curs_set(1);
+  if (mouse_on_) send(mouse_reports_on);
   size_ok_ = large_enough();
 }
 
@@ -233,6 +306,8 @@ void TerminalBackend::stop() {
   if (!started_) return;
   set_term(term_);
   give_back_pen();
+  if (mouse_on_) send(mouse_reports_off);
+  mouse_on_ = false;
   curs_set(1);
   delwin(keys_);
   keys_ = nullptr;
@@ -410,6 +485,8 @@ bool TerminalBackend::read_key(std::string& out, bool wait, const Screen& grid) 
     }
     input_.erase(0, used);
     if (key.empty()) continue;
+    if (const std::optional<MouseEvent> mouse = mouse_event_at(key))
+      key = mouse_bytes(clicks_.count(*mouse, steady_ms()));
     if (key.size() == 1 && key[0] == ctrl_l) {
       repaint_all(grid);
       continue;

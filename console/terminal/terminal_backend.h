@@ -3,7 +3,9 @@
 // takes the terminal over and reads the keys, the cells are drawn by
 // CellOutput from the terminal's own control strings (code page 437 as
 // Unicode glyphs, the 16 text colours on black, only changed cells sent,
-// the colours kept between updates). Blinking is done here rather than left
+// the colours kept between updates). Where the terminal reports the mouse
+// (xterm's SGR form), the reports are on while the program runs, off again
+// at every way out and while the program is suspended. Blinking is done here rather than left
 // to the terminal (many ignore it): while a key is awaited, blinking cells
 // are hidden and shown again every half second.
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "console/screen/backend.h"
 #include "console/screen/keydecoder.h"
 #include "console/screen/leave_program.h"
+#include "console/screen/mouse.h"
 #include "console/terminal/cell_output.h"
 
 struct screen;   // ncurses' terminal handle
@@ -33,10 +36,11 @@ std::string unusable_terminal(const char* type);
 // gives the terminal back and ends the process at once).
 class TerminalBackend : public Backend {
  public:
-  // Uses the process's terminal (standard input and output).
-  TerminalBackend();
+  // Uses the process's terminal (standard input and output). With `mouse`
+  // the terminal reports the mouse while the program runs, where it can.
+  explicit TerminalBackend(bool mouse = true);
   // Uses the given streams and terminal type; for measuring what is sent.
-  TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type);
+  TerminalBackend(std::FILE* out, std::FILE* in, std::string term_type, bool mouse = true);
   ~TerminalBackend() override;
 
   void start() override;
@@ -77,6 +81,9 @@ class TerminalBackend : public Backend {
   Frame frame_;
   KeyDecoder decoder_;
   std::string input_;
+  bool mouse_wanted_ = true;
+  bool mouse_on_ = false;  // mouse reports switched on
+  ClickCounter clicks_;
 };
 
 }  // namespace con

@@ -43,16 +43,28 @@ constexpr const char* exit_and_environment =
     "  LC_ALL, LC_CTYPE, LANG  the character set: with UTF-8 the screen shows its\n"
     "                          box drawing and signs, otherwise ASCII stand-ins\n";
 
+// The mouse, as both programs take it.
+constexpr const char* mouse_notes =
+    "Mouse:\n"
+    "  A click on a command of the bars is its key, a click on a field moves\n"
+    "  the cursor there, the wheel scrolls lists and pages. Shift+drag still\n"
+    "  selects text in most terminals.\n"
+    "  --no-mouse  leave the mouse to the terminal\n";
+
 // The long option that sets the number of threads of a batch run, as
 // "--jobs N" or "--jobs=N", and the most it may ask for.
 constexpr const char* jobs_option = "--jobs";
 constexpr unsigned max_jobs = 1024;
 
+// The long option that leaves the mouse to the terminal.
+constexpr const char* no_mouse_option = "--no-mouse";
+
 void print_help(const ProgramInfo& info) {
   std::printf(
-      "Usage: %s [-OPTIONS]\n       %s [-OPTIONS] [--jobs N] --report|--summary|--json|--csv FILE...\n"
-      "       %s [-OPTIONS] [--jobs N] [--paper a4|letter] --pdf FILE...\n\n%s\n%s\n",
-      info.name, info.name, info.name, info.options, info.keys);
+      "Usage: %s [-OPTIONS] [--no-mouse]\n"
+      "       %s [-OPTIONS] [--jobs N] --report|--summary|--json|--csv FILE...\n"
+      "       %s [-OPTIONS] [--jobs N] [--paper a4|letter] --pdf FILE...\n\n%s\n%s%s\n",
+      info.name, info.name, info.name, info.options, info.keys, mouse_notes);
   std::printf(
       "Batch mode (no screen): each %s file is loaded as Load\n"
       "does and evaluated as Save does. A FILE of - is standard input (one\n"
@@ -511,6 +523,10 @@ CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info) {
       std::printf("%s\n", info.version);
       line.exit_status = status_after_text(info.name);
       return line;
+    }
+    if (std::strcmp(arg, no_mouse_option) == 0) {
+      line.mouse = false;
+      continue;
     }
     if (is_option(arg, jobs_option)) {
       const char* text = option_value(i, argc, argv);

@@ -42,6 +42,7 @@ struct CommandLine {
   unsigned jobs = 1;               // --jobs N, else the cores available: threads of the batch mode
   int option_argc = 0;             // the arguments before the batch option (with the program name)
   Paper paper = Paper::letter;     // --paper a4|letter: the paper of --pdf
+  bool mouse = true;               // false with --no-mouse: the terminal keeps the mouse
 };
 
 CommandLine read_command_line(int argc, char** argv, const ProgramInfo& info);

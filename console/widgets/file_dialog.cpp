@@ -44,7 +44,8 @@ std::optional<std::string> prompt_for_name(const FileDialogue& dialogue, bool sa
         .current_colour = dialogue.current_file_colour.value_or(_gettextcolor()),
         .question = saving ? texts.save_question : texts.read_question,
         .question_colour = saving ? texts.save_colour : texts.read_colour,
-        .max_chars = dialogue.max_chars};
+        .max_chars = dialogue.max_chars,
+        .clicked_name = [&dialogue](int row, int col) { return listed_name_at(dialogue.listing, screen(), row, col); }};
     std::string typed;
     switch (ask_name(prompt, typed)) {
       case NameAnswer::esc:

@@ -2,8 +2,11 @@
 // The listing of the project files in five columns, page by page, that both
 // programs show before asking for a file name.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "console/screen/screen.h"
 
 namespace con {
 
@@ -25,6 +28,10 @@ ListingCell listing_cell(const ListingLayout& layout, int16_t n);
 
 // Columns a name may take; a longer one is cut and ends in "~".
 inline constexpr size_t listing_cell_width = 14;
+
+// The name a click at (row, col) of the listing on `grid` is on; none
+// between the names, and for a name cut short to fit.
+std::optional<std::string> listed_name_at(const ListingLayout& layout, const Screen& grid, int row, int col);
 
 // Clears the screen, writes the title and then `names` at their page
 // positions in the colour in force. When a page is full and names remain,

@@ -36,7 +36,7 @@ NameAnswer ask_name(const NamePrompt& prompt, std::string& typed) {
   _settextposition(question_row, static_cast<int16_t>(std::string_view(prompt.question).size() + 1));
   std::vector<char> buffer(static_cast<size_t>(prompt.max_chars) + 1, '\0');
   const int16_t before = _settextcolor(prompt.question_colour);
-  const int16_t esc = get_file_strg(buffer, prompt.max_chars);
+  const int16_t esc = get_file_strg(buffer, prompt.max_chars, prompt.clicked_name);
   _settextcolor(before);
   typed = buffer.data();
   if (esc != 0) return NameAnswer::esc;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/widgets/entry.h"
+
 namespace con {
 
 // True when `s` is empty or holds only blanks, tabs, line feeds, vertical
@@ -20,6 +22,7 @@ struct NamePrompt {
   const char* question;      // written at row 24, column 1 in question_colour
   int16_t question_colour;   //
   int16_t max_chars;         // characters the name may have
+  ClickedText clicked_name;  // the name a click types, as on a listed file
 };
 
 enum class NameAnswer { accepted, esc, blank };

@@ -1,6 +1,7 @@
 #include "envelope/app/kestro.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
@@ -9,8 +10,10 @@
 #include "console/screen/rows.h"
 #include "console/text/cli.h"
 #include "console/widgets/command_table.h"
+#include "console/widgets/cursor_walk.h"
 #include "console/widgets/entry.h"
 #include "console/widgets/messages.h"
+#include "console/widgets/mouse_targets.h"
 #include "envelope/engine/extreme.h"
 #include "envelope/engine/project.h"
 #include "envelope/screens/certificate_file.h"
@@ -284,6 +287,42 @@ void common_end_step(workspace& ws) {
   }
 }
 
+// One key on the Exterior Wall screen, the cursor read before it.
+void take_key(workspace& ws, const con::KeyPress& key) {
+  read_cursor(ws);
+  ws.ui.key_char = static_cast<int16_t>(key.first);
+  ws.ui.scan_code = static_cast<int16_t>(key.scan);
+  dispatch(ws, key);
+  common_end_step(ws);
+}
+
+con::CursorPlace cursor_place() {
+  const con::rccoord at = con::_gettextposition();
+  return {at.row, at.col};
+}
+
+// A click on a field: the arrows that take the cursor there, from the
+// first column of the grid cell it is in (where an arrow starts).
+void go_to_field(workspace& ws, con::CursorPlace to) {
+  read_cursor(ws);
+  const con::CursorPlace here = cursor_place();
+  const con::CursorPlace from = here.row >= first_grid_row ? wall_field_place(ws, here).value_or(here) : here;
+  const auto model = [&ws](con::CursorPlace at, uint8_t scan) { return wall_arrow_place(ws, at, scan); };
+  const auto press = [&ws](uint8_t scan) { take_key(ws, con::KeyPress{0, scan}); };
+  con::walk_to(from, to, model, press, cursor_place);
+}
+
+// A click on a command of the bar is its key, one on a field takes the
+// cursor there; the rest, and the wheel, do nothing here.
+void take_mouse(workspace& ws, const con::MouseEvent& event) {
+  if (!event.is_press()) return;
+  if (const std::optional<con::KeyPress> key = con::command_bar_key(con::screen(), event.row, event.col)) {
+    take_key(ws, *key);
+  } else if (const std::optional<con::CursorPlace> to = wall_field_place(ws, {event.row, event.col})) {
+    go_to_field(ws, *to);
+  }
+}
+
 }  // namespace
 
 kestro_options read_options(int argc, char** argv) {
@@ -316,12 +355,11 @@ void start_up(workspace& ws, int argc, char** argv) {
 void main_loop(workspace& ws) {
   draw_wall_commands();
   while (ws.ui.program_running != 0) {
-    read_cursor(ws);
-    const con::KeyPress key = con::read_key_press();
-    ws.ui.key_char = static_cast<int16_t>(key.first);
-    ws.ui.scan_code = static_cast<int16_t>(key.scan);
-    dispatch(ws, key);
-    common_end_step(ws);
+    const con::Input in = con::read_input();
+    if (in.mouse)
+      take_mouse(ws, *in.mouse);
+    else
+      take_key(ws, in.key);
   }
 }
 

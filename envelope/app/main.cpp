@@ -41,5 +41,5 @@ int main(int argc, char** argv) {
     return con::run_reports(line.files, one, kestro_info.name, con::cp437_for_terminal,
                             {line.mode, envelope::summary_titles(), line.jobs, envelope::write_blank_figures});
   }
-  return con::run_on_terminal(envelope::kestro_main, argc, argv);
+  return con::run_on_terminal(envelope::kestro_main, argc, argv, line.mouse);
 }

@@ -1,6 +1,7 @@
 #include "envelope/screens/city_entry.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -63,9 +64,9 @@ void enter_extreme_mode(workspace& ws) {
 }
 
 // Reads up to `count` characters at the cursor; false on Esc.
-bool read_alnum(std::span<char> buffer, int16_t count) {
+bool read_alnum(std::span<char> buffer, int16_t count, const con::ClickedText& clicked = {}) {
   std::memset(buffer.data(), 0, buffer.size());
-  return con::get_alnum_strg(buffer, count) != 27;
+  return con::get_alnum_strg(buffer, count, clicked) != 27;
 }
 
 void list_sites(const int16_t (&numbers)[city_count], int16_t count) {
@@ -126,7 +127,13 @@ int16_t city_list(workspace& ws) {
   con::_settextcolor(value);
   con::_settextposition(1, 9);
   char typed[sizeof ws.proj.city_text];
-  if (!read_alnum(typed, rule_of(input_field::city).width)) {
+  // A click on a listed city types its number.
+  const auto clicked = [&numbers, count](int row, int col) -> std::optional<std::string> {
+    const int i = row - 4;
+    if (i < 0 || i >= count || row >= 24 || col < list_left + 1 || col > list_right - 1) return std::nullopt;
+    return std::to_string(numbers[i]);
+  };
+  if (!read_alnum(typed, rule_of(input_field::city).width, clicked)) {
     put_cursor(ws, 1, 9);
     return 27;
   }

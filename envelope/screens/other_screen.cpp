@@ -1,6 +1,7 @@
 #include "envelope/screens/other_screen.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "console/screen/colours.h"
@@ -9,7 +10,9 @@
 #include "console/text/ascii.h"
 #include "console/text/columns.h"
 #include "console/widgets/command_table.h"
+#include "console/widgets/cursor_walk.h"
 #include "console/widgets/messages.h"
+#include "console/widgets/mouse_targets.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/city.h"
 #include "envelope/engine/extreme.h"
@@ -200,28 +203,35 @@ void move_to(workspace& ws, int16_t row) {
   place_cursor(ws);
 }
 
-void move_up(workspace& ws) {
-  check_field(ws, ws.ui.other_row);
-  if (ws.ui.other_row == below_grade_row)
-    move_to(ws, floor_row);
-  else if (ws.ui.other_row == roof_row)
-    move_to(ws, footcandles_row);
-  else if (ws.ui.other_row > first_row)
-    move_to(ws, static_cast<int16_t>(ws.ui.other_row - 1));
+// The row Up and Down go to from `row`, over the rows without a field;
+// `row` itself at either end.
+int16_t row_up_from(int16_t row) {
+  if (row == below_grade_row) return floor_row;
+  if (row == roof_row) return footcandles_row;
+  return row > first_row ? static_cast<int16_t>(row - 1) : row;
+}
+
+int16_t row_down_from(int16_t row) {
+  if (row == footcandles_row) return roof_row;
+  if (row == floor_row) return below_grade_row;
+  return row < last_row ? static_cast<int16_t>(row + 1) : row;
+}
+
+void move_to_row_or_stay(workspace& ws, int16_t row) {
+  if (row != ws.ui.other_row)
+    move_to(ws, row);
   else
     place_cursor(ws);
 }
 
+void move_up(workspace& ws) {
+  check_field(ws, ws.ui.other_row);
+  move_to_row_or_stay(ws, row_up_from(ws.ui.other_row));
+}
+
 void move_down(workspace& ws) {
   check_field(ws, ws.ui.other_row);
-  if (ws.ui.other_row == footcandles_row)
-    move_to(ws, roof_row);
-  else if (ws.ui.other_row == floor_row)
-    move_to(ws, below_grade_row);
-  else if (ws.ui.other_row < last_row)
-    move_to(ws, static_cast<int16_t>(ws.ui.other_row + 1));
-  else
-    place_cursor(ws);
+  move_to_row_or_stay(ws, row_down_from(ws.ui.other_row));
 }
 
 void show_hint(workspace& ws, other_hint hint) {
@@ -425,17 +435,68 @@ constexpr other_command extreme_commands[] = {
     {con::CommandKey::extended(con::scan::up), and_stay<extreme_up>},
 };
 
+// Where Up and Down take the cursor on the screen, for a click to find its
+// way: the normal form goes over its rows, the extreme-climate form between
+// the two slab choices.
+std::optional<con::CursorPlace> other_arrow_place(con::CursorPlace at, uint8_t scan) {
+  const auto row = static_cast<int16_t>(at.row);
+  const int16_t to = scan == con::scan::up ? row_up_from(row) : scan == con::scan::down ? row_down_from(row) : row;
+  if (to == row) return std::nullopt;
+  return con::CursorPlace{to, home_column(to)};
+}
+
+std::optional<con::CursorPlace> extreme_arrow_place(con::CursorPlace at, uint8_t scan) {
+  if (scan == con::scan::down && at.row == slab_heated_row) return con::CursorPlace{slab_position_row, field_col};
+  if (scan == con::scan::up && at.row == slab_position_row) return con::CursorPlace{slab_heated_row, field_col};
+  return std::nullopt;
+}
+
+// The field a click at (row, col) is on: the place the cursor takes there.
+std::optional<con::CursorPlace> other_field_place(int row, int col) {
+  const auto r = static_cast<int16_t>(row);
+  const int width = field_width(r);
+  if (width == 0 || col < home_column(r) || col >= home_column(r) + width) return std::nullopt;
+  return con::CursorPlace{row, home_column(r)};
+}
+
 // Reads keys until one leaves the screen: a command key runs its command,
-// any other key is given to `other_key`.
+// any other key is given to `other_key`. A click on a command of the bar is
+// its key, one on a field takes the cursor there by the arrows (`arrows`
+// says where each goes), and the wheel is Up and Down.
 template <typename Table, typename OtherKey>
-void read_screen_keys(workspace& ws, const Table& commands, OtherKey other_key) {
-  for (;;) {
-    const con::KeyPress key = con::read_key_press();
+void read_screen_keys(workspace& ws, const Table& commands, OtherKey other_key, const con::ArrowModel& arrows) {
+  // False when the key leaves the screen.
+  const auto take = [&](const con::KeyPress& key) {
     const auto* command = con::find_command(commands, con::command_key(key));
-    if (command == nullptr)
-      other_key(key);
-    else if (!(*command)(ws))
-      return;
+    if (command != nullptr) return (*command)(ws);
+    other_key(key);
+    return true;
+  };
+  const auto cursor = [&ws] { return con::CursorPlace{ws.ui.other_row, ws.ui.other_column}; };
+  bool staying = true;
+  while (staying) {
+    const con::Input in = con::read_input();
+    if (!in.mouse) {
+      staying = take(in.key);
+      continue;
+    }
+    const con::MouseEvent& e = *in.mouse;
+    using Action = con::MouseEvent::Action;
+    if (e.action == Action::wheel_up || e.action == Action::wheel_down) {
+      staying = take(con::KeyPress{0, e.action == Action::wheel_up ? con::scan::up : con::scan::down});
+    } else if (!e.is_press()) {
+      continue;
+    } else if (const std::optional<con::KeyPress> key = con::command_bar_key(con::screen(), e.row, e.col)) {
+      staying = take(*key);
+    } else if (const std::optional<con::CursorPlace> to = other_field_place(e.row, e.col);
+               to && to->row != ws.ui.other_row) {
+      con::walk_to(
+          cursor(), *to, arrows,
+          [&](uint8_t scan) {
+            take(con::KeyPress{0, scan});
+          },
+          cursor);
+    }
   }
 }
 
@@ -517,11 +578,14 @@ void other_screen_loop(workspace& ws) {
   ws.ui.hint_shown = 0;
   ws.ui.na_shown = 0;
   move_to(ws, first_row);
-  read_screen_keys(ws, other_commands, [&ws](const con::KeyPress& key) {
-    if (key.first == 0 || !is_printable(key.first)) return;
-    clear_hint(ws);
-    type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
-  });
+  read_screen_keys(
+      ws, other_commands,
+      [&ws](const con::KeyPress& key) {
+        if (key.first == 0 || !is_printable(key.first)) return;
+        clear_hint(ws);
+        type_other_field(ws, ws.ui.other_row, ws.ui.other_column, static_cast<char>(key.first));
+      },
+      other_arrow_place);
   leave_for_wall_screen(ws);
 }
 
@@ -534,15 +598,18 @@ void extreme_other_screen(workspace& ws) {
   ws.ui.other_row = slab_heated_row;
   ws.ui.other_column = field_col;
   place_cursor(ws);
-  read_screen_keys(ws, extreme_commands, [&ws](const con::KeyPress& key) {
-    const char upper = con::ascii::to_upper(static_cast<char>(key.first));
-    if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
-      update_other_row(ws.proj, slab_row);
-      show_criterion(ws, slab_row);
-      entered(ws, ws.ui.other_row);
-    }
-    place_cursor(ws);
-  });
+  read_screen_keys(
+      ws, extreme_commands,
+      [&ws](const con::KeyPress& key) {
+        const char upper = con::ascii::to_upper(static_cast<char>(key.first));
+        if (key.first != 0 && type_choice(ws, ws.ui.other_row, ws.ui.other_column, upper)) {
+          update_other_row(ws.proj, slab_row);
+          show_criterion(ws, slab_row);
+          entered(ws, ws.ui.other_row);
+        }
+        place_cursor(ws);
+      },
+      extreme_arrow_place);
   redraw_wall_values(ws);
   prescriptive_on_screen(ws);
 }

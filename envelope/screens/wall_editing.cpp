@@ -1,6 +1,7 @@
 #include "envelope/screens/wall_editing.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "console/screen/colours.h"
@@ -30,28 +31,79 @@ constexpr int16_t floor_col = 19;
 constexpr int16_t last_row = first_grid_row + grid_rows - 1;  // DLCF
 constexpr int16_t first_cell_col = 10;
 constexpr int16_t last_cell_col = 59;  // NW
+constexpr int fenestration_width = 8;  // "85 Fund." or "89 Fund."
 
 // ---- Header -------------------------------------------------------------------
 
-void to_code_or_floor(workspace& ws) {
-  if (ws.proj.extreme_climate)
-    move_cursor(ws, 3, floor_col);
-  else
-    move_cursor(ws, 1, text_col);
+// Where a move in the header goes; with `accept_city` the city typed is
+// checked first, and the cursor stays on it when it is wrong.
+struct header_step {
+  int16_t row, col;
+  bool accept_city = false;
+};
+
+header_step code_or_floor(const project& p) {
+  return p.extreme_climate ? header_step{3, floor_col} : header_step{1, text_col};
 }
 
-void to_header_from_grid(workspace& ws) {
-  if (ws.proj.orveca_edition)
-    move_cursor(ws, 2, text_col);
-  else
-    move_cursor(ws, 3, text_col);
+header_step header_from_grid(const project& p) {
+  return p.orveca_edition ? header_step{2, text_col} : header_step{3, text_col};
 }
 
-void to_grid_or_fenestration(workspace& ws) {
-  if (ws.proj.orveca_edition)
-    move_cursor(ws, first_grid_row, first_cell_col);
-  else
-    move_cursor(ws, 3, text_col);
+header_step grid_or_fenestration(const project& p) {
+  return p.orveca_edition ? header_step{first_grid_row, first_cell_col} : header_step{3, text_col};
+}
+
+// Enter and Down in the header.
+std::optional<header_step> next_header_step(const project& p, int16_t row, int16_t col) {
+  if (row == 1 && col < 40) return header_step{2, code_col, true};
+  if (row == 1) return header_step{2, text_col};
+  if (row == 2 && col < 40) return code_or_floor(p);
+  if (row == 2) return grid_or_fenestration(p);
+  if (row == 3 && col < 40) return header_step{1, text_col};
+  if (row == 3) return header_step{first_grid_row, first_cell_col};
+  return std::nullopt;
+}
+
+std::optional<header_step> header_up_step(const project& p, int16_t row, int16_t col) {
+  if (row == 1 && col >= 40) return p.extreme_climate ? header_step{3, floor_col} : header_step{2, code_col};
+  if (row == 2) return header_step{1, col < 40 ? city_col : text_col};
+  if (row == 3) return header_step{2, col < 40 ? code_col : text_col};
+  return std::nullopt;
+}
+
+std::optional<header_step> header_right_step(const project& p, int16_t row, int16_t col) {
+  if (row == 1 && col >= 12 && col <= 39) return header_step{1, text_col, true};
+  if (row == 2 && col == code_col) return header_step{2, text_col};
+  if ((row == 1 || row == 2) && col < 78) return header_step{row, static_cast<int16_t>(col + 1)};
+  if (row == 3 && col == floor_col) return p.orveca_edition ? header_step{2, text_col} : header_step{3, text_col};
+  return std::nullopt;
+}
+
+std::optional<header_step> header_left_step(const project& p, int16_t row, int16_t col) {
+  if (row == 1 && col == text_col) return header_step{1, city_col};
+  if (row == 2 && col == text_col) return header_step{2, code_col};
+  if (row == 3 && col == text_col) {
+    if (p.extreme_climate) return header_step{3, floor_col};
+    return std::nullopt;
+  }
+  if ((row == 1 && col >= 10) || (row == 2 && col >= 16)) return header_step{row, static_cast<int16_t>(col - 1)};
+  return std::nullopt;
+}
+
+std::optional<header_step> header_arrow_step(const project& p, int16_t row, int16_t col, int16_t scan) {
+  switch (scan) {
+    case con::scan::down:
+      return next_header_step(p, row, col);
+    case con::scan::up:
+      return header_up_step(p, row, col);
+    case con::scan::right:
+      return header_right_step(p, row, col);
+    case con::scan::left:
+      return header_left_step(p, row, col);
+    default:
+      return std::nullopt;
+  }
 }
 
 void accept_city_then(workspace& ws, int16_t row, int16_t col) {
@@ -61,6 +113,14 @@ void accept_city_then(workspace& ws, int16_t row, int16_t col) {
   } else {
     move_cursor(ws, 1, city_col);
   }
+}
+
+void take_header_step(workspace& ws, std::optional<header_step> step) {
+  if (!step) return;
+  if (step->accept_city)
+    accept_city_then(ws, step->row, step->col);
+  else
+    move_cursor(ws, step->row, step->col);
 }
 
 // The header text under the cursor: CITY, BUILDING or DATE.
@@ -85,19 +145,19 @@ int cell_row(workspace& ws) { return ws.ui.cursor_row - first_grid_row; }
 int16_t cell_first_col(int o) { return static_cast<int16_t>(first_cell_col + 7 * o); }
 char* current_cell(workspace& ws) { return ws.proj.wall_text[cell_orientation(ws)][cell_row(ws)]; }
 
-bool reachable_row(workspace& ws, int16_t row) {
+bool reachable_row(const workspace& ws, int16_t row) {
   if (!ws.proj.extreme_climate) return row >= first_grid_row && row <= last_row;
   return row == 6 || row == 7 || row == 11 || row == 12;
 }
 
 // The next reachable grid row down from `row`, or `row` when there is none.
-int16_t row_below(workspace& ws, int16_t row) {
+int16_t row_below(const workspace& ws, int16_t row) {
   for (auto r = static_cast<int16_t>(row + 1); r <= last_row; ++r)
     if (reachable_row(ws, r)) return r;
   return row;
 }
 
-int16_t row_above(workspace& ws, int16_t row) {
+int16_t row_above(const workspace& ws, int16_t row) {
   for (auto r = static_cast<int16_t>(row - 1); r >= first_grid_row; --r)
     if (reachable_row(ws, r)) return r;
   return row;
@@ -122,6 +182,31 @@ void pad_cell(char* cell) {
 bool copy_allowed(workspace& ws, int o, int r) {
   const bool wall_row = r >= row_wall_uo && r <= row_lights;
   return !is_blank_text(ws.proj.wall_text[o][wall_row ? row_wl_area : row_gl_area]);
+}
+
+// Where an arrow takes the cursor from the first column of a grid cell.
+std::optional<con::CursorPlace> grid_arrow_place(const workspace& ws, con::CursorPlace at, int16_t scan) {
+  const auto row = static_cast<int16_t>(at.row);
+  const int col = at.col;
+  switch (scan) {
+    case con::scan::down:
+      return con::CursorPlace{row_below(ws, row), col};
+    case con::scan::up: {
+      if (row != first_grid_row) return con::CursorPlace{row_above(ws, row), col};
+      const header_step to = header_from_grid(ws.proj);
+      return con::CursorPlace{to.row, to.col};
+    }
+    case con::scan::right:
+      if (col < last_cell_col) return con::CursorPlace{row, col + 7};
+      if (row_below(ws, row) != row) return con::CursorPlace{row_below(ws, row), first_cell_col};
+      return std::nullopt;
+    case con::scan::left:
+      if (col > 16) return con::CursorPlace{row, col - 7};
+      if (row == first_grid_row) return con::CursorPlace{2, text_col};
+      return con::CursorPlace{row_above(ws, row), last_cell_col};
+    default:
+      return std::nullopt;
+  }
 }
 
 std::string blanks(input_field field) { return std::string(static_cast<size_t>(rule_of(field).width), ' '); }
@@ -172,7 +257,7 @@ void type_code(workspace& ws, char ch) {
   show_code_label(ws);
   if (outcome != entry_outcome::refused) {
     ws.ui.data_entered = 1;
-    to_code_or_floor(ws);
+    take_header_step(ws, code_or_floor(ws.proj));
     return;
   }
   move_cursor(ws, 2, code_col);
@@ -232,68 +317,11 @@ void erase_code(workspace& ws) {
 }
 
 void next_header_field(workspace& ws) {
-  const int16_t row = ws.ui.cursor_row;
-  const int16_t col = ws.ui.cursor_col;
-  if (row == 1 && col < 40)
-    accept_city_then(ws, 2, code_col);
-  else if (row == 1)
-    move_cursor(ws, 2, text_col);
-  else if (row == 2 && col < 40)
-    to_code_or_floor(ws);
-  else if (row == 2)
-    to_grid_or_fenestration(ws);
-  else if (row == 3 && col < 40)
-    move_cursor(ws, 1, text_col);
-  else if (row == 3)
-    move_cursor(ws, first_grid_row, first_cell_col);
+  take_header_step(ws, next_header_step(ws.proj, ws.ui.cursor_row, ws.ui.cursor_col));
 }
 
 void header_arrow(workspace& ws, int16_t scan) {
-  const int16_t row = ws.ui.cursor_row;
-  const int16_t col = ws.ui.cursor_col;
-  switch (scan) {
-    case con::scan::down:
-      next_header_field(ws);
-      break;
-    case con::scan::up:
-      if (row == 1 && col >= 40) {
-        if (ws.proj.extreme_climate)
-          move_cursor(ws, 3, floor_col);
-        else
-          move_cursor(ws, 2, code_col);
-      } else if (row == 2) {
-        move_cursor(ws, 1, col < 40 ? city_col : text_col);
-      } else if (row == 3) {
-        move_cursor(ws, 2, col < 40 ? code_col : text_col);
-      }
-      break;
-    case con::scan::right:
-      if (row == 1 && col >= 12 && col <= 39)
-        accept_city_then(ws, 1, text_col);
-      else if (row == 2 && col == code_col)
-        move_cursor(ws, 2, text_col);
-      else if ((row == 1 || row == 2) && col < 78)
-        move_cursor(ws, row, static_cast<int16_t>(col + 1));
-      else if (row == 3 && col == floor_col) {
-        if (ws.proj.orveca_edition)
-          move_cursor(ws, 2, text_col);
-        else
-          move_cursor(ws, 3, text_col);
-      }
-      break;
-    case con::scan::left:
-      if (row == 1 && col == text_col)
-        move_cursor(ws, 1, city_col);
-      else if (row == 2 && col == text_col)
-        move_cursor(ws, 2, code_col);
-      else if (row == 3 && col == text_col) {
-        if (ws.proj.extreme_climate) move_cursor(ws, 3, floor_col);
-      } else if ((row == 1 && col >= 10) || (row == 2 && col >= 16))
-        move_cursor(ws, row, static_cast<int16_t>(col - 1));
-      break;
-    default:
-      break;
-  }
+  take_header_step(ws, header_arrow_step(ws.proj, ws.ui.cursor_row, ws.ui.cursor_col, scan));
 }
 
 void type_cell_char(workspace& ws, char ch) {
@@ -353,33 +381,8 @@ void grid_arrow(workspace& ws, int16_t scan) {
   const int16_t row = ws.ui.cursor_row;
   const int16_t col = ws.ui.cursor_col;
   leave_cell(ws, true);
-  switch (scan) {
-    case con::scan::down:
-      move_cursor(ws, row_below(ws, row), col);
-      break;
-    case con::scan::up:
-      if (row == first_grid_row)
-        to_header_from_grid(ws);
-      else
-        move_cursor(ws, row_above(ws, row), col);
-      break;
-    case con::scan::right:
-      if (col < last_cell_col)
-        move_cursor(ws, row, static_cast<int16_t>(col + 7));
-      else if (row_below(ws, row) != row)
-        move_cursor(ws, row_below(ws, row), first_cell_col);
-      break;
-    case con::scan::left:
-      if (col > 16)
-        move_cursor(ws, row, static_cast<int16_t>(col - 7));
-      else if (row == first_grid_row)
-        move_cursor(ws, 2, text_col);
-      else
-        move_cursor(ws, row_above(ws, row), last_cell_col);
-      break;
-    default:
-      break;
-  }
+  if (const std::optional<con::CursorPlace> to = grid_arrow_place(ws, {row, col}, scan))
+    move_cursor(ws, static_cast<int16_t>(to->row), static_cast<int16_t>(to->col));
 }
 
 void justify_current_cell(workspace& ws) {
@@ -405,6 +408,44 @@ void copy_across(workspace& ws) {
     show_cell(ws, k, r);
   }
   move_cursor(ws, row_below(ws, ws.ui.cursor_row), cell_first_col(o));
+}
+
+std::optional<con::CursorPlace> wall_arrow_place(const workspace& ws, con::CursorPlace at, uint8_t scan) {
+  std::optional<con::CursorPlace> to;
+  if (at.row < first_grid_row) {
+    if (const std::optional<header_step> step =
+            header_arrow_step(ws.proj, static_cast<int16_t>(at.row), static_cast<int16_t>(at.col), scan))
+      to = con::CursorPlace{step->row, step->col};
+  } else {
+    to = grid_arrow_place(ws, at, scan);
+  }
+  if (to == at) return std::nullopt;
+  return to;
+}
+
+std::optional<con::CursorPlace> wall_field_place(const workspace& ws, con::CursorPlace at) {
+  const int width = [&] {
+    switch (at.row) {
+      case 1:
+        return at.col < 40 ? rule_of(input_field::city).width : 78 - text_col + 1;
+      case 2:
+        return at.col < 40 ? rule_of(input_field::code).width : 78 - text_col + 1;
+      default:
+        return at.col < 40 ? static_cast<int>(sizeof ws.proj.floor_area_class) - 1 : fenestration_width;
+    }
+  }();
+  if (at.row >= first_grid_row) {
+    if (!reachable_row(ws, static_cast<int16_t>(at.row)) || at.col < first_cell_col || at.col > last_cell_col + 6)
+      return std::nullopt;
+    return con::CursorPlace{at.row, first_cell_col + (at.col - first_cell_col) / 7 * 7};
+  }
+  const int first = at.row == 1   ? (at.col < 40 ? city_col : text_col)
+                    : at.row == 2 ? (at.col < 40 ? code_col : text_col)
+                                  : (at.col < 40 ? floor_col : text_col);
+  if (at.col < first || at.col >= first + width) return std::nullopt;
+  // BUILDING and DATE take the cursor to the column clicked, as Right would.
+  const bool text = first == text_col && at.row <= 2;
+  return con::CursorPlace{at.row, text ? at.col : first};
 }
 
 }  // namespace envelope

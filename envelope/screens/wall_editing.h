@@ -3,7 +3,9 @@
 // cells of the wall grid and Copy Across. Every handler works on the cursor
 // read before the key (the workspace's ui) and ends by placing the cursor.
 #include <cstdint>
+#include <optional>
 
+#include "console/widgets/cursor_walk.h"
 #include "envelope/screens/workspace.h"
 
 namespace envelope {
@@ -37,5 +39,14 @@ void grid_arrow(workspace& ws, int16_t scan);
 void justify_current_cell(workspace& ws);
 // F10 on rows 8-17.
 void copy_across(workspace& ws);
+
+// ---- The mouse ---------------------------------------------------------------
+// Where an arrow takes the cursor from a place of the screen, as the moves
+// above would (none where it stays), for a click to find its way there.
+std::optional<con::CursorPlace> wall_arrow_place(const workspace& ws, con::CursorPlace at, uint8_t scan);
+// The place a click at `at` takes the cursor to: the first column of the
+// header field or grid cell there (the column itself in BUILDING and
+// DATE); none where no field is, or on a grid row out of use.
+std::optional<con::CursorPlace> wall_field_place(const workspace& ws, con::CursorPlace at);
 
 }  // namespace envelope

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     return con::run_reports(line.files, one, vorlan_info.name, con::cp437_for_terminal,
                             {line.mode, lighting::summary_titles(), line.jobs, lighting::write_blank_figures});
   }
-  const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv);
+  const int status = con::run_on_terminal(lighting::vorlan_main, argc, argv, line.mouse);
   if (lighting::code_list_failures_of_run().empty()) return status;
   for (const std::string& failure : lighting::code_list_failures_of_run())
     std::fprintf(stderr, "%s: %s\n", vorlan_info.name, failure.c_str());

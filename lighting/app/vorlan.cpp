@@ -17,7 +17,7 @@
 #include "lighting/screens/cursor_moves.h"
 #include "lighting/screens/file_dialogs.h"
 #include "lighting/screens/file_messages.h"
-#include "lighting/screens/message_display.h"
+#include "lighting/screens/mouse_clicks.h"
 #include "lighting/screens/screen_keys.h"
 #include "lighting/screens/screen_templates.h"
 #include "lighting/screens/screen_values.h"
@@ -60,12 +60,6 @@ void read_option_letter(workspace& ws, bool& show_titles, char letter) {
   }
 }
 
-void remember_cursor(workspace& ws) {
-  ws.ui.cursor = con::_gettextposition();
-  ws.ui.y = static_cast<uint16_t>(ws.ui.cursor.row);
-  ws.ui.x = static_cast<uint16_t>(ws.ui.cursor.col);
-}
-
 }  // namespace
 
 const std::vector<std::string>& code_list_failures_of_run() { return code_list_failures; }
@@ -89,21 +83,12 @@ void start_up(workspace& ws, int argc, char** argv) {
 
 void main_loop(workspace& ws) {
   while (ws.ui.finished == 0) {
-    const con::KeyPress key = con::read_key_press();
-    // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
-    if (key.first == 0 && key.scan == 0) continue;
-    if (key.first == 0 && key.scan == con::scan::unavailable_char) {
-      refuse_unavailable_character();
-      continue;
-    }
-    ws.ui.ch1 = static_cast<uint8_t>(key.first);
-    ws.ui.ch2 = static_cast<uint8_t>(key.scan);
-    if (ws.ui.screen_switch == main_screen) {
-      identify_keybrd_char_1(ws, ws.ui.ch2);
+    const con::Input in = con::read_input();
+    if (in.mouse) {
+      take_mouse(ws, *in.mouse);
     } else {
-      identify_keybrd_char_2(ws, ws.ui.ch2);
+      take_key(ws, in.key);
     }
-    remember_cursor(ws);
   }
 }
 

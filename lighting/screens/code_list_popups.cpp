@@ -30,6 +30,7 @@ namespace {
 
 using popup::extended;
 using popup::read_key;
+using popup::read_list_key;
 using popup::write_at;
 
 // A notice: a frame, four lines in it, one key.
@@ -81,11 +82,12 @@ void space_list(workspace& ws, uint16_t& tmpspac) {
   int16_t s = 1, d = 0, lin = 6;
   std::string search_text;
   prnscrn_spaces(ws, s, d, 5);
+  con::ListInput input({5, 19, 20, 78});
   int key = 0;
   for (;;) {
     if (key == 0) {
       con::_settextposition(lin, 25);
-      key = read_key();
+      key = read_list_key(input);
     }
     int next = 0;
     if (key == con::key::enter) {
@@ -117,9 +119,10 @@ void control_list(int16_t& tmpcode, char value) {
   for (int16_t r = 0; r < control_code_rows; ++r)
     write_at(static_cast<int16_t>(10 + r), 4, con::right_aligned(control_code[r], 15));
   int16_t num = 1, lin = 10;
+  con::ListInput input({10, 10 + control_code_rows - 1, 2, 20});
   for (;;) {
     con::_settextposition(lin, 4);
-    const int key = read_key();
+    const int key = read_list_key(input);
     if (short_list_move(key, num, lin, 10, control_code_rows)) continue;
     if (key >= 256) continue;
     if (std::string_view("0MmOo3Tt4AaDd").find(static_cast<char>(key)) != std::string_view::npos) {
@@ -146,9 +149,10 @@ int16_t area_code_list(uint16_t& tmpcode) {
     write_at(static_cast<int16_t>(7 + code), 12,
              fmt::format(FMT_COMPILE("{:>2}   "), code) + con::right_aligned(extscr_val[code], 50));
   int16_t num = 1, lin = 8;
+  con::ListInput input({8, 8 + exterior_code_count - 1, 10, 68});
   for (;;) {
     con::_settextposition(lin, 11);
-    const int key = read_key();
+    const int key = read_list_key(input);
     if (short_list_move(key, num, lin, 8, exterior_code_count) || key >= 256) continue;
     if (key != con::key::enter) return 0;
     tmpcode = static_cast<uint16_t>(num);
@@ -167,9 +171,10 @@ void building_list(int16_t row, int16_t col, uint16_t& tmpcode) {
   write_at(20, 42, "N   NA");
   constexpr int16_t entries = building_type_count + 1;
   int16_t num = 1, lin = 9;
+  con::ListInput input({9, 9 + entries - 1, col + 1, col + 39});
   for (;;) {
     con::_settextposition(lin, 42);
-    const int key = read_key();
+    const int key = read_list_key(input);
     if (short_list_move(key, num, lin, 9, entries) || key >= 256) continue;
     const char letter = con::ascii::to_upper(static_cast<char>(key));
     if (letter >= 'A' && letter < 'A' + building_type_count) {

@@ -3,13 +3,16 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "console/screen/colours.h"
 #include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "console/text/columns.h"
+#include "console/widgets/cursor_walk.h"
 #include "lighting/engine/code_set.h"
 #include "lighting/engine/control_credit.h"
 #include "lighting/engine/field_rules.h"
@@ -99,6 +102,38 @@ void fill_cntrl_menu(workspace& ws, const layout& l, const control_watts_record&
   put(l.message_row, l.message_col, press_f10, white);
 }
 
+// The cell an arrow goes to from the cell at `at`: the halves wrap round
+// from their last open row to the first.
+con::CursorPlace cell_after(const layout& l, con::CursorPlace at, uint8_t scan) {
+  const int last = !l.orveca || at.col == left_cell ? l.left_last : l.right_last;
+  switch (scan) {
+    case con::scan::down:
+      return {at.row >= last ? first_row : at.row + 1, at.col};
+    case con::scan::up:
+      return {at.row <= first_row ? last : at.row - 1, at.col};
+    case con::scan::left:
+      return {at.row, l.orveca ? left_cell : at.col};
+    case con::scan::right:
+      if (!l.orveca) return at;
+      return {std::min<int>(at.row, l.right_last), right_cell};
+    default:
+      return at;
+  }
+}
+
+// The cell a click at (row, col) is on: its eight columns, in a row open to
+// input.
+std::optional<con::CursorPlace> cell_at(const layout& l, int row, int col) {
+  constexpr int cell_columns = 8;
+  const auto on = [&](int first, int last_row) {
+    return col >= first && col < first + cell_columns && row <= last_row;
+  };
+  if (row < first_row) return std::nullopt;
+  if (on(left_cell, l.left_last)) return con::CursorPlace{row, left_cell};
+  if (l.orveca && on(right_cell, l.right_last)) return con::CursorPlace{row, right_cell};
+  return std::nullopt;
+}
+
 // The popup's state: the copy, the cell under the cursor and its entry.
 struct popup {
   const project& prj;
@@ -143,19 +178,9 @@ struct popup {
   void move(uint8_t scan) {
     show_cell();
     store_cell();
-    if (!l.orveca) {
-      if (scan == con::scan::down) row = row >= l.left_last ? first_row : static_cast<int16_t>(row + 1);
-      if (scan == con::scan::up) row = row <= first_row ? l.left_last : static_cast<int16_t>(row - 1);
-    } else {
-      const int16_t last = col == left_cell ? l.left_last : l.right_last;
-      if (scan == con::scan::down) row = row >= last ? first_row : static_cast<int16_t>(row + 1);
-      if (scan == con::scan::up) row = row <= first_row ? last : static_cast<int16_t>(row - 1);
-      if (scan == con::scan::left) col = left_cell;
-      if (scan == con::scan::right) {
-        col = right_cell;
-        if (row > l.right_last) row = l.right_last;
-      }
-    }
+    const con::CursorPlace to = cell_after(l, {row, col}, scan);
+    row = static_cast<int16_t>(to.row);
+    col = static_cast<int16_t>(to.col);
     load_cell();
     show_cell();
     within_lpb();
@@ -204,8 +229,26 @@ int16_t control_credit_menu(workspace& ws, std::unique_ptr<control_watts_record>
   p.load_cell();
   p.go_cell();
   int16_t result = 0;
+  const auto arrow_model = [&l](con::CursorPlace at, uint8_t scan) -> std::optional<con::CursorPlace> {
+    const con::CursorPlace to = cell_after(l, at, scan);
+    if (to == at) return std::nullopt;
+    return to;
+  };
   for (;;) {
-    const con::KeyPress key = con::read_key_press();
+    const con::Input in = con::read_input();
+    if (in.mouse) {
+      // A click on a cell takes the cursor there by the arrows.
+      const std::optional<con::CursorPlace> to =
+          in.mouse->is_press() ? cell_at(l, in.mouse->row, in.mouse->col) : std::nullopt;
+      if (to)
+        con::walk_to(
+            {p.row, p.col}, *to, arrow_model, [&p](uint8_t scan) { p.move(scan); },
+            [&p] {
+              return con::CursorPlace{p.row, p.col};
+            });
+      continue;
+    }
+    const con::KeyPress key = in.key;
     const int c = key.first;
     if (c >= '0' && c <= '9') {
       p.type_digit(static_cast<char>(c));

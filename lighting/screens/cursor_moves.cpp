@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "console/screen/colours.h"
+#include "console/screen/keys.h"
 #include "console/screen/platform.h"
 #include "lighting/engine/control_credit.h"
 #include "lighting/engine/line_calculations.h"
@@ -230,71 +232,101 @@ void go_main(workspace& ws, place p) {
   go(ws.ui.y, ws.ui.x);
 }
 
-void main_sideways(workspace& ws, int step) {
-  const bool text_row = ws.ui.y <= 2 && ws.ui.x >= 50;
-  if (text_row && step > 0 && ws.ui.x < 80) {
-    ++ws.ui.x;
-    go(ws.ui.y, ws.ui.x);
-    return;
-  }
-  if (text_row && step < 0 && ws.ui.x > 50) {
-    --ws.ui.x;
-    go(ws.ui.y, ws.ui.x);
-    return;
-  }
-  const int i = main_field_index(ws.ui.y, text_row ? 50 : ws.ui.x);
+place main_side_step(place p, int step) {
+  const bool text_row = p.row <= 2 && p.col >= 50;
+  if (text_row && step > 0 && p.col < 80) return {p.row, static_cast<uint16_t>(p.col + 1)};
+  if (text_row && step < 0 && p.col > 50) return {p.row, static_cast<uint16_t>(p.col - 1)};
+  const int i = main_field_index(p.row, text_row ? 50 : p.col);
   if (i < 0) {
-    ws.ui.x = static_cast<uint16_t>(ws.ui.x + (step > 0 ? 1 : -1));
-    if (ws.ui.x < 1) ws.ui.x = 1;
-    go(ws.ui.y, ws.ui.x);
-    return;
+    const int col = p.col + (step > 0 ? 1 : -1);
+    return {p.row, static_cast<uint16_t>(col < 1 ? 1 : col)};
   }
   const int n = static_cast<int>(main_fields.size());
-  go_main(ws, main_fields[static_cast<size_t>((i + step + n) % n)]);
+  return main_fields[static_cast<size_t>((i + step + n) % n)];
 }
+
+void main_sideways(workspace& ws, int step) { go_main(ws, main_side_step({ws.ui.y, ws.ui.x}, step)); }
 
 // Up and Down on the building-type rows keep to the column of the field.
 place type_row(uint16_t row, uint16_t col) { return {row, static_cast<uint16_t>(col < 5 ? 2 : 28)}; }
 
-void main_vertical(workspace& ws, bool down) {
-  const uint16_t x = ws.ui.x;
-  switch (ws.ui.y) {
+// Where Up or Down takes the cursor on the MAIN SCREEN; none where it stays.
+std::optional<place> main_vertical_step(place p, bool down) {
+  const uint16_t x = p.col;
+  switch (p.row) {
     case 1:
-      go_main(ws, down ? place{2, 50} : place{8, 18});
-      return;
+      return down ? place{2, 50} : place{8, 18};
     case 2:
-      if (!down) {
-        go_main(ws, {1, 50});
-      } else {
-        go_main(ws, x >= 50 ? place{7, 18} : type_row(3, x));
-      }
-      return;
+      if (!down) return place{1, 50};
+      return x >= 50 ? place{7, 18} : type_row(3, x);
     case 3:
-      if (down) {
-        go_main(ws, x >= 50 ? place{7, 18} : type_row(4, x));
-      } else if (x < 50) {
-        go_main(ws, type_row(2, x));
-      }
-      return;
+      if (down) return x >= 50 ? place{7, 18} : type_row(4, x);
+      if (x < 50) return type_row(2, x);
+      return std::nullopt;
     case 4:
-      if (down) {
-        go_main(ws, {7, 18});
-      } else if (x < 50) {
-        go_main(ws, type_row(3, x));
-      }
-      return;
+      if (down) return place{7, 18};
+      if (x < 50) return type_row(3, x);
+      return std::nullopt;
     case 7:
-      go_main(ws, down ? place{8, 18} : place{4, 28});
-      return;
+      return down ? place{8, 18} : place{4, 28};
     case 8:
-      go_main(ws, down ? place{1, 50} : place{7, 18});
-      return;
+      return down ? place{1, 50} : place{7, 18};
     default:
-      return;
+      return std::nullopt;
+  }
+}
+
+void main_vertical(workspace& ws, bool down) {
+  if (const std::optional<place> to = main_vertical_step({ws.ui.y, ws.ui.x}, down)) go_main(ws, *to);
+}
+
+con::CursorPlace cursor_place(place p) { return {p.row, p.col}; }
+
+std::optional<con::CursorPlace> main_arrow_place(con::CursorPlace at, uint8_t scan) {
+  const place p{static_cast<uint16_t>(at.row), static_cast<uint16_t>(at.col)};
+  switch (scan) {
+    case con::scan::up:
+    case con::scan::down:
+      if (const std::optional<place> to = main_vertical_step(p, scan == con::scan::down)) return cursor_place(*to);
+      return std::nullopt;
+    case con::scan::left:
+    case con::scan::right:
+      return cursor_place(main_side_step(p, scan == con::scan::right ? 1 : -1));
+    default:
+      return std::nullopt;
+  }
+}
+
+// On a list screen the arrows move within the rows shown without scrolling;
+// Right from the last field of a SPACE line also goes down a line, which is
+// left to the keys.
+std::optional<con::CursorPlace> list_arrow_place(workspace& ws, con::CursorPlace at, uint8_t scan) {
+  const auto x = static_cast<uint16_t>(at.col);
+  switch (scan) {
+    case con::scan::up:
+      if (at.row <= ws.ui.first_row) return std::nullopt;
+      return con::CursorPlace{at.row - 1, at.col};
+    case con::scan::down:
+      if (at.row >= scroll_row) return std::nullopt;
+      return con::CursorPlace{at.row + 1, at.col};
+    case con::scan::left:
+      return con::CursorPlace{at.row, next_column(ws, x, -1)};
+    case con::scan::right: {
+      const uint16_t to = next_column(ws, x, 1);
+      if (on_space(ws) && to == columns_in_front(ws)[0]) return std::nullopt;
+      return con::CursorPlace{at.row, to};
+    }
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
+
+std::optional<con::CursorPlace> arrow_place(workspace& ws, con::CursorPlace at, uint8_t scan) {
+  if (ws.ui.screen_switch == main_screen) return main_arrow_place(at, scan);
+  return list_arrow_place(ws, at, scan);
+}
 
 void move_down(workspace& ws) {
   if (ws.ui.screen_switch == main_screen) {

@@ -3,6 +3,10 @@
 // the two routines that reset the MAIN SCREEN. Every routine starts with the
 // cursor on the first column of a field: the key dispatch commits a pending
 // entry first.
+#include <cstdint>
+#include <optional>
+
+#include "console/widgets/cursor_walk.h"
 #include "lighting/screens/workspace.h"
 
 namespace lighting {
@@ -14,6 +18,11 @@ void move_right(workspace& ws);
 void page_up(workspace& ws);
 void page_down(workspace& ws);
 void home_key(workspace& ws);
+
+// Where the arrow `scan` takes the cursor from a place of the screen in
+// front, as the moves above would, for a click to find its way by the
+// arrows; none where an arrow stays or scrolls the list.
+std::optional<con::CursorPlace> arrow_place(workspace& ws, con::CursorPlace at, uint8_t scan);
 
 // Enter on the MAIN SCREEN: commits the entry and moves to the next field.
 void main_enter_key(workspace& ws);

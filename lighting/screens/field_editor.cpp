@@ -1,5 +1,6 @@
 #include "lighting/screens/field_editor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -181,6 +182,17 @@ bool takes_free_text(workspace& ws) {
   const field* f = field_at(ws, ws.ui.x, ws.ui.y, false);
   if (f == nullptr) f = field_at(ws, ws.ui.x, ws.ui.y, true);
   return f != nullptr && is_text_field(f->id);
+}
+
+std::optional<uint16_t> field_column_at(workspace& ws, uint16_t x, uint16_t y) {
+  for (const field& f : fields) {
+    if (!on_row(ws, f, y)) continue;
+    const uint16_t left = std::min(f.first, f.shown_at);
+    const auto right = static_cast<uint16_t>(std::max<int>(last_column(f), f.shown_at + f.shown_width - 1));
+    if (x < left || x > right) continue;
+    return is_text_field(f.id) ? x : f.first;
+  }
+  return std::nullopt;
 }
 
 void get_a_digit(workspace& ws) {

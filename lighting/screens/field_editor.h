@@ -3,6 +3,7 @@
 // the field from scratch, and is committed into the project when the cursor
 // leaves the field.
 #include <cstdint>
+#include <optional>
 
 #include "lighting/screens/workspace.h"
 
@@ -35,5 +36,10 @@ bool main_entry_pending(workspace& ws);
 // True when the cursor column `x` on row `y` of the screen in front is the
 // first column of a field, where no entry is pending.
 bool at_field_start(workspace& ws, uint16_t x, uint16_t y);
+
+// The cursor column a click at column `x` of row `y` goes to: the first
+// column of the field shown there, or in the description and date the
+// column itself; none where no field of the screen in front is.
+std::optional<uint16_t> field_column_at(workspace& ws, uint16_t x, uint16_t y);
 
 }  // namespace lighting

@@ -520,6 +520,29 @@ void commit_typed_entry(workspace& ws) {
     store_values(ws);
 }
 
+void remember_cursor(workspace& ws) {
+  ws.ui.cursor = con::_gettextposition();
+  ws.ui.y = static_cast<uint16_t>(ws.ui.cursor.row);
+  ws.ui.x = static_cast<uint16_t>(ws.ui.cursor.col);
+}
+
+void take_key(workspace& ws, con::KeyPress key) {
+  // A 0 with no scan code behind it (Ctrl-Space) is no key at all.
+  if (key.first == 0 && key.scan == 0) return;
+  if (key.first == 0 && key.scan == con::scan::unavailable_char) {
+    refuse_unavailable_character();
+    return;
+  }
+  ws.ui.ch1 = static_cast<uint8_t>(key.first);
+  ws.ui.ch2 = static_cast<uint8_t>(key.scan);
+  if (ws.ui.screen_switch == main_screen) {
+    identify_keybrd_char_1(ws, ws.ui.ch2);
+  } else {
+    identify_keybrd_char_2(ws, ws.ui.ch2);
+  }
+  remember_cursor(ws);
+}
+
 void identify_keybrd_char_1(workspace& ws, uint8_t chval) {
   ws.ui.previous_screen = 0;
   con::_settextcolor(con::colour::value);

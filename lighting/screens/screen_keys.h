@@ -2,9 +2,18 @@
 // What each key does on the four lighting screens.
 #include <cstdint>
 
+#include "console/screen/platform.h"
 #include "lighting/screens/workspace.h"
 
 namespace lighting {
+
+// A key press on the screen in front, the cursor remembered after it; a 0
+// with no scan code behind it (Ctrl-Space) is no key at all.
+void take_key(workspace& ws, con::KeyPress key);
+
+// The cursor where the last key left it, for the next key (ui.cursor, ui.y
+// and ui.x).
+void remember_cursor(workspace& ws);
 
 // One key on the MAIN SCREEN, and one on the SPACE, CONTROLS and EXTERIOR
 // LIGHTING screens; `chval` is the scan code when `ui.ch1` is 0.

@@ -40,6 +40,26 @@ ParsedLine parse(std::vector<std::string> args) {
   return {std::move(line), testing::internal::GetCapturedStderr()};
 }
 
+TEST(ScreenCommandLine, NoMouseLeavesTheMouseToTheTerminal) {
+  struct Case {
+    std::vector<std::string> args;
+    bool mouse;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{"-c"}, true},
+      {{"--no-mouse"}, false},
+      {{"-c", "--no-mouse", "-d"}, false},
+      {{"file", "--no-mouse"}, true},  // after the first argument without a dash, no option
+  };
+  for (const Case& c : cases) {
+    const ParsedLine parsed = parse(c.args);
+    EXPECT_FALSE(parsed.line.exit_status) << parsed.err;
+    EXPECT_FALSE(parsed.line.report);
+    EXPECT_EQ(parsed.line.mouse, c.mouse) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
   const unsigned cores = 0;  // in `jobs`: the cores available
   const std::string range = "toy: --jobs needs a number of threads from 1 to 1024";

@@ -126,3 +126,26 @@ TEST(IsBlank, EmptyOrOnlyWhiteSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListedNameAt, AClickOnANameGivesItWholeAndNothingElse) {
+  const con::ListingLayout layout{"Files:", 20, false};
+  const con::Screen grid = testing_support::run_with_keys("", [&] {
+                             con::list_names(layout, {"SHORT", "A-NAME-FAR-TOO-LONG", "THIRD"});
+                           }).screen;
+  struct Case {
+    int row, col;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {2, 1, "SHORT"},       {2, 14, "SHORT"}, {4, 3, "THIRD"}, {3, 5, std::nullopt},  // cut short with "~"
+      {5, 1, std::nullopt},                                                            // no name there
+      {1, 2, std::nullopt},                                                            // the title
+      {2, 15, std::nullopt},                                                           // the next column, empty
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(con::listed_name_at(layout, grid, c.row, c.col), c.name) << c.row << "," << c.col;
+}
+
+}  // namespace

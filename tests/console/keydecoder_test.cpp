@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/screen/keys.h"
+#include "console/screen/mouse.h"
 #include "tests/harness/in_locale.h"
 
 using namespace con;
@@ -144,6 +145,63 @@ TEST(KeyScript, CharactersBeyondAsciiAreTypedAsTheKeyboardTypesThem) {
   EXPECT_EQ(key_script("<Unavailable>"), refused);
   EXPECT_EQ(key_script("\xFCx"), "\xFCx");  // a byte that is no UTF-8 stands for itself
   EXPECT_EQ(key_script_of("B\x81" + refused), "B<x81><Unavailable>");
+}
+
+std::string mouse(MouseEvent::Action action, int row, int col) { return mouse_bytes({action, row, col, 1}); }
+
+TEST(KeyDecoder, MouseReportsBecomeMouseEventsAndNeverTypedCharacters) {
+  using Action = MouseEvent::Action;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"left press, column then row", "\x1b[<0;5;24M", mouse(Action::press, 24, 5)},
+      {"left release", "\x1b[<0;5;24m", mouse(Action::release, 24, 5)},
+      {"corners of the screen", "\x1b[<0;1;1M\x1b[<0;80;25M",
+       mouse(Action::press, 1, 1) + mouse(Action::press, 25, 80)},
+      {"wheel up and down", "\x1b[<64;10;3M\x1b[<65;10;3M",
+       mouse(Action::wheel_up, 3, 10) + mouse(Action::wheel_down, 3, 10)},
+      {"shift, alt and ctrl held change nothing", "\x1b[<4;2;2M\x1b[<24;2;2M",
+       mouse(Action::press, 2, 2) + mouse(Action::press, 2, 2)},
+      {"keys around a report", "a\x1b[<0;3;4Mb\x1bOP", "a" + mouse(Action::press, 4, 3) + "b" + extended(59)},
+      {"middle and right buttons are none", "\x1b[<1;3;3M\x1b[<2;3;3Mx", "x"},
+      {"motion with a button held is none", "\x1b[<32;3;3Mx", "x"},
+      {"a wheel release is none", "\x1b[<64;3;3mx", "x"},
+      {"column outside 80", "\x1b[<0;81;3Mx", "x"},
+      {"row outside 25", "\x1b[<0;3;26Mx", "x"},
+      {"position 0", "\x1b[<0;0;3Mx", "x"},
+      {"two numbers", "\x1b[<0;3Mx", "x"},
+      {"four numbers", "\x1b[<0;3;4;5Mx", "x"},
+      {"an empty number", "\x1b[<0;;4Mx", "x"},
+      {"a number too big", "\x1b[<0;99999999999;4Mx", "x"},
+      {"another final byte", "\x1b[<0;3;4Hx", "x"},
+      {"a control byte cuts it off", "\x1b[<0;3\r", "\r"},
+      {"cut off by the end of the input", "\x1b[<0;3;", ""},
+      {"the older form: press, release, wheel", "\x1b[M $8\x1b[M#$8\x1b[Ma$8",
+       mouse(Action::press, 24, 4) + mouse(Action::release, 24, 4) + mouse(Action::wheel_down, 24, 4)},
+      {"the older form outside 80x25, and another button",
+       "\x1b[M \x7f"
+       "8\x1b[M!$8x",
+       "x"},
+      {"the older form cut off", "\x1b[M $", ""},
+  };
+  const KeyDecoder decoder;
+  for (const Case& c : cases) EXPECT_EQ(decode_all(decoder, c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, AMouseReportSplitOverReadsWaitsForItsEnd) {
+  const KeyDecoder decoder;
+  const std::string report = "\x1b[<0;12;7M";
+  for (size_t cut = 1; cut < report.size(); ++cut) {
+    std::string out;
+    EXPECT_EQ(decoder.decode(report.substr(0, cut), false, out), 0u) << cut;
+    EXPECT_EQ(out, "") << cut;
+  }
+  std::string out;
+  EXPECT_EQ(decoder.decode(report, false, out), report.size());
+  EXPECT_EQ(out, mouse(MouseEvent::Action::press, 7, 12));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for binary in "$@"; do
   name=$(basename "$binary")
   help=$("$binary" --help)
-  printf '%s\n' "$help" | head -1 | grep -q "^Usage: $name \[-OPTIONS\]$" || fail "$name --help: $(printf '%s\n' "$help" | head -1)"
+  printf '%s\n' "$help" | head -1 | grep -q "^Usage: $name \[-OPTIONS\] \[--no-mouse\]$" || fail "$name --help: $(printf '%s\n' "$help" | head -1)"
   for section in "Keys:" "Exit status:" "Environment:"; do
     printf '%s\n' "$help" | grep -q "^$section" || fail "$name --help has no \"$section\""
   done

@@ -33,15 +33,18 @@ namespace {
 constexpr const char* exit_and_environment =
     "Exit status:\n"
     "  0  the program ended normally; in batch mode, every file passes\n"
-    "  1  no terminal, a TERM that cannot be used, Ctrl-C at the notice of a\n"
-    "     terminal smaller than 80x25, or the terminal lost; in batch mode, a\n"
-    "     file fails\n"
+    "  1  no terminal, a TERM unknown or without cursor addressing, Ctrl-C at\n"
+    "     the notice of a terminal smaller than 80x25, or the terminal lost; in\n"
+    "     batch mode, a file fails\n"
     "  2  a usage error; in batch mode, a file cannot be read, is no project\n"
-    "     file or cannot be reported, or a write to the output failed\n\n"
+    "     file or cannot be reported, or a write to the output or of a\n"
+    "     certificate failed (2 wins over 1)\n\n"
     "Environment:\n"
     "  TERM                    the terminal, as terminfo describes it\n"
     "  LC_ALL, LC_CTYPE, LANG  the character set: with UTF-8 the screen shows its\n"
-    "                          box drawing and signs, otherwise ASCII stand-ins\n";
+    "                          box drawing and signs, otherwise ASCII stand-ins\n"
+    "  SOURCE_DATE_EPOCH       seconds since 1970: the date printed on the\n"
+    "                          certificates, so a project gives the same PDF\n";
 
 // The mouse, as both programs take it.
 constexpr const char* mouse_notes =
@@ -79,8 +82,8 @@ void print_help(const ProgramInfo& info) {
       "  --csv FILE...      print the same figures as CSV (RFC 4180, CR LF): a\n"
       "                     header row of the JSON members' names, one row a file\n"
       "  --pdf FILE...      write the compliance certificate of each file beside\n"
-      "                     it as a PDF (PROJ.VRL gives PROJ.pdf): the verdicts,\n"
-      "                     the signature blocks, then every line of the report\n"
+      "                     it as NAME.pdf (- has none): the verdicts, the\n"
+      "                     signature blocks, then every line of the report\n"
       "  --paper a4|letter  before --pdf: the paper of the certificates (letter)\n"
       "  --jobs N           before the mode (or --jobs=N): report N files at once\n"
       "                     on N threads, 1 to %u (default: the cores available);\n"

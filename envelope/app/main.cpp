@@ -21,9 +21,9 @@ const con::ProgramInfo kestro_info{"kestro",
                                    "  F1 .. F10 as shown in the command bars, the cursor keys, Del, Enter,\n"
                                    "  Backspace and Esc. Many terminals keep F1 or F10 for themselves:\n"
                                    "  Alt+1 .. Alt+9 and Alt+0 (or Esc followed at once by the digit) act as\n"
-                                   "  F1 .. F10. Alt+p (or Esc then p) writes the certificate of the project\n"
-                                   "  on screen as a PDF beside its file. Ctrl-L redraws the screen. The\n"
-                                   "  terminal must be at least 80x25.\n",
+                                   "  F1 .. F10. Alt+p (or Esc then p) on the wall screen writes the\n"
+                                   "  certificate of the project as a PDF beside its file. Ctrl-L redraws\n"
+                                   "  the screen. The terminal must be at least 80x25.\n",
                                    "A file passes when its input checks, its exterior walls and its other\n"
                                    "  envelope requirements pass."};
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/ascii.h"
 #include "console/text/numbers.h"
 
 namespace lighting {
@@ -49,6 +50,37 @@ inline bool right_aligned_whole(std::string_view window, uint64_t& value) {
   for (; at < end; ++at)
     if (window[at] != ' ') return false;
   value = number;
+  return true;
+}
+
+// The plain decimal number Save writes in a column window, as "440", "8.0"
+// or "100.00": digits, and at most one "." with digits on both sides of it,
+// blanks around them, as a rule right-aligned. Its value is the one the
+// general reader gives: the digits as one whole number below 2^53, divided
+// by the power of ten of its places, is one correctly rounded division.
+// False, for the general reader to take, when the window holds anything else.
+inline bool right_aligned_decimal(std::string_view window, double& value) {
+  constexpr size_t most_places = 7;
+  constexpr uint64_t exact = uint64_t{1} << 53;
+  while (!window.empty() && window.back() == ' ') window.remove_suffix(1);
+  const size_t point = window.rfind('.');
+  uint64_t whole = 0;
+  if (point == std::string_view::npos) {
+    if (!right_aligned_whole(window, whole)) return false;
+    value = static_cast<double>(whole);
+    return true;
+  }
+  const std::string_view places = window.substr(point + 1);
+  if (point == 0 || !con::ascii::is_digit(window[point - 1]) || places.empty() || places.size() > most_places)
+    return false;
+  uint64_t tail = 0, scale = 1;
+  for (char c : places) {
+    if (!con::ascii::is_digit(c)) return false;
+    tail = tail * 10 + static_cast<uint64_t>(c - '0');
+    scale *= 10;
+  }
+  if (!right_aligned_whole(window.substr(0, point), whole) || whole >= exact / scale) return false;
+  value = static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
   return true;
 }
 

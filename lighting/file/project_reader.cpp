@@ -77,6 +77,48 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   return true;
 }
 
+// The number fields of a space line from AREA on, one after another. Each
+// is read by its columns where Save writes it: `width` columns after the
+// blank that ends the one before, and followed by a blank or the line's
+// end. Anything else is read as the next word.
+class space_line_fields {
+ public:
+  space_line_fields(std::string_view text, size_t column, staged_project& stage)
+      : text_(text), at_(column), stage_(stage) {}
+
+  double number(size_t width, field_id field) {
+    double value = 0.0;
+    if (!right_aligned_decimal(fixed_window(width), value)) return file_number(stage_, next_word(), field);
+    at_ += width + 1;
+    return value;
+  }
+
+  int64_t whole(size_t width, field_id field) {
+    uint64_t digits = 0;
+    if (!right_aligned_whole(fixed_window(width), digits)) return file_whole(stage_, next_word(), field);
+    at_ += width + 1;
+    return file_digits(digits, field);
+  }
+
+ private:
+  // The field's columns where Save writes it; empty when it is not there.
+  std::string_view fixed_window(size_t width) const {
+    const size_t end = at_ + 1 + width;
+    if (text_.size() < end || text_[at_] != ' ' || (text_.size() > end && text_[end] != ' ')) return {};
+    return text_.substr(at_ + 1, width);
+  }
+
+  std::string_view next_word() {
+    const con::Word word = con::word_from(text_, at_);
+    at_ = word.column + word.text.size();
+    return word.text;
+  }
+
+  std::string_view text_;
+  size_t at_;  // the column after the last field read
+  staged_project& stage_;
+};
+
 void read_space_line(std::string_view text, staged_project& stage) {
   if (stage.space_lines >= max_space_lines) {
     stage.too_big = true;
@@ -97,10 +139,10 @@ void read_space_line(std::string_view text, staged_project& stage) {
   } else if (!con::trim_blanks(dimensions).empty()) {
     note_damage(stage, rule_of(field_id::length).file.name);  // Save writes "a X b" or blanks
   }
-  con::WordCursor numbers(text, 42);
-  rec.area = file_number(stage, numbers.next().text, field_id::area);
-  rec.clght = file_number(stage, numbers.next().text, field_id::ceiling_height);
-  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, field_id::identical_spaces));
+  space_line_fields numbers(text, 42, stage);
+  rec.area = numbers.number(7, field_id::area);
+  rec.clght = numbers.number(4, field_id::ceiling_height);
+  rec.idnum = file_multiplier(numbers.whole(6, field_id::identical_spaces));
   rec.part_space = partial_datarec(rec, space_screen);
 }
 
@@ -119,12 +161,10 @@ void read_control_line(std::string_view text, staged_project& stage) {
     stage.too_big = true;
     return;
   }
-  space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
+  const auto line = static_cast<size_t>(stage.control_lines++);
+  space_record& rec = stage.spaces[line];
   const int64_t credit = file_whole(stage, con::window(text, 31, 9), field_id::credit_watts);
-  if (credit != 0) {
-    rec.control_watts = std::make_unique<control_watts_record>();
-    rec.control_watts->total_credit = static_cast<float>(credit);
-  }
+  if (credit != 0) stage.watts[line].emplace().total_credit = static_cast<float>(credit);
   const std::string_view tasks = con::window(text, 40, 5);
   rec.controls_lacking = con::trim_blanks(tasks) == "?";
   rec.tasks = rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole(stage, tasks, field_id::tasks));
@@ -196,6 +236,7 @@ class wattage_blocks {
     if (expect_heading_) {
       expect_heading_ = false;
       owner_ = next_owner();
+      last_row_ = -1;  // the block's rows start again from the table's first
       return;
     }
     if (text.size() <= end_of_block_length) {
@@ -213,8 +254,8 @@ class wattage_blocks {
  private:
   control_watts_record* next_owner() {
     while (search_ < max_space_lines) {
-      space_record& rec = stage_.spaces[static_cast<size_t>(search_++)];
-      if (rec.control_watts) return rec.control_watts.get();
+      std::optional<control_watts_record>& watts = stage_.watts[static_cast<size_t>(search_++)];
+      if (watts) return &*watts;
     }
     return nullptr;  // more blocks than owners: the rest is skipped
   }
@@ -299,7 +340,7 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   // Save always ends the file with the rule that closes the last section.
   if (at != section::done && stage.defect.ok()) stage.defect = con::incomplete_file(missing_part(at));
   if (at > section::controls) return;
-  mark_lacking_controls(stage, at == section::controls && !stage.ends_in_line_end);
+  mark_lacking_controls(stage, at == section::controls && !lines.last_line_whole());
   // Cut before a whole space line: what was read is no project to judge.
   const auto lines_read = std::span(stage.spaces).first(static_cast<size_t>(stage.space_lines));
   if (std::none_of(lines_read.begin(), lines_read.end(), [](const space_record& r) { return r.space != 0; })) {
@@ -314,19 +355,28 @@ void copy_text(char* dest, const std::string& text) {
   dest[n] = '\0';
 }
 
-// A line the report cannot show, one without a valid space type (refused,
-// blank, or a CONTROL line with no SPACE line), is dropped whole, its control
-// data and wattage block with it (they were matched to it already), so that
-// no verdict rests on a line the report leaves out.
-void drop_lines_without_a_type(std::span<space_record> lines_read) {
-  for (space_record& rec : lines_read)
-    if (rec.space == 0) rec = space_record{};
+// Puts a line read in the place of the project's line. A line the report
+// cannot show, one without a valid space type (refused, blank, or a CONTROL
+// line with no SPACE line), is dropped whole, its control data and wattage
+// block with it (they were matched to it already), so that no verdict rests
+// on a line the report leaves out. A wattage block goes into the record the
+// project's line had, if it had one: loading a project again allocates none.
+void commit_line(space_record& line, space_record& read, std::optional<control_watts_record>& watts) {
+  std::unique_ptr<control_watts_record> kept = std::move(line.control_watts);
+  if (read.space == 0) {
+    line = space_record{};
+    return;
+  }
+  line = std::move(read);
+  if (!watts) return;
+  if (!kept) kept = std::make_unique<control_watts_record>();
+  *kept = *watts;
+  line.control_watts = std::move(kept);
 }
 
 void commit(project& prj, staged_project& stage) {
   const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
-  drop_lines_without_a_type(std::span(stage.spaces).first(static_cast<size_t>(spaces_read)));
-  prj.data_record = std::move(stage.spaces);
+  for (size_t n = 0; n < prj.data_record.size(); ++n) commit_line(prj.data_record[n], stage.spaces[n], stage.watts[n]);
   prj.area_record = stage.exteriors;
   prj.record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
   prj.area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
@@ -394,12 +444,12 @@ int file_version(std::string_view line2) {
 load_report load_project_text(project& prj, std::string_view bytes) {
   load_report report;
   con::LineCursor lines(bytes);
-  const std::string_view text = lines.rest();  // the bytes before the end mark
   if (lines.take().find(title_text) == std::string_view::npos) return report;
   const int version = file_version(lines.take());
-  auto stage = std::make_unique<staged_project>();
+  // Default-initialized: every member has its initial value, and the zeroing
+  // of a value-initialization would write the 100 KB of lines twice.
+  auto stage = std::make_unique_for_overwrite<staged_project>();
   stage->code_set = prj.temp_yr_flag;
-  stage->ends_in_line_end = !text.empty() && text.back() == '\n';
   bool header_found = false;
   if (version == 41 || version == 40 || version == 20) {
     stage->update_spaces = version == 41 ? 0 : 1;

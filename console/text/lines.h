@@ -84,18 +84,16 @@ class LineCursor {
   // The next line that contains `word`, in `line`; false when none is left.
   bool find(std::string_view word, std::string_view& line);
   void skip(size_t count);
-  // The bytes not taken yet, for a reader that knows a fixed-layout line by
-  // its bytes and its length; take_line_of then takes such a line, `length`
-  // bytes that the caller found followed by '\n'. The bytes may run past the
-  // end mark: a line taken so holds no 0x1A.
+  // The bytes not taken yet, for a reader that knows fixed-layout lines by
+  // their bytes and their length; take_lines_of then takes `count` such
+  // lines, each `length` bytes that the caller found followed by '\n'. The
+  // bytes may run past the end mark: a line taken so holds no 0x1A.
   std::string_view rest() const { return rest_; }
-  std::string_view take_line_of(size_t length) {
-    const std::string_view line = rest_.substr(0, length);
-    rest_.remove_prefix(length + 1);
-    ++taken_;
+  void take_lines_of(size_t length, size_t count) {
+    rest_.remove_prefix((length + 1) * count);
+    taken_ += count;
     last_whole_ = true;
     stop_at_end_mark();
-    return line;
   }
 
  private:

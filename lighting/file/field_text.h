@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/text/ascii.h"
+#include "console/text/lines.h"
 #include "console/text/numbers.h"
 
 namespace lighting {
@@ -84,18 +85,13 @@ inline bool right_aligned_decimal(std::string_view window, double& value) {
   return true;
 }
 
-// The quick case of a whole number Save writes right-aligned in 9 columns,
-// as the watts of a wattage row: the 9 bytes at `field` are a blank, then
-// blanks and at least one digit up to the last byte. The last eight are
-// taken as one word: its leading blanks made '0', every byte checked to be a
-// digit, and the digits combined in pairs, then fours, then all eight.
-// False for any other field, which right_aligned_whole reads.
-inline bool nine_column_whole(const char* field, uint64_t& value) {
+// Eight bytes of a file, the first the word's lowest, when they are blanks
+// and then at least one digit up to the last: the digits' value, taken as
+// one word: its leading blanks made '0', every byte checked to be a digit,
+// and the digits combined in pairs, then fours, then all eight.
+inline bool blank_led_digits(uint64_t bytes, uint64_t& value) {
   static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
   constexpr uint64_t ones = 0x0101010101010101, high_bits = 0x80 * ones, low_bits = 0x7F * ones;
-  if (field[0] != ' ') return false;
-  uint64_t bytes = 0;
-  std::memcpy(&bytes, field + 1, sizeof bytes);
   // A high bit in each blank byte, exactly: no carry crosses a byte.
   const uint64_t off_blank = bytes ^ (' ' * ones);
   const uint64_t blanks = ~(((off_blank & low_bits) + low_bits) | off_blank | low_bits);
@@ -109,6 +105,44 @@ inline bool nine_column_whole(const char* field, uint64_t& value) {
   number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
   value = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
   return true;
+}
+
+// right_aligned_whole of the `width` columns of `line` from `column`. When
+// what is left of them without their trailing blanks is at most eight
+// columns and the line holds eight bytes up to their end, those eight bytes
+// are read as one word, the ones before the columns taken as blanks.
+inline bool right_aligned_whole_at(std::string_view line, size_t column, size_t width, uint64_t& value) {
+  constexpr size_t word = sizeof(uint64_t);
+  const std::string_view window = con::window(line, column, width);
+  size_t end = column + window.size();
+  while (end > column && line[end - 1] == ' ') --end;
+  const size_t used = end - column;
+  if (used == 0 || used > word || end < word) return right_aligned_whole(window, value);
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, line.data() + end - word, word);
+  const uint64_t before = used == word ? 0 : (uint64_t{1} << (8 * (word - used))) - 1;
+  return blank_led_digits((bytes & ~before) | (0x2020202020202020 & before), value);
+}
+
+// right_aligned_decimal of the `width` columns of `line` from `column`,
+// with the two cases Save writes most, a whole number and one with one
+// decimal place ("  8.0"), read by right_aligned_whole_at.
+inline bool right_aligned_decimal_at(std::string_view line, size_t column, size_t width, double& value) {
+  const std::string_view window = con::window(line, column, width);
+  size_t end = column + window.size();
+  while (end > column && line[end - 1] == ' ') --end;
+  uint64_t whole = 0;
+  const bool tenths = end >= column + 3 && line[end - 2] == '.' && con::ascii::is_digit(line[end - 1]) &&
+                      con::ascii::is_digit(line[end - 3]);
+  if (tenths && right_aligned_whole_at(line, column, end - 2 - column, whole) && whole < (uint64_t{1} << 53) / 10) {
+    value = static_cast<double>(whole * 10 + static_cast<uint64_t>(line[end - 1] - '0')) / 10.0;
+    return true;
+  }
+  if (!tenths && right_aligned_whole_at(line, column, end - column, whole)) {
+    value = static_cast<double>(whole);
+    return true;
+  }
+  return right_aligned_decimal(window, value);
 }
 
 }  // namespace lighting

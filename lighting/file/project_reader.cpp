@@ -77,35 +77,36 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   return true;
 }
 
-// The number fields of a space line from AREA on, one after another. Each
-// is read by its columns where Save writes it: `width` columns after the
-// blank that ends the one before, and followed by a blank or the line's
-// end. Anything else is read as the next word.
-class space_line_fields {
+// The number fields of a line, read one after another from a column as its
+// next words. A field that stands where Save writes it, in the `width`
+// columns that follow the one before (its leading blanks among them) with a
+// blank or the line's end after them, is read by its columns.
+class line_fields {
  public:
-  space_line_fields(std::string_view text, size_t column, staged_project& stage)
-      : text_(text), at_(column), stage_(stage) {}
+  line_fields(std::string_view text, size_t column, staged_project& stage) : text_(text), at_(column), stage_(stage) {}
 
   double number(size_t width, field_id field) {
     double value = 0.0;
-    if (!right_aligned_decimal(fixed_window(width), value)) return file_number(stage_, next_word(), field);
-    at_ += width + 1;
+    if (!in_place(width) || !right_aligned_decimal_at(text_, at_, width, value))
+      return file_number(stage_, next_word(), field);
+    at_ += width;
     return value;
   }
 
   int64_t whole(size_t width, field_id field) {
     uint64_t digits = 0;
-    if (!right_aligned_whole(fixed_window(width), digits)) return file_whole(stage_, next_word(), field);
-    at_ += width + 1;
+    if (!in_place(width) || !right_aligned_whole_at(text_, at_, width, digits))
+      return file_whole(stage_, next_word(), field);
+    at_ += width;
     return file_digits(digits, field);
   }
 
  private:
-  // The field's columns where Save writes it; empty when it is not there.
-  std::string_view fixed_window(size_t width) const {
-    const size_t end = at_ + 1 + width;
-    if (text_.size() < end || text_[at_] != ' ' || (text_.size() > end && text_[end] != ' ')) return {};
-    return text_.substr(at_ + 1, width);
+  // The line holds the field's columns where Save writes them, and a blank
+  // or the line's end follows them.
+  bool in_place(size_t width) const {
+    const size_t end = at_ + width;
+    return text_.size() >= end && (text_.size() == end || text_[end] == ' ');
   }
 
   std::string_view next_word() {
@@ -115,7 +116,7 @@ class space_line_fields {
   }
 
   std::string_view text_;
-  size_t at_;  // the column after the last field read
+  size_t at_;  // where the next field's columns start
   staged_project& stage_;
 };
 
@@ -126,33 +127,33 @@ void read_space_line(std::string_view text, staged_project& stage) {
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   set_file_label(rec, con::window(text, 0, 4));
-  rec.space = file_space_type(file_whole(stage, con::window(text, 5, 4), field_id::space_type),
-                              stage.update_spaces == 1, stage);
+  rec.space = file_space_type(file_whole_at(stage, text, 5, 4, field_id::space_type), stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
   const std::string_view dimensions = con::window(text, 31, 11);
   const size_t x = dimensions.find('X');
   if (x != std::string_view::npos) {
-    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), field_id::length));
-    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), field_id::width));
+    rec.dim1 = static_cast<uint16_t>(file_whole_at(stage, text, 31, x, field_id::length));
+    rec.dim2 = static_cast<uint16_t>(file_whole_at(stage, text, 32 + x, dimensions.size() - x - 1, field_id::width));
   } else if (!con::trim_blanks(dimensions).empty()) {
     note_damage(stage, rule_of(field_id::length).file.name);  // Save writes "a X b" or blanks
   }
-  space_line_fields numbers(text, 42, stage);
-  rec.area = numbers.number(7, field_id::area);
-  rec.clght = numbers.number(4, field_id::ceiling_height);
-  rec.idnum = file_multiplier(numbers.whole(6, field_id::identical_spaces));
+  line_fields numbers(text, 42, stage);
+  rec.area = numbers.number(8, field_id::area);
+  rec.clght = numbers.number(5, field_id::ceiling_height);
+  rec.idnum = file_multiplier(numbers.whole(7, field_id::identical_spaces));
   rec.part_space = partial_datarec(rec, space_screen);
 }
 
 void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at,
                        field_id count_field, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
   // The code is the first character of the first word in its 10 columns.
-  const std::string_view word = con::first_word(con::window(text, code_at, 10));
-  code = word.empty() ? '0' : word[0];
+  const std::string_view field = con::window(text, code_at, 10);
+  const size_t first = field.find_first_not_of(' ');
+  code = first == std::string_view::npos ? '0' : field[first];
   credit = set_credit(code);
-  const int64_t number = file_whole(stage, con::window(text, count_at, 4), count_field);
+  const int64_t number = file_whole_at(stage, text, count_at, 4, count_field);
   count = file_control_count(number, idnum, stage.update_spaces == 1);
 }
 
@@ -163,20 +164,23 @@ void read_control_line(std::string_view text, staged_project& stage) {
   }
   const auto line = static_cast<size_t>(stage.control_lines++);
   space_record& rec = stage.spaces[line];
-  const int64_t credit = file_whole(stage, con::window(text, 31, 9), field_id::credit_watts);
+  const int64_t credit = file_whole_at(stage, text, 31, 9, field_id::credit_watts);
   if (credit != 0) stage.watts[line].emplace().total_credit = static_cast<float>(credit);
   const std::string_view tasks = con::window(text, 40, 5);
   rec.controls_lacking = con::trim_blanks(tasks) == "?";
-  rec.tasks = rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole(stage, tasks, field_id::tasks));
+  rec.tasks =
+      rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole_at(stage, text, 40, 5, field_id::tasks));
   read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
   rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
 // A wattage row as Save writes it: five blanks, the strategy text in 25
-// columns, a blank (the leads below), then from column 31 the watts
-// right-aligned, the line 40 characters long.
-constexpr size_t written_row_lead = 31, written_row_length = 40;
+// columns, a blank, then from column 31 the watts right-aligned in nine
+// columns, the line 40 characters long. The leads below are its first 32
+// columns when the watts have at most eight digits, as they have but for
+// the largest.
+constexpr size_t written_row_lead = 32, written_row_length = 40;
 const std::array<std::array<char, written_row_lead>, strategy_rows> written_row_leads = [] {
   std::array<std::array<char, written_row_lead>, strategy_rows> leads{};
   for (size_t row = 0; row < strategy_rows; ++row) {
@@ -187,19 +191,6 @@ const std::array<std::array<char, written_row_lead>, strategy_rows> written_row_
   return leads;
 }();
 
-// The 31 bytes at `bytes` are `lead`: compared as four overlapping 8-byte
-// words, which a library call for so few bytes costs more than.
-bool is_written_lead(const char* bytes, const std::array<char, written_row_lead>& lead) {
-  constexpr size_t word = sizeof(uint64_t);
-  for (size_t at : {size_t{0}, word, 2 * word, written_row_lead - word}) {
-    uint64_t have = 0, want = 0;
-    std::memcpy(&have, bytes + at, word);
-    std::memcpy(&want, lead.data() + at, word);
-    if (have != want) return false;
-  }
-  return true;
-}
-
 // The CONTROL WATTS section: blocks matched in order to the lines that
 // received a credit in the CONTROL section.
 class wattage_blocks {
@@ -207,27 +198,17 @@ class wattage_blocks {
   explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
 
   // The rows as Save writes them that follow, each of the strategy after
-  // the last one read: taken from the file bytes by their columns, in one
-  // pass, without cutting them as lines. False, leaving the line to take(),
-  // when the next line is no such row.
+  // the last one read, or the empty line that ends a block: taken from the
+  // file bytes by their columns, in one pass, without cutting them as
+  // lines. False, leaving the line to take(), when the next line is neither.
   bool take_written_rows(con::LineCursor& lines, staged_project& stage) {
-    if (expect_heading_ || owner_ == nullptr) return false;
-    static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
-    const int first = last_row_ + 1;
-    int row = first;
-    for (; row < orveca_strategy_count; ++row) {
-      const std::string_view rest = lines.rest();
-      if (rest.size() <= written_row_length || rest[written_row_length] != '\n') break;
-      if (!is_written_lead(rest.data(), written_row_leads[static_cast<size_t>(row)])) break;
-      uint64_t watts = 0;
-      if (!nine_column_whole(rest.data() + written_row_lead, watts) &&
-          !right_aligned_whole(rest.substr(written_row_lead, written_row_length - written_row_lead), watts))
-        break;
-      lines.take_line_of(written_row_length);
-      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    if (expect_heading_) return false;
+    if (lines.rest().starts_with('\n')) {
+      lines.take_lines_of(0, 1);
+      expect_heading_ = true;
+    } else if (owner_ == nullptr || !take_rows(lines)) {
+      return false;
     }
-    if (row == first) return false;
-    last_row_ = row - 1;
     stage.line = lines.line_number();
     return true;
   }
@@ -252,6 +233,31 @@ class wattage_blocks {
   }
 
  private:
+  // The rows of take_written_rows; false when there was none. A row whose
+  // watts fill all nine columns is left to take().
+  bool take_rows(con::LineCursor& lines) {
+    static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
+    const std::string_view rest = lines.rest();
+    const int first = last_row_ + 1;
+    int row = first;
+    for (size_t at = 0; row < orveca_strategy_count; ++row, at += written_row_length + 1) {
+      if (rest.size() - at <= written_row_length || rest[at + written_row_length] != '\n') break;
+      const char* bytes = rest.data() + at;
+      if (std::memcmp(bytes, written_row_leads[static_cast<size_t>(row)].data(), written_row_lead) != 0) break;
+      uint64_t watts = 0;
+      uint64_t last_eight = 0;
+      std::memcpy(&last_eight, bytes + written_row_lead, sizeof last_eight);
+      if (!blank_led_digits(last_eight, watts) &&
+          !right_aligned_whole(rest.substr(at + written_row_lead, written_row_length - written_row_lead), watts))
+        break;
+      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    }
+    if (row == first) return false;
+    lines.take_lines_of(written_row_length, static_cast<size_t>(row - first));
+    last_row_ = row - 1;
+    return true;
+  }
+
   control_watts_record* next_owner() {
     while (search_ < max_space_lines) {
       std::optional<control_watts_record>& watts = stage_.watts[static_cast<size_t>(search_++)];
@@ -327,8 +333,8 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
         read_control_line(text, stage);
         break;
       case section::exterior:
-        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), field_id::area_code),
-                          file_number(stage, con::window(text, 44), field_id::area_or_length));
+        add_exterior_line(stage, file_whole_at(stage, text, 0, 3, field_id::area_code),
+                          line_fields(text, 44, stage).number(11, field_id::area_or_length));
         break;
       case section::watts:
         blocks.take(text);

@@ -71,6 +71,14 @@ inline int64_t file_whole(staged_project& stage, std::string_view text, field_id
   return file_digits(digits, field);
 }
 
+// file_whole of the `width` columns of `line` from `column`.
+inline int64_t file_whole_at(staged_project& stage, std::string_view line, size_t column, size_t width,
+                             field_id field) {
+  uint64_t digits = 0;
+  if (right_aligned_whole_at(line, column, width, digits)) return file_digits(digits, field);
+  return file_any_whole(stage, con::window(line, column, width), field);
+}
+
 // A text of a file made fit for the project: control bytes become blanks,
 // trailing blanks go, at most `size` - 1 characters are kept.
 std::string file_text(std::string_view text, size_t size);

@@ -117,7 +117,8 @@ inline bool right_aligned_whole_at(std::string_view line, size_t column, size_t 
   size_t end = column + window.size();
   while (end > column && line[end - 1] == ' ') --end;
   const size_t used = end - column;
-  if (used == 0 || used > word || end < word) return right_aligned_whole(window, value);
+  if (used == 0) return false;
+  if (used > word || end < word) return right_aligned_whole(window, value);
   uint64_t bytes = 0;
   std::memcpy(&bytes, line.data() + end - word, word);
   const uint64_t before = used == word ? 0 : (uint64_t{1} << (8 * (word - used))) - 1;

@@ -143,7 +143,6 @@ void read_space_line(std::string_view text, staged_project& stage) {
   rec.area = numbers.number(8, field_id::area);
   rec.clght = numbers.number(5, field_id::ceiling_height);
   rec.idnum = file_multiplier(numbers.whole(7, field_id::identical_spaces));
-  rec.part_space = partial_datarec(rec, space_screen);
 }
 
 void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at,
@@ -172,7 +171,6 @@ void read_control_line(std::string_view text, staged_project& stage) {
       rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole_at(stage, text, 40, 5, field_id::tasks));
   read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
-  rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
 // A wattage row as Save writes it: five blanks, the strategy text in 25
@@ -239,9 +237,12 @@ class wattage_blocks {
     static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
     const std::string_view rest = lines.rest();
     const int first = last_row_ + 1;
+    // The rows the bytes have room for, each with its line end.
+    const auto room = static_cast<int>(std::min<size_t>(rest.size() / (written_row_length + 1), strategy_rows));
+    const int last = std::min(orveca_strategy_count, first + room);
     int row = first;
-    for (size_t at = 0; row < orveca_strategy_count; ++row, at += written_row_length + 1) {
-      if (rest.size() - at <= written_row_length || rest[at + written_row_length] != '\n') break;
+    for (size_t at = 0; row < last; ++row, at += written_row_length + 1) {
+      if (rest[at + written_row_length] != '\n') break;
       const char* bytes = rest.data() + at;
       if (std::memcmp(bytes, written_row_leads[static_cast<size_t>(row)].data(), written_row_lead) != 0) break;
       uint64_t watts = 0;
@@ -395,7 +396,7 @@ void commit(project& prj, staged_project& stage) {
   prj.design_sum1 = stage.clp;
   prj.design_sum2 = stage.ext;
   prj.temp_yr_flag = stage.code_set;
-  Calc_All(prj);
+  Calc_All(prj);  // which also tells each line read how complete it is
   prj.record_pointer = 1;
   prj.area_pointer = 1;
 }

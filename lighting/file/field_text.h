@@ -101,9 +101,12 @@ inline bool blank_led_digits(uint64_t bytes, uint64_t& value) {
   const uint64_t digits = bytes ^ (lead_mask & (0x10 * ones));  // ' ' ^ 0x10 == '0'
   const uint64_t low = digits & (0x0F * ones);
   if ((digits & (0xF0 * ones)) != 0x30 * ones || ((low + 0x06 * ones) & (0x10 * ones)) != 0) return false;
-  uint64_t number = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FF;
-  number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
-  value = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
+  // Each multiplication adds to every lane the lane before it (the digits
+  // that come first) times ten to the lane's width in digits; the shift and
+  // the mask keep every other lane, the sums.
+  const uint64_t pairs = ((low * (10 << 8 | 1)) >> 8) & 0x00FF00FF00FF00FF;
+  const uint64_t fours = ((pairs * (100 << 16 | 1)) >> 16) & 0x0000FFFF0000FFFF;
+  value = (fours * (uint64_t{10000} << 32 | 1)) >> 32;
   return true;
 }
 

@@ -110,43 +110,56 @@ inline bool blank_led_digits(uint64_t bytes, uint64_t& value) {
   return true;
 }
 
-// right_aligned_whole of the `width` columns of `line` from `column`. When
-// what is left of them without their trailing blanks is at most eight
-// columns and the line holds eight bytes up to their end, those eight bytes
-// are read as one word, the ones before the columns taken as blanks.
-inline bool right_aligned_whole_at(std::string_view line, size_t column, size_t width, uint64_t& value) {
-  constexpr size_t word = sizeof(uint64_t);
-  const std::string_view window = con::window(line, column, width);
-  size_t end = column + window.size();
+// The end of the `width` columns of `line` from `column` without their
+// trailing blanks.
+inline size_t end_of_field(std::string_view line, size_t column, size_t width) {
+  size_t end = column + con::window(line, column, width).size();
   while (end > column && line[end - 1] == ' ') --end;
+  return end;
+}
+
+// right_aligned_whole of the columns of `line` from `column` to `end`, the
+// last of them no blank. When they are at most eight and the line holds
+// eight bytes up to their end, those eight bytes are read as one word, the
+// ones before the columns taken as blanks.
+inline bool blank_led_digits_before(std::string_view line, size_t column, size_t end, uint64_t& value) {
+  constexpr size_t word = sizeof(uint64_t);
   const size_t used = end - column;
   if (used == 0) return false;
-  if (used > word || end < word) return right_aligned_whole(window, value);
+  if (used > word || end < word) return right_aligned_whole(line.substr(column, used), value);
   uint64_t bytes = 0;
   std::memcpy(&bytes, line.data() + end - word, word);
   const uint64_t before = used == word ? 0 : (uint64_t{1} << (8 * (word - used))) - 1;
   return blank_led_digits((bytes & ~before) | (0x2020202020202020 & before), value);
 }
 
+// right_aligned_whole of the `width` columns of `line` from `column`.
+inline bool right_aligned_whole_at(std::string_view line, size_t column, size_t width, uint64_t& value) {
+  return blank_led_digits_before(line, column, end_of_field(line, column, width), value);
+}
+
 // right_aligned_decimal of the `width` columns of `line` from `column`,
-// with the two cases Save writes most, a whole number and one with one
-// decimal place ("  8.0"), read by right_aligned_whole_at.
+// with the cases Save writes, a whole number and one of one or two decimal
+// places ("  8.0", "100.00"), read by blank_led_digits_before.
 inline bool right_aligned_decimal_at(std::string_view line, size_t column, size_t width, double& value) {
-  const std::string_view window = con::window(line, column, width);
-  size_t end = column + window.size();
-  while (end > column && line[end - 1] == ' ') --end;
-  uint64_t whole = 0;
-  const bool tenths = end >= column + 3 && line[end - 2] == '.' && con::ascii::is_digit(line[end - 1]) &&
-                      con::ascii::is_digit(line[end - 3]);
-  if (tenths && right_aligned_whole_at(line, column, end - 2 - column, whole) && whole < (uint64_t{1} << 53) / 10) {
-    value = static_cast<double>(whole * 10 + static_cast<uint64_t>(line[end - 1] - '0')) / 10.0;
-    return true;
+  const size_t end = end_of_field(line, column, width);
+  const auto digit_at = [&](size_t back) { return end >= column + back && con::ascii::is_digit(line[end - back]); };
+  // The places after a point among the last three columns, digits on both sides of it.
+  size_t places = 0;
+  if (digit_at(1) && digit_at(3) && line[end - 2] == '.')
+    places = 1;
+  else if (digit_at(1) && digit_at(2) && digit_at(4) && line[end - 3] == '.')
+    places = 2;
+  uint64_t whole = 0, tail = 0, scale = 1;
+  for (size_t back = places; back > 0; --back) {
+    tail = tail * 10 + static_cast<uint64_t>(line[end - back] - '0');
+    scale *= 10;
   }
-  if (!tenths && right_aligned_whole_at(line, column, end - column, whole)) {
-    value = static_cast<double>(whole);
-    return true;
-  }
-  return right_aligned_decimal(window, value);
+  const size_t whole_end = places == 0 ? end : end - places - 1;
+  if (!blank_led_digits_before(line, column, whole_end, whole) || whole >= (uint64_t{1} << 53) / scale)
+    return right_aligned_decimal(con::window(line, column, width), value);
+  value = static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
+  return true;
 }
 
 }  // namespace lighting

@@ -492,6 +492,8 @@ TEST(ProjectFileFields, ColumnReadersReadAsTheWindowReaders) {
       {"xxxxxxxx  8.0", 8, 5, false, true},
       {"xxxxxxxx 12.5 ", 8, 6, false, true},
       {"xxxxxxxx100.00", 8, 6, false, true},
+      {"xxxxxxxx 12.345", 8, 7, false, true},
+      {"xxxxxxxx 1.2.3", 8, 6, false, false},
       {"xxxxxxxx 1 .5", 8, 5, false, false},
       {"xxxxxxxx  .5", 8, 4, false, false},
       {"xxxxxxxx  5.", 8, 4, false, false},

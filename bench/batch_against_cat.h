@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unordered_set>
@@ -63,11 +64,23 @@ inline bool same_output(const std::vector<std::string>& a, const std::vector<std
          file_bytes(out("batch_a.err")) == file_bytes(out("batch_b.err"));
 }
 
-// How many of the files differ from all the others.
+// How many of the files differ from all the others, counted by a hash of
+// their bytes: never more than the distinct contents, so that a check
+// against the number of files is sound, and without keeping all the bytes.
 inline size_t distinct_files(const std::vector<std::string>& files) {
-  std::unordered_set<std::string> contents;
-  for (const std::string& file : files) contents.insert(file_bytes(file));
+  std::unordered_set<size_t> contents;
+  for (const std::string& file : files) contents.insert(std::hash<std::string>{}(file_bytes(file)));
   return contents.size();
+}
+
+// True when `distinct` (of distinct_files) is the number of files, each a
+// project of its own, with it as the counter `distinct_projects`; stops the
+// benchmark with an error otherwise.
+inline bool all_distinct(benchmark::State& state, size_t distinct, size_t files) {
+  state.counters["distinct_projects"] = static_cast<double>(distinct);
+  if (distinct == files) return true;
+  state.SkipWithError("some project files are copies of others");
+  return false;
 }
 
 // A fresh folder for the generated files.

@@ -43,12 +43,8 @@ std::vector<std::string> project_files() {
 void BM_KestroBatchAgainstCat(benchmark::State& state, const char* mode) {
   static const std::vector<std::string> files = project_files();
   static const size_t distinct = batch_bench::distinct_files(files);
-  if (distinct != files.size()) {
-    state.SkipWithError("some project files are copies of others");
-    return;
-  }
-  state.counters["distinct_projects"] = static_cast<double>(distinct);
-  batch_bench::time_against_cat(state, {KESTRO_PATH, mode}, files);
+  if (batch_bench::all_distinct(state, distinct, files.size()))
+    batch_bench::time_against_cat(state, {KESTRO_PATH, mode}, files);
 }
 BENCHMARK_CAPTURE(BM_KestroBatchAgainstCat, report, "--report")
     ->UseManualTime()

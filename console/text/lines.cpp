@@ -16,18 +16,27 @@ std::string_view trim_blanks(std::string_view text, Ends ends) {
   return text;
 }
 
-LineCursor::LineCursor(std::string_view bytes) : rest_(text_before_end_mark(bytes)) {}
-
 bool LineCursor::has_lines(size_t count) const {
-  std::string_view rest = rest_;
-  for (; count > 0 && !rest.empty(); --count) cut_line(rest);
+  LineCursor ahead = *this;
+  for (; count > 0 && !ahead.at_end(); --count) ahead.take();
   return count == 0;
 }
 
 std::string_view LineCursor::take() {
   if (at_end()) return {};
   ++taken_;
-  return cut_line(rest_);
+  const size_t before = rest_.size();
+  const std::string_view line = cut_line(rest_);
+  last_whole_ = before - rest_.size() > line.size();  // a line end was cut off too
+  // An end mark inside the line ends the text there.
+  const size_t mark = line.find(end_mark);
+  if (mark != std::string_view::npos) {
+    rest_ = {};
+    last_whole_ = false;
+    return line.substr(0, mark);
+  }
+  stop_at_end_mark();
+  return line;
 }
 
 bool LineCursor::next(std::string_view& line) {

@@ -63,16 +63,20 @@ class WordCursor {
 
 // Walks the lines of file bytes (cut as cut_line cuts them, up to the byte
 // 0x1A that ends a text) from the first.
-// The lines are cut one at a time as they are taken, so that walking a file
-// needs no memory beyond its bytes.
+// The lines are cut one at a time as they are taken, and the end mark is
+// looked for only in the lines taken, so that walking a file needs no
+// memory beyond its bytes and no pass over them before the first line.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view bytes);
+  explicit LineCursor(std::string_view bytes) : rest_(bytes) { stop_at_end_mark(); }
   bool at_end() const { return rest_.empty(); }
   // True when at least `count` lines are still to be taken.
   bool has_lines(size_t count) const;
   // The number of lines taken so far: the 1-based number of the last one.
   size_t line_number() const { return taken_; }
+  // The last line taken ended in a line end (none was taken: false). At the
+  // end, whether the text's last line is whole.
+  bool last_line_whole() const { return last_whole_; }
   // The next line; empty after the last.
   std::string_view take();
   // The next line in `line`; false, leaving it alone, after the last.
@@ -80,20 +84,28 @@ class LineCursor {
   // The next line that contains `word`, in `line`; false when none is left.
   bool find(std::string_view word, std::string_view& line);
   void skip(size_t count);
-  // The bytes not taken yet, for a reader that knows a fixed-layout line by
-  // its bytes and its length; take_line_of then takes such a line, `length`
-  // bytes that the caller found followed by '\n'.
+  // The bytes not taken yet, for a reader that knows fixed-layout lines by
+  // their bytes and their length; take_lines_of then takes `count` such
+  // lines, each `length` bytes that the caller found followed by '\n'. The
+  // bytes may run past the end mark: a line taken so holds no 0x1A.
   std::string_view rest() const { return rest_; }
-  std::string_view take_line_of(size_t length) {
-    const std::string_view line = rest_.substr(0, length);
-    rest_.remove_prefix(length + 1);
-    ++taken_;
-    return line;
+  void take_lines_of(size_t length, size_t count) {
+    rest_.remove_prefix((length + 1) * count);
+    taken_ += count;
+    last_whole_ = true;
+    stop_at_end_mark();
   }
 
  private:
+  static constexpr char end_mark = '\x1a';
+  // A text whose next byte is the end mark has no more lines.
+  void stop_at_end_mark() {
+    if (!rest_.empty() && rest_.front() == end_mark) rest_ = {};
+  }
+
   std::string_view rest_;
   size_t taken_ = 0;
+  bool last_whole_ = false;
 };
 
 }  // namespace con

@@ -143,14 +143,6 @@ FileResult<std::string> read_stream(int fd, size_t limit) {
 
 std::string_view text_before_end_mark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1a')); }
 
-std::string_view cut_line(std::string_view& rest) {
-  const size_t nl = rest.find('\n');
-  std::string_view line = rest.substr(0, nl);
-  rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-  if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 std::string unfinished_save_name(const std::string& target) { return target + ".unfinished-save"; }
 
 FileError save_file_atomically(const std::string& path, std::string_view bytes) {

@@ -31,7 +31,14 @@ std::string_view text_before_end_mark(std::string_view bytes);
 // empty after the last line. Lines end in LF, CR LF or a mixture (one CR
 // before the LF is dropped); a last line without a newline is kept. Lines
 // may be of any length.
-std::string_view cut_line(std::string_view& rest);
+// (Inline: the readers cut every line of a file with it.)
+inline std::string_view cut_line(std::string_view& rest) {
+  const size_t nl = rest.find('\n');
+  std::string_view line = rest.substr(0, nl);
+  rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+  if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
 
 // Writes `bytes` to `path` so that the old file survives any failure: the
 // text goes to a temporary file in the same folder, every write is checked,

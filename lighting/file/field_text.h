@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/ascii.h"
+#include "console/text/lines.h"
 #include "console/text/numbers.h"
 
 namespace lighting {
@@ -52,18 +54,44 @@ inline bool right_aligned_whole(std::string_view window, uint64_t& value) {
   return true;
 }
 
-// The quick case of a whole number Save writes right-aligned in 9 columns,
-// as the watts of a wattage row: the 9 bytes at `field` are a blank, then
-// blanks and at least one digit up to the last byte. The last eight are
-// taken as one word: its leading blanks made '0', every byte checked to be a
-// digit, and the digits combined in pairs, then fours, then all eight.
-// False for any other field, which right_aligned_whole reads.
-inline bool nine_column_whole(const char* field, uint64_t& value) {
+// The plain decimal number Save writes in a column window, as "440", "8.0"
+// or "100.00": digits, and at most one "." with digits on both sides of it,
+// blanks around them, as a rule right-aligned. Its value is the one the
+// general reader gives: the digits as one whole number below 2^53, divided
+// by the power of ten of its places, is one correctly rounded division.
+// False, for the general reader to take, when the window holds anything else.
+inline bool right_aligned_decimal(std::string_view window, double& value) {
+  constexpr size_t most_places = 7;
+  constexpr uint64_t exact = uint64_t{1} << 53;
+  while (!window.empty() && window.back() == ' ') window.remove_suffix(1);
+  const size_t point = window.rfind('.');
+  uint64_t whole = 0;
+  if (point == std::string_view::npos) {
+    if (!right_aligned_whole(window, whole)) return false;
+    value = static_cast<double>(whole);
+    return true;
+  }
+  const std::string_view places = window.substr(point + 1);
+  if (point == 0 || !con::ascii::is_digit(window[point - 1]) || places.empty() || places.size() > most_places)
+    return false;
+  uint64_t tail = 0, scale = 1;
+  for (char c : places) {
+    if (!con::ascii::is_digit(c)) return false;
+    tail = tail * 10 + static_cast<uint64_t>(c - '0');
+    scale *= 10;
+  }
+  if (!right_aligned_whole(window.substr(0, point), whole) || whole >= exact / scale) return false;
+  value = static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
+  return true;
+}
+
+// Eight bytes of a file, the first the word's lowest, when they are blanks
+// and then at least one digit up to the last: the digits' value, taken as
+// one word: its leading blanks made '0', every byte checked to be a digit,
+// and the digits combined in pairs, then fours, then all eight.
+inline bool blank_led_digits(uint64_t bytes, uint64_t& value) {
   static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
   constexpr uint64_t ones = 0x0101010101010101, high_bits = 0x80 * ones, low_bits = 0x7F * ones;
-  if (field[0] != ' ') return false;
-  uint64_t bytes = 0;
-  std::memcpy(&bytes, field + 1, sizeof bytes);
   // A high bit in each blank byte, exactly: no carry crosses a byte.
   const uint64_t off_blank = bytes ^ (' ' * ones);
   const uint64_t blanks = ~(((off_blank & low_bits) + low_bits) | off_blank | low_bits);
@@ -73,9 +101,64 @@ inline bool nine_column_whole(const char* field, uint64_t& value) {
   const uint64_t digits = bytes ^ (lead_mask & (0x10 * ones));  // ' ' ^ 0x10 == '0'
   const uint64_t low = digits & (0x0F * ones);
   if ((digits & (0xF0 * ones)) != 0x30 * ones || ((low + 0x06 * ones) & (0x10 * ones)) != 0) return false;
-  uint64_t number = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FF;
-  number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
-  value = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
+  // Each multiplication adds to every lane the lane before it (the digits
+  // that come first) times ten to the lane's width in digits; the shift and
+  // the mask keep every other lane, the sums.
+  const uint64_t pairs = ((low * (10 << 8 | 1)) >> 8) & 0x00FF00FF00FF00FF;
+  const uint64_t fours = ((pairs * (100 << 16 | 1)) >> 16) & 0x0000FFFF0000FFFF;
+  value = (fours * (uint64_t{10000} << 32 | 1)) >> 32;
+  return true;
+}
+
+// The end of the `width` columns of `line` from `column` without their
+// trailing blanks.
+inline size_t end_of_field(std::string_view line, size_t column, size_t width) {
+  size_t end = column + con::window(line, column, width).size();
+  while (end > column && line[end - 1] == ' ') --end;
+  return end;
+}
+
+// right_aligned_whole of the columns of `line` from `column` to `end`, the
+// last of them no blank. When they are at most eight and the line holds
+// eight bytes up to their end, those eight bytes are read as one word, the
+// ones before the columns taken as blanks.
+inline bool blank_led_digits_before(std::string_view line, size_t column, size_t end, uint64_t& value) {
+  constexpr size_t word = sizeof(uint64_t);
+  const size_t used = end - column;
+  if (used == 0) return false;
+  if (used > word || end < word) return right_aligned_whole(line.substr(column, used), value);
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, line.data() + end - word, word);
+  const uint64_t before = used == word ? 0 : (uint64_t{1} << (8 * (word - used))) - 1;
+  return blank_led_digits((bytes & ~before) | (0x2020202020202020 & before), value);
+}
+
+// right_aligned_whole of the `width` columns of `line` from `column`.
+inline bool right_aligned_whole_at(std::string_view line, size_t column, size_t width, uint64_t& value) {
+  return blank_led_digits_before(line, column, end_of_field(line, column, width), value);
+}
+
+// right_aligned_decimal of the `width` columns of `line` from `column`,
+// with the cases Save writes, a whole number and one of one or two decimal
+// places ("  8.0", "100.00"), read by blank_led_digits_before.
+inline bool right_aligned_decimal_at(std::string_view line, size_t column, size_t width, double& value) {
+  const size_t end = end_of_field(line, column, width);
+  const auto digit_at = [&](size_t back) { return end >= column + back && con::ascii::is_digit(line[end - back]); };
+  // The places after a point among the last three columns, digits on both sides of it.
+  size_t places = 0;
+  if (digit_at(1) && digit_at(3) && line[end - 2] == '.')
+    places = 1;
+  else if (digit_at(1) && digit_at(2) && digit_at(4) && line[end - 3] == '.')
+    places = 2;
+  uint64_t whole = 0, tail = 0, scale = 1;
+  for (size_t back = places; back > 0; --back) {
+    tail = tail * 10 + static_cast<uint64_t>(line[end - back] - '0');
+    scale *= 10;
+  }
+  const size_t whole_end = places == 0 ? end : end - places - 1;
+  if (!blank_led_digits_before(line, column, whole_end, whole) || whole >= (uint64_t{1} << 53) / scale)
+    return right_aligned_decimal(con::window(line, column, width), value);
+  value = static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
   return true;
 }
 

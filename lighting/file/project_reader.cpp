@@ -88,6 +88,49 @@ bool get_file_header(con::LineCursor& lines, staged_project& stage) {
   return true;
 }
 
+// The number fields of a line, read one after another from a column as its
+// next words. A field that stands where Save writes it, in the `width`
+// columns that follow the one before (its leading blanks among them) with a
+// blank or the line's end after them, is read by its columns.
+class line_fields {
+ public:
+  line_fields(std::string_view text, size_t column, staged_project& stage) : text_(text), at_(column), stage_(stage) {}
+
+  double number(size_t width, field_id field) {
+    double value = 0.0;
+    if (!in_place(width) || !right_aligned_decimal_at(text_, at_, width, value))
+      return file_number(stage_, next_word(), field);
+    at_ += width;
+    return value;
+  }
+
+  int64_t whole(size_t width, field_id field) {
+    uint64_t digits = 0;
+    if (!in_place(width) || !right_aligned_whole_at(text_, at_, width, digits))
+      return file_whole(stage_, next_word(), field);
+    at_ += width;
+    return file_digits(digits, field);
+  }
+
+ private:
+  // The line holds the field's columns where Save writes them, and a blank
+  // or the line's end follows them.
+  bool in_place(size_t width) const {
+    const size_t end = at_ + width;
+    return text_.size() >= end && (text_.size() == end || text_[end] == ' ');
+  }
+
+  std::string_view next_word() {
+    const con::Word word = con::word_from(text_, at_);
+    at_ = word.column + word.text.size();
+    return word.text;
+  }
+
+  std::string_view text_;
+  size_t at_;  // where the next field's columns start
+  staged_project& stage_;
+};
+
 void read_space_line(std::string_view text, staged_project& stage) {
   if (stage.space_lines >= max_space_lines) {
     stage.too_big = true;
@@ -95,33 +138,32 @@ void read_space_line(std::string_view text, staged_project& stage) {
   }
   space_record& rec = stage.spaces[static_cast<size_t>(stage.space_lines++)];
   set_file_label(rec, con::window(text, 0, 4));
-  rec.space = file_space_type(file_whole(stage, con::window(text, 5, 4), field_id::space_type),
-                              stage.update_spaces == 1, stage);
+  rec.space = file_space_type(file_whole_at(stage, text, 5, 4, field_id::space_type), stage.update_spaces == 1, stage);
   // Dimensions as "a X b" in their field; then area, ceiling height and
   // multiplier as the next three numbers, so that a wide ceiling height
   // that pushed the line to the right still reads back.
   const std::string_view dimensions = con::window(text, 31, 11);
   const size_t x = dimensions.find('X');
   if (x != std::string_view::npos) {
-    rec.dim1 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(0, x), field_id::length));
-    rec.dim2 = static_cast<uint16_t>(file_whole(stage, dimensions.substr(x + 1), field_id::width));
+    rec.dim1 = static_cast<uint16_t>(file_whole_at(stage, text, 31, x, field_id::length));
+    rec.dim2 = static_cast<uint16_t>(file_whole_at(stage, text, 32 + x, dimensions.size() - x - 1, field_id::width));
   } else if (!con::trim_blanks(dimensions).empty()) {
     note_damage(stage, rule_of(field_id::length).file.name);  // Save writes "a X b" or blanks
   }
-  con::WordCursor numbers(text, 42);
-  rec.area = file_number(stage, numbers.next().text, field_id::area);
-  rec.clght = file_number(stage, numbers.next().text, field_id::ceiling_height);
-  rec.idnum = file_multiplier(file_whole(stage, numbers.next().text, field_id::identical_spaces));
-  rec.part_space = partial_datarec(rec, space_screen);
+  line_fields numbers(text, 42, stage);
+  rec.area = numbers.number(8, field_id::area);
+  rec.clght = numbers.number(5, field_id::ceiling_height);
+  rec.idnum = file_multiplier(numbers.whole(7, field_id::identical_spaces));
 }
 
 void read_control_code(staged_project& stage, std::string_view text, size_t code_at, size_t count_at,
                        field_id count_field, char& code, int16_t& count, uint16_t& credit, uint16_t idnum) {
   // The code is the first character of the first word in its 10 columns.
-  const std::string_view word = con::first_word(con::window(text, code_at, 10));
-  code = word.empty() ? '0' : word[0];
+  const std::string_view field = con::window(text, code_at, 10);
+  const size_t first = field.find_first_not_of(' ');
+  code = first == std::string_view::npos ? '0' : field[first];
   credit = set_credit(code);
-  const int64_t number = file_whole(stage, con::window(text, count_at, 4), count_field);
+  const int64_t number = file_whole_at(stage, text, count_at, 4, count_field);
   count = file_control_count(number, idnum, stage.update_spaces == 1);
 }
 
@@ -130,24 +172,24 @@ void read_control_line(std::string_view text, staged_project& stage) {
     stage.too_big = true;
     return;
   }
-  space_record& rec = stage.spaces[static_cast<size_t>(stage.control_lines++)];
-  const int64_t credit = file_whole(stage, con::window(text, 31, 9), field_id::credit_watts);
-  if (credit != 0) {
-    rec.control_watts = std::make_unique<control_watts_record>();
-    rec.control_watts->total_credit = static_cast<float>(credit);
-  }
+  const auto line = static_cast<size_t>(stage.control_lines++);
+  space_record& rec = stage.spaces[line];
+  const int64_t credit = file_whole_at(stage, text, 31, 9, field_id::credit_watts);
+  if (credit != 0) stage.watts[line].emplace().total_credit = static_cast<float>(credit);
   const std::string_view tasks = con::window(text, 40, 5);
   rec.controls_lacking = con::trim_blanks(tasks) == "?";
-  rec.tasks = rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole(stage, tasks, field_id::tasks));
+  rec.tasks =
+      rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole_at(stage, text, 40, 5, field_id::tasks));
   read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
-  rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
 // A wattage row as Save writes it: five blanks, the strategy text in 25
-// columns, a blank (the leads below), then from column 31 the watts
-// right-aligned, the line 40 characters long.
-constexpr size_t written_row_lead = 31, written_row_length = 40;
+// columns, a blank, then from column 31 the watts right-aligned in nine
+// columns, the line 40 characters long. The leads below are its first 32
+// columns when the watts have at most eight digits, as they have but for
+// the largest.
+constexpr size_t written_row_lead = 32, written_row_length = 40;
 const std::array<std::array<char, written_row_lead>, strategy_rows> written_row_leads = [] {
   std::array<std::array<char, written_row_lead>, strategy_rows> leads{};
   for (size_t row = 0; row < strategy_rows; ++row) {
@@ -158,19 +200,6 @@ const std::array<std::array<char, written_row_lead>, strategy_rows> written_row_
   return leads;
 }();
 
-// The 31 bytes at `bytes` are `lead`: compared as four overlapping 8-byte
-// words, which a library call for so few bytes costs more than.
-bool is_written_lead(const char* bytes, const std::array<char, written_row_lead>& lead) {
-  constexpr size_t word = sizeof(uint64_t);
-  for (size_t at : {size_t{0}, word, 2 * word, written_row_lead - word}) {
-    uint64_t have = 0, want = 0;
-    std::memcpy(&have, bytes + at, word);
-    std::memcpy(&want, lead.data() + at, word);
-    if (have != want) return false;
-  }
-  return true;
-}
-
 // The CONTROL WATTS section: blocks matched in order to the lines that
 // received a credit in the CONTROL section.
 class wattage_blocks {
@@ -178,27 +207,17 @@ class wattage_blocks {
   explicit wattage_blocks(staged_project& stage) : stage_(stage) {}
 
   // The rows as Save writes them that follow, each of the strategy after
-  // the last one read: taken from the file bytes by their columns, in one
-  // pass, without cutting them as lines. False, leaving the line to take(),
-  // when the next line is no such row.
+  // the last one read, or the empty line that ends a block: taken from the
+  // file bytes by their columns, in one pass, without cutting them as
+  // lines. False, leaving the line to take(), when the next line is neither.
   bool take_written_rows(con::LineCursor& lines, staged_project& stage) {
-    if (expect_heading_ || owner_ == nullptr) return false;
-    static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
-    const int first = last_row_ + 1;
-    int row = first;
-    for (; row < orveca_strategy_count; ++row) {
-      const std::string_view rest = lines.rest();
-      if (rest.size() <= written_row_length || rest[written_row_length] != '\n') break;
-      if (!is_written_lead(rest.data(), written_row_leads[static_cast<size_t>(row)])) break;
-      uint64_t watts = 0;
-      if (!nine_column_whole(rest.data() + written_row_lead, watts) &&
-          !right_aligned_whole(rest.substr(written_row_lead, written_row_length - written_row_lead), watts))
-        break;
-      lines.take_line_of(written_row_length);
-      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    if (expect_heading_) return false;
+    if (lines.rest().starts_with('\n')) {
+      lines.take_lines_of(0, 1);
+      expect_heading_ = true;
+    } else if (owner_ == nullptr || !take_rows(lines)) {
+      return false;
     }
-    if (row == first) return false;
-    last_row_ = row - 1;
     stage.line = lines.line_number();
     return true;
   }
@@ -207,6 +226,7 @@ class wattage_blocks {
     if (expect_heading_) {
       expect_heading_ = false;
       owner_ = next_owner();
+      last_row_ = -1;  // the block's rows start again from the table's first
       return;
     }
     if (text.size() <= end_of_block_length) {
@@ -222,10 +242,38 @@ class wattage_blocks {
   }
 
  private:
+  // The rows of take_written_rows; false when there was none. A row whose
+  // watts fill all nine columns is left to take().
+  bool take_rows(con::LineCursor& lines) {
+    static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
+    const std::string_view rest = lines.rest();
+    const int first = last_row_ + 1;
+    // The rows the bytes have room for, each with its line end.
+    const auto room = static_cast<int>(std::min<size_t>(rest.size() / (written_row_length + 1), strategy_rows));
+    const int last = std::min(orveca_strategy_count, first + room);
+    int row = first;
+    for (size_t at = 0; row < last; ++row, at += written_row_length + 1) {
+      if (rest[at + written_row_length] != '\n') break;
+      const char* bytes = rest.data() + at;
+      if (std::memcmp(bytes, written_row_leads[static_cast<size_t>(row)].data(), written_row_lead) != 0) break;
+      uint64_t watts = 0;
+      uint64_t last_eight = 0;
+      std::memcpy(&last_eight, bytes + written_row_lead, sizeof last_eight);
+      if (!blank_led_digits(last_eight, watts) &&
+          !right_aligned_whole(rest.substr(at + written_row_lead, written_row_length - written_row_lead), watts))
+        break;
+      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+    }
+    if (row == first) return false;
+    lines.take_lines_of(written_row_length, static_cast<size_t>(row - first));
+    last_row_ = row - 1;
+    return true;
+  }
+
   control_watts_record* next_owner() {
     while (search_ < max_space_lines) {
-      space_record& rec = stage_.spaces[static_cast<size_t>(search_++)];
-      if (rec.control_watts) return rec.control_watts.get();
+      std::optional<control_watts_record>& watts = stage_.watts[static_cast<size_t>(search_++)];
+      if (watts) return &*watts;
     }
     return nullptr;  // more blocks than owners: the rest is skipped
   }
@@ -297,8 +345,8 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
         read_control_line(text, stage);
         break;
       case section::exterior:
-        add_exterior_line(stage, file_whole(stage, con::window(text, 0, 3), field_id::area_code),
-                          file_number(stage, con::window(text, 44), field_id::area_or_length));
+        add_exterior_line(stage, file_whole_at(stage, text, 0, 3, field_id::area_code),
+                          line_fields(text, 44, stage).number(11, field_id::area_or_length));
         break;
       case section::watts:
         blocks.take(text);
@@ -310,7 +358,7 @@ void get_a_record(con::LineCursor& lines, staged_project& stage) {
   // Save always ends the file with the rule that closes the last section.
   if (at != section::done && stage.defect.ok()) stage.defect = con::incomplete_file(missing_part(at));
   if (at > section::controls) return;
-  mark_lacking_controls(stage, at == section::controls && !stage.ends_in_line_end);
+  mark_lacking_controls(stage, at == section::controls && !lines.last_line_whole());
   // Cut before a whole space line: what was read is no project to judge.
   const auto lines_read = std::span(stage.spaces).first(static_cast<size_t>(stage.space_lines));
   if (std::none_of(lines_read.begin(), lines_read.end(), [](const space_record& r) { return r.space != 0; })) {
@@ -325,19 +373,28 @@ void copy_text(char* dest, const std::string& text) {
   dest[n] = '\0';
 }
 
-// A line the report cannot show, one without a valid space type (refused,
-// blank, or a CONTROL line with no SPACE line), is dropped whole, its control
-// data and wattage block with it (they were matched to it already), so that
-// no verdict rests on a line the report leaves out.
-void drop_lines_without_a_type(std::span<space_record> lines_read) {
-  for (space_record& rec : lines_read)
-    if (rec.space == 0) rec = space_record{};
+// Puts a line read in the place of the project's line. A line the report
+// cannot show, one without a valid space type (refused, blank, or a CONTROL
+// line with no SPACE line), is dropped whole, its control data and wattage
+// block with it (they were matched to it already), so that no verdict rests
+// on a line the report leaves out. A wattage block goes into the record the
+// project's line had, if it had one: loading a project again allocates none.
+void commit_line(space_record& line, space_record& read, std::optional<control_watts_record>& watts) {
+  std::unique_ptr<control_watts_record> kept = std::move(line.control_watts);
+  if (read.space == 0) {
+    line = space_record{};
+    return;
+  }
+  line = std::move(read);
+  if (!watts) return;
+  if (!kept) kept = std::make_unique<control_watts_record>();
+  *kept = *watts;
+  line.control_watts = std::move(kept);
 }
 
 void commit(project& prj, staged_project& stage) {
   const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
-  drop_lines_without_a_type(std::span(stage.spaces).first(static_cast<size_t>(spaces_read)));
-  prj.data_record = std::move(stage.spaces);
+  for (size_t n = 0; n < prj.data_record.size(); ++n) commit_line(prj.data_record[n], stage.spaces[n], stage.watts[n]);
   prj.area_record = stage.exteriors;
   prj.record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
   prj.area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);
@@ -350,7 +407,7 @@ void commit(project& prj, staged_project& stage) {
   prj.design_sum1 = stage.clp;
   prj.design_sum2 = stage.ext;
   prj.temp_yr_flag = stage.code_set;
-  Calc_All(prj);
+  Calc_All(prj);  // which also tells each line read how complete it is
   prj.record_pointer = 1;
   prj.area_pointer = 1;
 }
@@ -405,12 +462,12 @@ int file_version(std::string_view line2) {
 load_report load_project_text(project& prj, std::string_view bytes) {
   load_report report;
   con::LineCursor lines(bytes);
-  const std::string_view text = lines.rest();  // the bytes before the end mark
   if (lines.take().find(title_text) == std::string_view::npos) return report;
   const int version = file_version(lines.take());
-  auto stage = std::make_unique<staged_project>();
+  // Default-initialized: every member has its initial value, and the zeroing
+  // of a value-initialization would write the 100 KB of lines twice.
+  auto stage = std::make_unique_for_overwrite<staged_project>();
   stage->code_set = prj.temp_yr_flag;
-  stage->ends_in_line_end = !text.empty() && text.back() == '\n';
   bool header_found = false;
   if (version == 41 || version == 40 || version == 20) {
     stage->update_spaces = version == 41 ? 0 : 1;

@@ -17,7 +17,11 @@
 namespace lighting {
 
 struct staged_project {
-  space_array spaces;
+  space_array spaces;  // their control_watts stay empty: see `watts`
+  // The control watts of the lines given a credit, by line. They are kept
+  // apart from the lines so that the commit can fill the records the
+  // project's lines already have rather than make new ones.
+  std::array<std::optional<control_watts_record>, max_space_lines> watts;
   exterior_array exteriors;
   int space_lines = 0;    // lines filled from the SPACE section
   int control_lines = 0;  // lines filled from the CONTROL section
@@ -35,7 +39,6 @@ struct staged_project {
   // for all identical spaces. The reader of 2.1 always does both.
   int16_t update_spaces = 0;
   bool reached_records = false;
-  bool ends_in_line_end = false;  // the text's last line is whole
   bool too_big = false;
   bool refused_space_type = false;
   bool refused_area_code = false;
@@ -57,13 +60,25 @@ void note_damage(staged_project& stage, const char* field);
 // magnitude is at most the rule's largest, its sign kept.
 double file_number(staged_project& stage, std::string_view text, field_id field);
 int64_t file_any_whole(staged_project& stage, std::string_view text, field_id field);
+// The whole number of a field's digits, at most the rule's largest.
+inline int64_t file_digits(uint64_t digits, field_id field) {
+  const auto largest = static_cast<uint64_t>(rule_of(field).file.largest);
+  return static_cast<int64_t>(digits < largest ? digits : largest);
+}
 // (Inline: most whole fields are as Save writes them, digits at the right of
 // their column, and a full project has ten thousand of them.)
 inline int64_t file_whole(staged_project& stage, std::string_view text, field_id field) {
   uint64_t digits = 0;
   if (!right_aligned_whole(text, digits)) return file_any_whole(stage, text, field);
-  const auto largest = static_cast<uint64_t>(rule_of(field).file.largest);
-  return static_cast<int64_t>(digits < largest ? digits : largest);
+  return file_digits(digits, field);
+}
+
+// file_whole of the `width` columns of `line` from `column`.
+inline int64_t file_whole_at(staged_project& stage, std::string_view line, size_t column, size_t width,
+                             field_id field) {
+  uint64_t digits = 0;
+  if (right_aligned_whole_at(line, column, width, digits)) return file_digits(digits, field);
+  return file_any_whole(stage, con::window(line, column, width), field);
 }
 
 // A text of a file made fit for the project: control bytes become blanks,

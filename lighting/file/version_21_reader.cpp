@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "lighting/engine/control_codes.h"
-#include "lighting/engine/project_reset.h"
 #include "lighting/file/field_text.h"
 #include "lighting/file/staged_project.h"
 
@@ -57,8 +56,6 @@ void read_space_line_21(std::string_view text, staged_project& stage) {
   rec.tasks = static_cast<int16_t>(file_whole(stage, line.next().text, field_id::tasks));
   read_control_21(stage, line, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_21(stage, line, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
-  rec.part_space = partial_datarec(rec, space_screen);
-  rec.part_cntrl = partial_datarec(rec, controls_screen);
 }
 
 }  // namespace

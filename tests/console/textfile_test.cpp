@@ -24,24 +24,53 @@ TEST(LineCursor, LineEndsAndTheEndOfFileMark) {
   struct Case {
     std::string bytes;
     std::vector<std::string> lines;
+    bool last_whole;  // the last line ended in a line end
   };
   const Case cases[] = {
-      {"", {}},
-      {"a\nb\n", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\r\nb\nc", {"a", "b", "c"}},
-      {"\n\n", {"", ""}},
-      {"a\r\r\n", {"a\r"}},
+      {"", {}, false},
+      {"a\nb\n", {"a", "b"}, true},
+      {"a\r\nb\r\n", {"a", "b"}, true},
+      {"a\r\nb\nc", {"a", "b", "c"}, false},
+      {"\n\n", {"", ""}, true},
+      {"a\r\r\n", {"a\r"}, true},
       {"a\nb\x1a"
        "c\n",
-       {"a", "b"}},
+       {"a", "b"},
+       false},
+      {"a\n\x1a"
+       "b\n",
+       {"a"},
+       true},
+      {"\x1a"
+       "a\n",
+       {},
+       false},
+      {"a\r\x1a\n", {"a\r"}, false},
+      {"a\x1a\r\n", {"a"}, false},
   };
   for (const Case& c : cases) {
     LineCursor cursor(c.bytes);
+    EXPECT_TRUE(cursor.has_lines(c.lines.size())) << c.bytes;
+    EXPECT_FALSE(cursor.has_lines(c.lines.size() + 1)) << c.bytes;
     std::vector<std::string> got;
     for (std::string_view line; cursor.next(line);) got.emplace_back(line);
     EXPECT_EQ(got, c.lines) << c.bytes;
+    EXPECT_EQ(cursor.last_line_whole(), c.last_whole) << c.bytes;
   }
+}
+
+// Lines a reader knows by their bytes are taken whole, and the cursor
+// stops at an end mark that follows them.
+TEST(LineCursor, FixedLinesTakenFromTheRest) {
+  LineCursor lines(
+      "abc\ndef\n\x1a"
+      "ghi\n");
+  ASSERT_TRUE(lines.rest().starts_with("abc\ndef\n"));
+  lines.take_lines_of(3, 2);
+  EXPECT_EQ(lines.line_number(), 2u);
+  EXPECT_TRUE(lines.last_line_whole());
+  EXPECT_TRUE(lines.at_end());
+  EXPECT_EQ(lines.take(), "");
 }
 
 TEST(ReadRegularFile, ReadsFilesAndRefusesOthersWithTheReason) {

@@ -180,6 +180,27 @@ TEST(ProjectFileReader, WattageBlocksGoToTheirOwnLines) {
   EXPECT_EQ(line(the_project(), 2).control_watts->cntrl_arr[2], 150);
 }
 
+// A project loaded over one with more wattage blocks keeps none of them.
+TEST(ProjectFileReader, WattageBlocksOfTheProjectBeforeAreNotKept) {
+  fresh_project(the_project());
+  fill_space(the_project(), 1, "   1", 50, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 1)).cntrl_arr[0] = 40;
+  Calc_All(the_project());
+  const std::string one_block = save_text(the_project());
+  fill_space(the_project(), 2, "   2", 51, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);
+  ensure_control_watts(line(the_project(), 1)).cntrl_arr[1] = 50;
+  ensure_control_watts(line(the_project(), 2)).cntrl_arr[2] = 60;
+  Calc_All(the_project());
+  ASSERT_EQ(load_text(save_text(the_project())).taken_in, 1);
+  ASSERT_NE(line(the_project(), 2).control_watts, nullptr);
+  ASSERT_EQ(load_text(one_block).taken_in, 1);
+  ASSERT_NE(line(the_project(), 1).control_watts, nullptr);
+  EXPECT_EQ(line(the_project(), 1).control_watts->cntrl_arr[0], 40);
+  EXPECT_EQ(line(the_project(), 1).control_watts->cntrl_arr[1], 0);
+  EXPECT_EQ(line(the_project(), 2).control_watts, nullptr);
+  EXPECT_EQ(line(the_project(), 2).space, 0);
+}
+
 // A saved project with its version line and space codes rewritten as an
 // older program wrote them.
 std::string as_version(std::string text, const char* version) {
@@ -442,25 +463,70 @@ TEST(ProjectFileFields, QuickWholeFieldsReadAsTheGeneralReaderDoes) {
     EXPECT_FALSE(right_aligned_whole(declined, value)) << '"' << declined << '"';
 }
 
-// The 9-column quick reader of the watts takes only what the general one
+// The 8-byte quick reader of the watts takes only what the general one
 // reads to the same value, and the fields Save writes.
-TEST(ProjectFileFields, NineColumnWholeReadsAsTheRightAlignedReader) {
+TEST(ProjectFileFields, EightByteWordReadsAsTheRightAlignedReader) {
   const struct {
     std::string_view field;
     bool quick;
   } cases[] = {
-      {"        1", true},        {"       42", true},  {" 12345678", true},  {" 00000007", true},
-      {"         ", false},       {"123456789", false}, {"      42 ", false}, {"    4 2 3", false},
-      {"      -42", false},       {"     4.2 ", false}, {"      +42", false}, {"\xff       1", false},
-      {"  \xfa\xfa   12", false}, {"      /:9", false}, {" 1234567:", false}, {std::string_view("   \0   5", 9), false},
+      {"       1", true},  {"      42", true},     {"12345678", true},
+      {"00000007", true},  {"        ", false},    {"     42 ", false},
+      {"   4 2 3", false}, {"     -42", false},    {"    4.2 ", false},
+      {"     +42", false}, {"\xff      1", false}, {" \xfa\xfa   12", false},
+      {"     /:9", false}, {"1234567:", false},    {std::string_view("  \0    5", 8), false},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(c.field.size(), 9U) << '"' << c.field << '"';
-    uint64_t quick = 0, general = 0;
-    EXPECT_EQ(nine_column_whole(c.field.data(), quick), c.quick) << '"' << c.field << '"';
+    ASSERT_EQ(c.field.size(), 8U) << '"' << c.field << '"';
+    uint64_t bytes = 0, quick = 0, general = 0;
+    std::memcpy(&bytes, c.field.data(), sizeof bytes);
+    EXPECT_EQ(blank_led_digits(bytes, quick), c.quick) << '"' << c.field << '"';
     if (!c.quick) continue;
     ASSERT_TRUE(right_aligned_whole(c.field, general)) << '"' << c.field << '"';
     EXPECT_EQ(quick, general) << '"' << c.field << '"';
+  }
+}
+
+// The readers of columns in place read what the readers of the same column
+// window read: the quick word of eight bytes (the bytes before the columns
+// as blanks) where it can, the window otherwise.
+TEST(ProjectFileFields, ColumnReadersReadAsTheWindowReaders) {
+  const struct {
+    std::string_view line;
+    size_t column, width;
+    bool whole, decimal;  // what the window readers take
+  } cases[] = {
+      {"xxxxxxxxxx   440 ", 10, 7, true, true},  // as Save writes, with the bytes before them not blanks
+      {"xxxxxxxxxx 440   ", 10, 7, true, true},  // trailing blanks
+      {"xxx  12", 3, 4, true, true},             // fewer than eight bytes up to the end
+      {"xxxx123456789 ", 4, 10, true, true},     // more than eight digits
+      {"xxxxxxxx  8.0", 8, 5, false, true},
+      {"xxxxxxxx 12.5 ", 8, 6, false, true},
+      {"xxxxxxxx100.00", 8, 6, false, true},
+      {"xxxxxxxx 12.345", 8, 7, false, true},
+      {"xxxxxxxx 1.2.3", 8, 6, false, false},
+      {"xxxxxxxx 1 .5", 8, 5, false, false},
+      {"xxxxxxxx  .5", 8, 4, false, false},
+      {"xxxxxxxx  5.", 8, 4, false, false},
+      {"xxxxxxxx 4 2", 8, 4, false, false},
+      {"xxxxxxxx -42", 8, 4, false, false},
+      {"xxxxxxxx    ", 8, 4, false, false},
+      {"xxxxxxxx", 8, 4, false, false},  // the columns are past the line's end
+      {"xxxxxx 7", 6, 4, true, true},    // the line ends inside them
+  };
+  for (const auto& c : cases) {
+    const std::string_view window = con::window(c.line, c.column, c.width);
+    uint64_t whole = 0, window_whole = 0;
+    EXPECT_EQ(right_aligned_whole_at(c.line, c.column, c.width, whole), c.whole) << '"' << c.line << '"';
+    EXPECT_EQ(right_aligned_whole(window, window_whole), c.whole) << '"' << c.line << '"';
+    EXPECT_EQ(whole, window_whole) << '"' << c.line << '"';
+    double decimal = 0.0;
+    EXPECT_EQ(right_aligned_decimal_at(c.line, c.column, c.width, decimal), c.decimal) << '"' << c.line << '"';
+    if (!c.decimal) continue;
+    // The value is the general reader's of the one word there.
+    const std::string_view word = con::trim_blanks(window);
+    EXPECT_EQ(word, con::first_word(window)) << '"' << c.line << '"';
+    EXPECT_EQ(decimal, file_number_value(word, true, false)) << '"' << c.line << '"';
   }
 }
 
@@ -570,6 +636,33 @@ TEST(ProjectFileDefects, ANumberFieldSaveCouldNotHaveWrittenIsDamage) {
   ASSERT_TRUE(load_text(with_changed_line(saved, 53, "MANUAL      2", "MANUAL   9999")).defect.ok());
   EXPECT_EQ(line(the_project(), 1).num_cntrl1, 999);
   EXPECT_TRUE(load_text(save_text(the_project())).defect.ok());
+}
+
+// Numbers off the columns Save writes them in read as the words they are.
+TEST(ProjectFileDefects, NumbersOffTheirColumnsReadAsWords) {
+  const std::string saved = sample_file_text();
+  const struct {
+    size_t line;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {44, "     500 12.5      1", "     500 12.5      1"},
+      {44, "     500 12.5      1", " 500 12.5 1         "},
+      {44, "     500 12.5      1", "   500   12.5    1  "},
+      {44, "     500 12.5      1", "     500 12.50     1"},
+      {44, "     500 12.5      1", "       500 12.5      1"},
+      {75, "OCCUPANCY SENSOR (OS)           500", "OCCUPANCY SENSOR (OS)      500     "},
+      {75, "OCCUPANCY SENSOR (OS)           500", "OCCUPANCY SENSOR (OS)     000000500"},  // nine columns
+      {75, "OCCUPANCY SENSOR (OS)           500", "OCCUPANCY SENSOR (OS)     0000000500"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(load_text(with_changed_line(saved, c.line, c.from, c.to)).defect.ok()) << c.to;
+    EXPECT_EQ(line(the_project(), 3).area, 500.0) << c.to;
+    EXPECT_EQ(line(the_project(), 3).clght, 12.5) << c.to;
+    EXPECT_EQ(line(the_project(), 3).idnum, 1) << c.to;
+    ASSERT_NE(line(the_project(), 1).control_watts, nullptr) << c.to;
+    EXPECT_EQ(line(the_project(), 1).control_watts->cntrl_arr[0], 500) << c.to;
+  }
 }
 
 TEST(ProjectFileDefects, AFileCutShortNamesWhatIsMissing) {

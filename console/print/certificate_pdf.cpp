@@ -150,6 +150,36 @@ std::string figures_line(const CertificateVerdict& verdict) {
   return line;
 }
 
+// The first byte past the first `count` characters of UTF-8 `text`.
+size_t byte_after_characters(std::string_view text, size_t count) {
+  size_t at = 0;
+  for (size_t seen = 0; at < text.size(); ++at) {
+    const bool starts_character = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (starts_character && seen++ == count) break;
+  }
+  return at;
+}
+
+// The figures of a verdict on as many lines as they need: a line that would
+// run past the page's columns breaks at its last blank before them (a word
+// longer than a line breaks where the line ends) and goes on indented, so
+// that nothing is drawn off the paper.
+std::vector<std::string> figures_lines(const CertificateVerdict& verdict) {
+  const std::string indent = "    ";
+  std::vector<std::string> lines;
+  std::string rest = figures_line(verdict);
+  while (characters(rest) > page_columns) {
+    const size_t end = byte_after_characters(rest, page_columns);
+    size_t cut = rest.rfind(' ', end);
+    if (cut == std::string::npos || cut <= indent.size()) cut = end;
+    lines.push_back(rest.substr(0, cut));
+    const size_t next = rest.find_first_not_of(' ', cut);
+    rest = indent + (next == std::string::npos ? "" : rest.substr(next));
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
 const std::string rule(page_columns, '-');
 
 void add_verdicts(std::vector<PageLine>& page, const Certificate& certificate) {
@@ -157,7 +187,8 @@ void add_verdicts(std::vector<PageLine>& page, const Certificate& certificate) {
   page.push_back({rule});
   for (const CertificateVerdict& verdict : certificate.verdicts) {
     page.push_back({spread(glyphs_of(verdict.requirement), glyphs_of(verdict.verdict))});
-    if (!verdict.figures.empty()) page.push_back({figures_line(verdict)});
+    if (verdict.figures.empty()) continue;
+    for (std::string& line : figures_lines(verdict)) page.push_back({std::move(line)});
   }
   page.push_back({rule});
   page.push_back({"As the report states:"});
@@ -193,7 +224,7 @@ std::vector<PageLine> certificate_page(const PrintJob& job) {
       {"Date       " + glyphs_of(c.date)},
       {"File       " + shown_name(job.file_name)},
       {"Printed    " + date_text(job.printed, "%Y-%m-%d")},
-      {std::string("Result     ") + (c.passes ? "PASSES: every verdict passes" : "FAILS: one or more verdicts fail")},
+      {std::string("Result     ") + (c.passes ? "PASSES: the project complies" : "FAILS: the project does not comply")},
       {""},
   };
   add_verdicts(page, c);

@@ -33,7 +33,7 @@ struct Certificate {
   std::string date;      // the date of the file
   std::vector<CertificateVerdict> verdicts;
   std::vector<std::string> verdict_lines;  // the report's verdict lines, as it prints them
-  bool passes = false;                     // every verdict passes
+  bool passes = false;                     // the project passes, as its batch exit status tells
 };
 
 // The margin of a figure on the passing side of its limit: `spare` (the

@@ -5,7 +5,8 @@
 # every other one on A4 paper: it exits as --report does; a file that
 # cannot be reported gets its message and no PDF; the PDF holds every
 # non-blank line of the report and, on page 1, every verdict line, with
-# every font embedded, on the paper asked for; a second run with
+# every font embedded, on the paper asked for, nothing past its right
+# margin; a second run with
 # SOURCE_DATE_EPOCH gives the same bytes, and so does a run of all the
 # files on several threads. Exits 77 (skipped) without the
 # poppler tools.
@@ -62,6 +63,12 @@ for file in "$work"/files/P*."$extension"; do
   pdffonts "$pdf" | awk 'NR > 2 && $(NF - 4) != "yes" { bad = 1; print } END { exit bad }' ||
     fail "$file: a font of the PDF is not embedded"
   pdfinfo "$pdf" | grep -q "^Page size:.*($size)" || fail "$file: the PDF is not on $size paper"
+  # Nothing is drawn off the paper or into its right margin (half an inch).
+  pdftotext -bbox "$pdf" - | awk '
+    /<page / { match($0, /width="[0-9.]+"/); width = substr($0, RSTART + 7, RLENGTH - 8) }
+    /<word / { match($0, /xMax="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7)
+               if (x + 0 > width - 36) { print; bad = 1 } }
+    END { exit bad }' > "$work/outside" || fail "$file: words beyond the right margin: $(head -3 "$work/outside")"
   cp "$pdf" "$work/first.pdf"
   "$@" --paper "$paper" --pdf "$file" 2> /dev/null || true
   cmp -s "$pdf" "$work/first.pdf" || fail "$file: a second run gave other bytes"

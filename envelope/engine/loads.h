@@ -51,9 +51,10 @@ struct mass_correction {
 // The parts of the mass corrections that depend only on the city and the
 // insulation position, worked out once per calculation: the climate factors
 // and the coefficients CP1..CP8 and HP1..HP8 of each insulation position.
-// Beside them, the sums of the load components whose terms are all climate
-// values, for each cardinal direction with its own solar group (N with N, E
-// and W with E or W, S with S).
+// Beside them, the climate terms of each solar group, and the sums of the
+// load components whose terms are all climate terms, for each cardinal
+// direction with its own solar group (N with N, E and W with E or W, S with
+// S).
 struct climate_sums {
   int16_t climate_group = 0;
   double sums[component_count] = {};  // 0 for the components that need the pass
@@ -62,7 +63,8 @@ struct climate_terms {
   double cool_a = 0, cool_b = 0, heat_a = 0;
   double cool_p[3][8] = {};  // by insulation position 1..3
   double heat_p[3][8] = {};
-  climate_sums by_cardinal[4];  // N, E, S, W
+  double by_group[3][term_count] = {};  // climate terms by solar group 1..3; the others 0
+  climate_sums by_cardinal[4];          // N, E, S, W
 };
 climate_terms climate_terms_of(const project& p);
 

@@ -227,21 +227,23 @@ grid_conversion convert_grid_texts(project& p) {
   p.total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
     auto& texts = p.wall_text[o];
-    cell_number cells[grid_rows];
+    double values[grid_rows];
+    bool wall = false;
     for (int r = 0; r < grid_rows; ++r) {
-      cells[r] = read_cell(texts[r]);
-      if (!cells[r].is_number) conversion.not_numbers[o] |= row_bit(r);
-      if (cells[r].blank) conversion.blanks[o] |= row_bit(r);
+      const cell_number cell = read_cell(texts[r]);
+      values[r] = r == row_ins_pos ? std::min(cell.whole, static_cast<double>(INT16_MAX)) : cell.value;
+      if (!cell.is_number) conversion.not_numbers[o] |= row_bit(r);
+      if (cell.blank) conversion.blanks[o] |= row_bit(r);
+      if (r == row_ins_pos && cell.fraction) conversion.fractional_ins_pos |= static_cast<uint8_t>(1u << o);
+      // WL AREA comes first: the texts of a wall are padded as they are read.
+      wall = wall || (r == row_wl_area && cell.value != 0);
+      if (wall && cell.length < cell_width) std::memset(texts[r] + cell.length, ' ', cell_width - cell.length);
     }
-    if (cells[row_ins_pos].fraction) conversion.fractional_ins_pos |= static_cast<uint8_t>(1u << o);
-    set_grid_values(p, o, cells);
+    set_grid_values(p, o, values);
     p.results.heat_load[o] = p.results.cool_load[o] = p.results.total_load[o] = 0;
     p.total_glass_area += p.gl_area[o];
     p.total_opaque_area += p.wl_area[o] - p.gl_area[o];
-    p.orient_used[o] = has_wall(p, o) ? 1 : 0;
-    if (!has_wall(p, o)) continue;
-    for (int r = 0; r < grid_rows; ++r)
-      if (cells[r].length < cell_width) std::memset(texts[r] + cells[r].length, ' ', cell_width - cells[r].length);
+    p.orient_used[o] = wall ? 1 : 0;
   }
   p.results.bldg_heat = p.results.bldg_cool = p.results.bldg_total = 0;
   p.results.crit_heat = p.results.crit_cool = p.results.crit_total = 0;

@@ -1,9 +1,7 @@
 #include "envelope/engine/grid_values.h"
 
-#include <algorithm>
 #include <cstdint>
 
-#include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/project.h"
 
 namespace envelope {
@@ -15,10 +13,8 @@ void set_grid_value(project& p, int orientation, int row, double value) {
     (p.*grid_row_arrays[row])[orientation] = value;
 }
 
-void set_grid_values(project& p, int orientation, const cell_number (&cells)[grid_rows]) {
-  for (int r = 0; r < grid_rows; ++r)
-    if (r != row_ins_pos) (p.*grid_row_arrays[r])[orientation] = cells[r].value;
-  p.ins_pos[orientation] = static_cast<int16_t>(std::min(cells[row_ins_pos].whole, static_cast<double>(INT16_MAX)));
+void set_grid_values(project& p, int orientation, const double (&values)[grid_rows]) {
+  for (int r = 0; r < grid_rows; ++r) set_grid_value(p, orientation, r, values[r]);
 }
 
 wall_aggregates design_wall_aggregates(const project& p) {

@@ -1,7 +1,6 @@
 // The grid numbers of one cell, by orientation and grid row: the per-row
 // arrays of the project behind one accessor (INS POS is a whole number).
 #pragma once
-#include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/project.h"
 
 namespace envelope {
@@ -18,9 +17,9 @@ inline double grid_value(const project& p, int orientation, int row) {
   return (p.*grid_row_arrays[row])[orientation];
 }
 void set_grid_value(project& p, int orientation, int row, double value);
-// The numbers read from the cell texts of orientation o into its cells
-// (INS POS as the whole part, at most 32767).
-void set_grid_values(project& p, int orientation, const cell_number (&cells)[grid_rows]);
+// The numbers of the twelve cells of orientation o, by grid row, as
+// set_grid_value takes them.
+void set_grid_values(project& p, int orientation, const double (&values)[grid_rows]);
 
 // Area-weighted aggregates of the converted grid over the orientations with
 // a wall area.

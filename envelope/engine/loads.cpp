@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "envelope/engine/load_dump.h"
+#include "envelope/engine/load_terms.h"
 #include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/load_coefficients.h"

@@ -209,12 +209,6 @@ constexpr int term_label_size = 20;     // the longest label and its end
 extern const char component_names[component_count][component_name_size];
 extern const char term_labels[term_count][term_label_size];  // ASCII: "^2" squared, "*" product
 
-// The inputs the terms are built from.
-struct term_inputs {
-  double hdd65, hdd50, cdd65, cdd50, cdh80, dr, vs;
-  double ea_heat, ea_cool, gains_heat, gains_cool, overall_u;
-};
-
 // The terms that the city and the solar value alone give: the same in
 // every pass with the same solar value.
 constexpr bool is_climate_term(load_term term) {
@@ -245,12 +239,5 @@ constexpr bool is_climate_term(load_term term) {
       return false;
   }
 }
-
-// Evaluates the climate terms (is_climate_term) from the climate values of
-// `in`; the other entries of `values` are left as they are.
-void climate_term_values(const term_inputs& in, double (&values)[term_count]);
-// Evaluates the other terms, those of the pass inputs, for one pass; the
-// climate entries are left as they are.
-void pass_term_values(const term_inputs& in, double (&values)[term_count]);
 
 }  // namespace envelope

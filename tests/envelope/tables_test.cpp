@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "envelope/engine/load_terms.h"
 #include "envelope/tables/load_coefficients.h"
 #include "tests/envelope/test_data.h"
 

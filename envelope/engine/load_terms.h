@@ -1,11 +1,21 @@
 // The terms of the load regressions: those of the climate alone, evaluated
 // once for each solar value, and those of the pass inputs, evaluated for
-// each pass.
+// each pass. Inline, so that a pass keeps its terms at hand for its sums.
+#pragma once
+
 #include "envelope/tables/load_coefficients.h"
 
 namespace envelope {
 
-void climate_term_values(const term_inputs& in, double (&values)[term_count]) {
+// The inputs the terms are built from.
+struct term_inputs {
+  double hdd65, hdd50, cdd65, cdd50, cdh80, dr, vs;
+  double ea_heat, ea_cool, gains_heat, gains_cool, overall_u;
+};
+
+// Evaluates the climate terms (is_climate_term) from the climate values of
+// `in`; the other entries of `values` are left as they are.
+inline void climate_term_values(const term_inputs& in, double (&values)[term_count]) {
   const double hdd65 = in.hdd65, hdd50 = in.hdd50, cdd65 = in.cdd65, cdd50 = in.cdd50;
   const double cdh80 = in.cdh80, dr = in.dr, vs = in.vs;
   values[term_cdh80] = cdh80;
@@ -31,7 +41,9 @@ void climate_term_values(const term_inputs& in, double (&values)[term_count]) {
   values[term_sq_vs_hdd50] = (vs * hdd50) * (vs * hdd50);
 }
 
-void pass_term_values(const term_inputs& in, double (&values)[term_count]) {
+// Evaluates the other terms, those of the pass inputs, for one pass; the
+// climate entries are left as they are.
+inline void pass_term_values(const term_inputs& in, double (&values)[term_count]) {
   const double hdd65 = in.hdd65, hdd50 = in.hdd50, cdd65 = in.cdd65, cdd50 = in.cdd50, vs = in.vs;
   const double eah = in.ea_heat, eac = in.ea_cool, gh = in.gains_heat, gc = in.gains_cool;
   const double uo = in.overall_u;

@@ -1,7 +1,9 @@
 #include "envelope/engine/loads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -267,6 +269,20 @@ wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, 
   return mass;
 }
 
+const wall_mass& wall_masses::of(const climate_terms& terms, const project& p, int16_t o,
+                                 const orientation_pass& pass) {
+  const auto u = std::bit_cast<uint64_t>(p.wall_uo[o]);
+  const auto hc = std::bit_cast<uint64_t>(p.hc[o]);
+  if (!known_ || u != u_ || hc != hc_ || pass.ins_pos_cur != ins_pos_) {
+    mass_ = wall_mass_of(terms, p, o, pass);
+    known_ = true;
+    u_ = u;
+    hc_ = hc;
+    ins_pos_ = pass.ins_pos_cur;
+  }
+  return mass_;
+}
+
 void component_pass(project& p, const climate_terms& climate_terms, int16_t o, const orientation_pass& pass,
                     const wall_mass& mass, std::FILE* dump) {
   const climate_row& city = climate(p.city_index);
@@ -328,10 +344,8 @@ void component_pass(project& p, const climate_terms& climate_terms, int16_t o, c
 }
 
 void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
-                       std::FILE* dump) {
+                       const wall_mass& mass, std::FILE* dump) {
   dump_loads_heading(dump, criteria);
-  // No pass changes the wall U, HC or insulation position the corrections rest on.
-  const wall_mass mass = wall_mass_of(terms, p, o, pass);
   const orientation_passes& passes = passes_of[o];
   if (passes.diagonal) {
     const slot_copy first_saved = save_slot(p, passes.first.slot);

@@ -74,7 +74,22 @@ struct wall_mass {
 };
 wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass);
 
-// Loads of orientation o (0..7) from the working values prepared for it:
+// The corrections rest on the climate, the wall U, the HC and the insulation
+// position of the pass alone: an orientation whose wall has those of the
+// wall met last takes its corrections instead of working them out again.
+class wall_masses {
+ public:
+  const wall_mass& of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass);
+
+ private:
+  bool known_ = false;
+  uint64_t u_ = 0, hc_ = 0;  // the bits of the wall U and HC met last
+  int16_t ins_pos_ = 0;
+  wall_mass mass_{};
+};
+
+// Loads of orientation o (0..7) from the working values prepared for it and
+// its mass corrections:
 // criteria 0 leaves the design loads in heat_load, cool_load and total_load;
 // criteria 1 adds the criteria loads to crit_heat and crit_cool and leaves the
 // design results as they were. Each pass sets the cardinal, climate_group and
@@ -82,7 +97,7 @@ wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, 
 // one (nullptr: no dump). The NE and NW design passes also recompute its
 // daylight and shading.
 void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
-                       std::FILE* dump);
+                       const wall_mass& mass, std::FILE* dump);
 
 // The fourteen components of one pass for the cardinal, climate_group and
 // result_slot of `pass`, with the mass corrections of its orientation;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "console/text/ascii.h"
 #include "console/text/lines.h"
 #include "console/text/numbers.h"
 
@@ -11,14 +13,11 @@ namespace envelope {
 
 namespace {
 
-constexpr int exact_digits = 15;  // below 2^53, so the digits are exactly a double
-
 constexpr con::NumberForm decimal{.fraction = true, .exponent = true};
 
-// The general reader, for what the quick one does not take: more than
-// `exact_digits` digits (it gives the rounding; a cell never holds that
-// many), an exponent, or other characters after the number.
-cell_number read_by_general_reader(const char* text) {
+}  // namespace
+
+cell_number read_cell_in_general(const char* text) {
   const std::string_view number = con::trim_blanks(text);
   const std::string_view front = con::trim_blanks(text, con::Ends::leading);
   cell_number cell;
@@ -27,41 +26,10 @@ cell_number read_by_general_reader(const char* text) {
   cell.value = con::read_number(front, in_front).value_or(0.0);
   cell.whole = con::read_number(front, {.fill = false, .largest = INT16_MAX}).value_or(0.0);
   cell.is_number = number.empty() || con::read_number(number, decimal).has_value();
-  return cell;
-}
-
-}  // namespace
-
-cell_number read_cell(const char* text) {
-  static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* at = text;
-  while (*at == ' ') ++at;
-  uint64_t digits_value = 0, whole = 0;
-  int digits = 0, places = 0;
-  bool point = false;
-  for (;; ++at) {
-    const char c = *at;
-    if (c >= '0' && c <= '9') {
-      digits_value = digits_value * 10 + static_cast<uint64_t>(c - '0');
-      places += point ? 1 : 0;
-      if (!point) whole = digits_value;
-      if (++digits > exact_digits) return read_by_general_reader(text);
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  while (*at == ' ') ++at;
-  if (*at != '\0') return read_by_general_reader(text);
-  cell_number cell;
-  const auto read = static_cast<double>(digits_value);
-  cell.value = places == 0 ? read : read / powers[places];
-  cell.whole = static_cast<double>(whole);
-  // Blanks alone, or a number followed by nothing but blanks; a lone
-  // full stop is none.
-  cell.is_number = digits > 0 || !point;
+  // A text of blanks alone always takes the quick reading: cell.blank stays false.
+  const char* point = std::strchr(text, '.');
+  cell.fraction = point != nullptr && con::ascii::is_digit(point[1]);
+  cell.length = static_cast<int>(std::strlen(text));
   return cell;
 }
 

@@ -1,9 +1,10 @@
 #include "envelope/engine/checks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
-#include "console/text/ascii.h"
 #include "envelope/engine/cell_numbers.h"
 #include "envelope/engine/check_tables.h"
 #include "envelope/engine/city.h"
@@ -25,23 +26,31 @@ constexpr uint16_t row_span(int first, int last) {
   return bits;
 }
 
-bool any_flag(const project& p) {
-  for (const auto& column : p.cell_flag)
-    for (int16_t flag : column)
-      if (flag) return true;
-  return false;
+// Every grid check runs while no cell is flagged: a check that flags a cell
+// fails the run. So what a check flags tells whether it failed.
+
+// Flags the cells of orientation o in the rows of `rows`; true when any.
+bool flag_rows(project& p, int o, uint16_t rows) {
+  for (uint16_t left = rows; left != 0; left &= static_cast<uint16_t>(left - 1))
+    p.cell_flag[o][std::countr_zero(left)] = 1;
+  return rows != 0;
 }
 
 // Flags every cell of the rows in `rows` whose value breaks the rule, over
-// the orientations `applies` selects.
+// the orientations `applies` selects; true when any.
 template <typename Applies, typename Breaks>
 bool flag_cells(project& p, uint16_t rows, Applies applies, Breaks breaks) {
+  bool flagged = false;
   for (int o = 0; o < orientation_count; ++o) {
     if (!applies(o)) continue;
-    for (int r = 0; r < grid_rows; ++r)
-      if ((rows & row_bit(r)) && breaks(o, r)) p.cell_flag[o][r] = 1;
+    uint16_t breaking = 0;
+    for (uint16_t left = rows; left != 0; left &= static_cast<uint16_t>(left - 1)) {
+      const int r = std::countr_zero(left);
+      if (breaks(o, r)) breaking |= row_bit(r);
+    }
+    flagged = flag_rows(p, o, breaking) || flagged;
   }
-  return any_flag(p);
+  return flagged;
 }
 
 bool has_wall(const project& p, int o) { return p.wl_area[o] != 0; }
@@ -49,86 +58,96 @@ bool has_wall(const project& p, int o) { return p.wl_area[o] != 0; }
 // A cell whose text is no number is out of range wherever it stands: it
 // never counts as 0.
 bool cells_not_numbers(project& p, const grid_conversion& conversion) {
-  return flag_cells(
-      p, row_span(row_wl_area, row_dlcf), [](int) { return true; },
-      [&conversion](int o, int r) { return (conversion.not_numbers[o] & row_bit(r)) != 0; });
+  bool flagged = false;
+  for (int o = 0; o < orientation_count; ++o) flagged = flag_rows(p, o, conversion.not_numbers[o]) || flagged;
+  return flagged;
 }
 
 constexpr uint16_t glazing_rows =
     row_bit(row_scx) | row_bit(row_pf) | row_bit(row_vlt) | row_bit(row_uof) | row_bit(row_dlcf);
 
-bool values_without_wall(project& p) {
+bool values_without_wall(project& p, const grid_conversion&) {
   return flag_cells(
       p, row_span(row_scx, row_dlcf), [&p](int o) { return !has_wall(p, o); },
       [&p](int o, int r) { return grid_value(p, o, r) != 0; });
 }
 
-bool glass_over_wall(project& p) {
+bool glass_over_wall(project& p, const grid_conversion&) {
   return flag_cells(
       p, row_bit(row_wl_area) | row_bit(row_gl_area), [&p](int o) { return p.wl_area[o] < p.gl_area[o]; },
       [](int, int) { return true; });
 }
 
-bool glazing_without_glass(project& p) {
+bool glazing_without_glass(project& p, const grid_conversion&) {
   return flag_cells(
       p, glazing_rows, [&p](int o) { return has_wall(p, o) && p.gl_area[o] == 0; },
       [&p](int o, int r) { return grid_value(p, o, r) != 0; });
 }
 
-bool blank_cell(const project& p, int o, int r) { return is_blank_text(p.wall_text[o][r]); }
+// The rows of the required cells of an orientation with glass or without.
+constexpr uint16_t required_rows(bool glass) {
+  uint16_t rows = 0;
+  for (const grid_requirement& need : grid_requirements)
+    if (!need.needs_glass || glass) rows |= row_bit(need.row);
+  return rows;
+}
 
 // Writes the defaults into blank cells, then flags the blank required ones.
 // The rows a loaded file lacked take no defaults: each of their cells is
 // required until it is entered, and once none is left blank the rows no
 // longer count as lacking.
-bool required_cells(project& p, check_result& result) {
-  bool lacking = false;
+bool required_cells(project& p, const grid_conversion& conversion, check_result& result) {
+  bool lacking = false, flagged = false;
   for (int o = 0; o < orientation_count; ++o) {
     if (!has_wall(p, o)) continue;
+    const bool glass = p.gl_area[o] > 0;
     for (const grid_default& d : grid_defaults) {
-      if (!blank_cell(p, o, d.row) || (d.needs_glass && !(p.gl_area[o] > 0)) || d.row >= p.missing.first_grid_row)
+      if (!(conversion.blanks[o] & row_bit(d.row)) || (d.needs_glass && !glass) || d.row >= p.missing.first_grid_row)
         continue;
       std::memcpy(p.wall_text[o][d.row], d.text, cell_width + 1);
       set_grid_value(p, o, d.row, d.value);
       result.defaults_written[o] |= row_bit(d.row);
     }
-    for (const grid_requirement& need : grid_requirements)
-      if (blank_cell(p, o, need.row) && (!need.needs_glass || p.gl_area[o] > 0)) p.cell_flag[o][need.row] = 1;
+    const auto still_blank = static_cast<uint16_t>(conversion.blanks[o] & ~result.defaults_written[o]);
+    flagged = flag_rows(p, o, still_blank & required_rows(glass)) || flagged;
     for (int r = p.missing.first_grid_row; r < grid_rows; ++r)
       if (grid_cell_lacking(p, o, r)) {
         p.cell_flag[o][r] = 1;
-        lacking = true;
+        lacking = flagged = true;
       }
   }
   if (!lacking) p.missing.first_grid_row = grid_rows;
-  return any_flag(p);
+  return flagged;
 }
 
 // Row by row, so that each row's rule is looked up once.
-bool values_out_of_range(project& p) {
+bool values_out_of_range(project& p, const grid_conversion&) {
+  bool flagged = false;
   for (int r = 0; r < grid_rows; ++r) {
     const field_rule& rule = rule_of(grid_field(r));
     if (!rule.ranged) continue;
     for (int o = 0; o < orientation_count; ++o) {
       if (!has_wall(p, o)) continue;
       const double value = grid_value(p, o, r);
-      if (!(value >= rule.min && value <= rule.max)) p.cell_flag[o][r] = 1;
+      if (!(value >= rule.min && value <= rule.max)) {
+        p.cell_flag[o][r] = 1;
+        flagged = true;
+      }
     }
   }
-  return any_flag(p);
+  return flagged;
 }
 
-// A decimal point followed by a digit in an INS POS text.
-bool fractional_ins_pos(project& p) {
+// A decimal point followed by a digit in an INS POS text, as the conversion
+// found it: a default written since has no point, nor had the blank text
+// it replaced.
+bool fractional_ins_pos(project& p, const grid_conversion& conversion) {
   return flag_cells(
       p, row_bit(row_ins_pos), [](int) { return true; },
-      [&p](int o, int r) {
-        const char* point = std::strchr(p.wall_text[o][r], '.');
-        return point != nullptr && con::ascii::is_digit(point[1]);
-      });
+      [&conversion](int o, int) { return (conversion.fractional_ins_pos >> o & 1) != 0; });
 }
 
-bool zero_u(project& p) {
+bool zero_u(project& p, const grid_conversion&) {
   return flag_cells(
       p, row_bit(row_uof) | row_bit(row_wall_uo), [&p](int o) { return p.wl_area[o] > 0; },
       [&p](int o, int) {
@@ -142,7 +161,7 @@ bool zero_u(project& p) {
 struct grid_check {
   check_code code;
   uint16_t blink_rows;
-  bool (*fails)(project&);
+  bool (*fails)(project&, const grid_conversion&);
 };
 
 const grid_check grid_checks_before_defaults[] = {
@@ -207,19 +226,24 @@ grid_conversion convert_grid_texts(project& p) {
   p.total_glass_area = 0;
   p.total_opaque_area = 0;
   for (int o = 0; o < orientation_count; ++o) {
-    for (int r = 0; r < grid_rows; ++r)
-      if (!set_grid_value_from_text(p, o, r)) conversion.not_numbers[o] |= row_bit(r);
+    auto& texts = p.wall_text[o];
+    double values[grid_rows];
+    bool wall = false;
+    for (int r = 0; r < grid_rows; ++r) {
+      const cell_number cell = read_cell(texts[r]);
+      values[r] = r == row_ins_pos ? std::min(cell.whole, static_cast<double>(INT16_MAX)) : cell.value;
+      if (!cell.is_number) conversion.not_numbers[o] |= row_bit(r);
+      if (cell.blank) conversion.blanks[o] |= row_bit(r);
+      if (r == row_ins_pos && cell.fraction) conversion.fractional_ins_pos |= static_cast<uint8_t>(1u << o);
+      // WL AREA comes first: the texts of a wall are padded as they are read.
+      wall = wall || (r == row_wl_area && cell.value != 0);
+      if (wall && cell.length < cell_width) std::memset(texts[r] + cell.length, ' ', cell_width - cell.length);
+    }
+    set_grid_values(p, o, values);
     p.results.heat_load[o] = p.results.cool_load[o] = p.results.total_load[o] = 0;
     p.total_glass_area += p.gl_area[o];
     p.total_opaque_area += p.wl_area[o] - p.gl_area[o];
-    p.orient_used[o] = has_wall(p, o) ? 1 : 0;
-    if (!has_wall(p, o)) continue;
-    for (auto& text : p.wall_text[o]) {
-      // A cell is a few characters: a plain loop beats a library call.
-      int length = 0;
-      while (length < cell_width && text[length] != '\0') ++length;
-      for (; length < cell_width; ++length) text[length] = ' ';
-    }
+    p.orient_used[o] = wall ? 1 : 0;
   }
   p.results.bldg_heat = p.results.bldg_cool = p.results.bldg_total = 0;
   p.results.crit_heat = p.results.crit_cool = p.results.crit_total = 0;
@@ -242,11 +266,11 @@ check_result run_checks(project& p) {
   for (double area : p.wl_area) total_wall += area;
   if (!(total_wall > 0)) return fail(p, result, check_no_wall, 0);
   for (const grid_check& check : grid_checks_before_defaults)
-    if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
-  if (required_cells(p, result))
+    if (check.fails(p, conversion)) return fail(p, result, check.code, check.blink_rows);
+  if (required_cells(p, conversion, result))
     return fail(p, result, check_required, row_span(std::min<int>(row_scx, p.missing.first_grid_row), row_dlcf));
   for (const grid_check& check : grid_checks_after_defaults)
-    if (check.fails(p)) return fail(p, result, check.code, check.blink_rows);
+    if (check.fails(p, conversion)) return fail(p, result, check.code, check.blink_rows);
   const climate_rule_outcome climate = apply_climate_rules(p);
   if (climate.sub_code != 0) {
     result.sub_code = climate.sub_code;

@@ -42,9 +42,12 @@ struct check_result {
 // number, blank reads 0); clears the loads and the building and criteria
 // totals, sums the glass and opaque areas, sets orient_used, and pads the
 // cell texts of every orientation with a wall area to five characters.
-// Each text is read once; what the reading found is returned.
+// Each text is read once; what the reading found is returned, per
+// orientation, bit r for grid row r.
 struct grid_conversion {
-  uint16_t not_numbers[orientation_count];  // per orientation, bit r: the text of grid row r is no number
+  uint16_t not_numbers[orientation_count];  // the text is no number
+  uint16_t blanks[orientation_count];       // the text is blank
+  uint8_t fractional_ins_pos;               // bit o: a digit follows the point of the INS POS text of o
 };
 grid_conversion convert_grid_texts(project& p);
 

@@ -215,13 +215,16 @@ void calculate(project& p, int16_t display, std::FILE* dump) {
   // What depends on the city alone is worked out once for all orientations.
   const climate_terms terms = climate_terms_of(p);
   const criteria_climate criteria = criteria_climate_of(p);
+  // Walls alike in every orientation, as they often are, share their mass
+  // corrections: those of the design and those of the criteria apart.
+  wall_masses design_masses, criteria_masses;
   for (int16_t o = 0; o < orientation_count; ++o) {
     if (p.orient_used[o] != 1) continue;
     orientation_pass pass = prepare_design_wall(p, o);
     p.results.avg_lights += p.lights[o] * pass.area_fraction;
-    orientation_loads(p, terms, 0, o, pass, dump);
+    orientation_loads(p, terms, 0, o, pass, design_masses.of(terms, p, o, pass), dump);
     criteria_wall(p, criteria, o, pass);
-    orientation_loads(p, terms, 1, o, pass, dump);
+    orientation_loads(p, terms, 1, o, pass, criteria_masses.of(terms, p, o, pass), dump);
   }
   std::copy(std::begin(p.results.hc_saved), std::end(p.results.hc_saved), p.hc);
   p.weighted_columns = design_averages(p, hc_entered, lights_entered, equip_entered) != 0 ? 1 : 0;

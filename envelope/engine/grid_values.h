@@ -5,11 +5,21 @@
 
 namespace envelope {
 
-double grid_value(const project& p, int orientation, int row);
+// The array of each grid row; INS POS is held apart as a whole number.
+using grid_row_array = double (project::*)[orientation_count];
+inline constexpr grid_row_array grid_row_arrays[grid_rows] = {
+    &project::wl_area, &project::gl_area, &project::scx, &project::pf,    &project::vlt,    &project::uof,
+    &project::wall_uo, &project::hc,      nullptr,       &project::equip, &project::lights, &project::dlcf};
+
+// Inline, so that a check running over a row finds its array once.
+inline double grid_value(const project& p, int orientation, int row) {
+  if (row == row_ins_pos) return p.ins_pos[orientation];
+  return (p.*grid_row_arrays[row])[orientation];
+}
 void set_grid_value(project& p, int orientation, int row, double value);
-// Reads the cell text, once, into the cell's number (a blank text gives 0);
-// true when the text is a number (is_number_text).
-bool set_grid_value_from_text(project& p, int orientation, int row);
+// The numbers of the twelve cells of orientation o, by grid row, as
+// set_grid_value takes them.
+void set_grid_values(project& p, int orientation, const double (&values)[grid_rows]);
 
 // Area-weighted aggregates of the converted grid over the orientations with
 // a wall area.

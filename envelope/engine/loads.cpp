@@ -1,11 +1,14 @@
 #include "envelope/engine/loads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 #include "envelope/engine/load_dump.h"
+#include "envelope/engine/load_terms.h"
 #include "envelope/engine/project.h"
 #include "envelope/tables/climate.h"
 #include "envelope/tables/load_coefficients.h"
@@ -98,94 +101,76 @@ constexpr int first_row(int c) {
   return row;
 }
 
+// The terms of a pass: the climate terms of its solar group, worked out
+// once per calculation, and those of its own inputs.
+struct pass_terms {
+  const double (&climate)[term_count];
+  const double (&pass)[term_count];
+};
+
+// The term of row `Row` of the component table, from the array that holds it.
+template <int Row>
+double row_term(const pass_terms& terms) {
+  constexpr load_term term = component_table[Row].term;
+  if constexpr (is_climate_term(term))
+    return terms.climate[term];
+  else
+    return terms.pass[term];
+}
+
 // The sum of component C over its rows in table order, for coefficient
 // column col, written out row by row.
 template <int C, int... K>
-double rows_sum(int col, const double (&terms)[term_count], std::integer_sequence<int, K...>) {
+double rows_sum(int col, const pass_terms& terms, std::integer_sequence<int, K...>) {
   constexpr int begin = first_row(C);
   double sum = 0;
-  ((sum += component_table[begin + K].coefficient[col] * terms[component_table[begin + K].term]), ...);
+  ((sum += component_table[begin + K].coefficient[col] * row_term<begin + K>(terms)), ...);
   return sum;
 }
 
-// The sums of the components flagged in `wanted`; the others are left as they are.
-template <int... C>
-void sum_components(int col, const double (&terms)[term_count], const bool (&wanted)[component_count],
-                    double (&sums)[component_count], std::integer_sequence<int, C...>) {
-  ((wanted[C] ? sums[C] = rows_sum<C>(col, terms, std::make_integer_sequence<int, component_row_counts[C]>{})
-              : sums[C]),
-   ...);
+// A component whose every term is a climate term: the same in every pass of
+// a cardinal direction with the same solar group.
+constexpr bool climate_only(int c) {
+  for (int row = first_row(c); row < first_row(c) + component_row_counts[c]; ++row)
+    if (!is_climate_term(component_table[row].term)) return false;
+  return true;
 }
 
-void sum_components(int col, const double (&terms)[term_count], const bool (&wanted)[component_count],
-                    double (&sums)[component_count]) {
-  sum_components(col, terms, wanted, sums, std::make_integer_sequence<int, component_count>{});
+enum class components { climate_only, pass_dependent, every };
+
+constexpr bool selected(components which, int c) {
+  return which == components::every || (which == components::climate_only) == climate_only(c);
 }
 
-// The terms that the city and the solar value alone give.
-constexpr bool is_climate_term(load_term term) {
-  switch (term) {
-    case term_one:
-    case term_cdh80:
-    case term_cdh802:
-    case term_sq_vs_cdh80:
-    case term_dr:
-    case term_dr2:
-    case term_vs:
-    case term_vs2:
-    case term_cdd50:
-    case term_cdd502:
-    case term_cdd65:
-    case term_vs_cdd50:
-    case term_sq_vs_cdd50:
-    case term_sq_vs_cdd65:
-    case term_hdd50:
-    case term_hdd65:
-    case term_hdd652:
-    case term_vs_hdd50:
-    case term_vs_hdd65:
-    case term_sq_vs_hdd50:
-    case term_sq_vs_hdd65:
-      return true;
-    default:
-      return false;
-  }
+// The sums of the components `Which` selects; the others are left as they are.
+template <components Which, int C>
+void sum_component(int col, const pass_terms& terms, double (&sums)[component_count]) {
+  if constexpr (selected(Which, C))
+    sums[C] = rows_sum<C>(col, terms, std::make_integer_sequence<int, component_row_counts[C]>{});
 }
 
-// The components whose every term is a climate term, the same in every
-// pass of a cardinal direction, and the others.
-struct component_flags {
-  bool climate_only[component_count], pass_dependent[component_count];
-};
-const component_flags climate_components = [] {
-  component_flags flags{};
-  int row = 0;
-  for (int c = 0; c < component_count; ++c) {
-    flags.climate_only[c] = true;
-    for (int k = 0; k < component_row_counts[c]; ++k, ++row)
-      flags.climate_only[c] = flags.climate_only[c] && is_climate_term(component_table[row].term);
-    flags.pass_dependent[c] = !flags.climate_only[c];
-  }
-  return flags;
-}();
-constexpr bool every_component[component_count] = {true, true, true, true, true, true, true,
-                                                   true, true, true, true, true, true, true};
+template <components Which, int... C>
+void sum_components(int col, const pass_terms& terms, double (&sums)[component_count],
+                    std::integer_sequence<int, C...>) {
+  (sum_component<Which, C>(col, terms, sums), ...);
+}
+
+template <components Which>
+void sum_components(int col, const pass_terms& terms, double (&sums)[component_count]) {
+  sum_components<Which>(col, terms, sums, std::make_integer_sequence<int, component_count>{});
+}
 
 term_inputs pass_term_inputs(const climate_row& city, double vs, const orientation_pass& pass) {
   return {city.hdd65, city.hdd50,   city.cdd65,   city.cdd50,      city.cdh80,      city.dr,
           vs,         pass.ea_heat, pass.ea_cool, pass.gains_heat, pass.gains_cool, pass.overall_u};
 }
 
-// The climate-only sums of one cardinal direction with its own solar group;
-// the pass inputs stand at values that keep every other term finite.
-climate_sums climate_sums_of(const climate_row& city, const pass_setting& setting) {
-  orientation_pass neutral;
-  neutral.overall_u = 1;
-  double terms[term_count];
-  term_values(pass_term_inputs(city, city.vs[setting.climate_group - 1], neutral), terms);
+// The climate-only sums of one cardinal direction with its own solar group.
+climate_sums climate_sums_of(const double (&climate_values)[term_count], const pass_setting& setting) {
   climate_sums fixed;
   fixed.climate_group = setting.climate_group;
-  sum_components(setting.cardinal - 1, terms, climate_components.climate_only, fixed.sums);
+  // Climate-only components read no pass term.
+  sum_components<components::climate_only>(setting.cardinal - 1, {climate_values, climate_values}, fixed.sums);
   return fixed;
 }
 
@@ -259,9 +244,12 @@ climate_terms climate_terms_of(const project& p) {
     hp[6] = M(38) / (h * h * h) + M(39);
     hp[7] = M(30) / (h * h * h) + M(31);
   }
+  const orientation_pass neutral;
+  for (int group = 0; group < 3; ++group)
+    climate_term_values(pass_term_inputs(city, city.vs[group], neutral), terms.by_group[group]);
   const pass_setting cardinals[] = {north_pass, east_pass, south_pass, west_pass};
   for (const pass_setting& setting : cardinals)
-    terms.by_cardinal[setting.cardinal - 1] = climate_sums_of(city, setting);
+    terms.by_cardinal[setting.cardinal - 1] = climate_sums_of(terms.by_group[setting.climate_group - 1], setting);
   return terms;
 }
 
@@ -281,12 +269,27 @@ wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, 
   return mass;
 }
 
+const wall_mass& wall_masses::of(const climate_terms& terms, const project& p, int16_t o,
+                                 const orientation_pass& pass) {
+  const auto u = std::bit_cast<uint64_t>(p.wall_uo[o]);
+  const auto hc = std::bit_cast<uint64_t>(p.hc[o]);
+  if (!known_ || u != u_ || hc != hc_ || pass.ins_pos_cur != ins_pos_) {
+    mass_ = wall_mass_of(terms, p, o, pass);
+    known_ = true;
+    u_ = u;
+    hc_ = hc;
+    ins_pos_ = pass.ins_pos_cur;
+  }
+  return mass_;
+}
+
 void component_pass(project& p, const climate_terms& climate_terms, int16_t o, const orientation_pass& pass,
                     const wall_mass& mass, std::FILE* dump) {
   const climate_row& city = climate(p.city_index);
   const double vs = city.vs[pass.climate_group - 1];
-  double terms[term_count];
-  term_values(pass_term_inputs(city, vs, pass), terms);
+  double own_terms[term_count];
+  pass_term_values(pass_term_inputs(city, vs, pass), own_terms);
+  const pass_terms terms{climate_terms.by_group[pass.climate_group - 1], own_terms};
   const int col = pass.cardinal - 1;
   // Each sum runs over the rows of its component in table order; the
   // climate-only ones were summed so once for the cardinal's own group.
@@ -294,9 +297,9 @@ void component_pass(project& p, const climate_terms& climate_terms, int16_t o, c
   double sums[component_count];
   if (fixed.climate_group == pass.climate_group) {
     std::copy(std::begin(fixed.sums), std::end(fixed.sums), sums);
-    sum_components(col, terms, climate_components.pass_dependent, sums);
+    sum_components<components::pass_dependent>(col, terms, sums);
   } else {
-    sum_components(col, terms, every_component, sums);
+    sum_components<components::every>(col, terms, sums);
   }
 
   const mass_correction& cmc = mass.cooling;
@@ -341,10 +344,8 @@ void component_pass(project& p, const climate_terms& climate_terms, int16_t o, c
 }
 
 void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
-                       std::FILE* dump) {
+                       const wall_mass& mass, std::FILE* dump) {
   dump_loads_heading(dump, criteria);
-  // No pass changes the wall U, HC or insulation position the corrections rest on.
-  const wall_mass mass = wall_mass_of(terms, p, o, pass);
   const orientation_passes& passes = passes_of[o];
   if (passes.diagonal) {
     const slot_copy first_saved = save_slot(p, passes.first.slot);

@@ -51,9 +51,10 @@ struct mass_correction {
 // The parts of the mass corrections that depend only on the city and the
 // insulation position, worked out once per calculation: the climate factors
 // and the coefficients CP1..CP8 and HP1..HP8 of each insulation position.
-// Beside them, the sums of the load components whose terms are all climate
-// values, for each cardinal direction with its own solar group (N with N, E
-// and W with E or W, S with S).
+// Beside them, the climate terms of each solar group, and the sums of the
+// load components whose terms are all climate terms, for each cardinal
+// direction with its own solar group (N with N, E and W with E or W, S with
+// S).
 struct climate_sums {
   int16_t climate_group = 0;
   double sums[component_count] = {};  // 0 for the components that need the pass
@@ -62,7 +63,8 @@ struct climate_terms {
   double cool_a = 0, cool_b = 0, heat_a = 0;
   double cool_p[3][8] = {};  // by insulation position 1..3
   double heat_p[3][8] = {};
-  climate_sums by_cardinal[4];  // N, E, S, W
+  double by_group[3][term_count] = {};  // climate terms by solar group 1..3; the others 0
+  climate_sums by_cardinal[4];          // N, E, S, W
 };
 climate_terms climate_terms_of(const project& p);
 
@@ -72,7 +74,22 @@ struct wall_mass {
 };
 wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass);
 
-// Loads of orientation o (0..7) from the working values prepared for it:
+// The corrections rest on the climate, the wall U, the HC and the insulation
+// position of the pass alone: an orientation whose wall has those of the
+// wall met last takes its corrections instead of working them out again.
+class wall_masses {
+ public:
+  const wall_mass& of(const climate_terms& terms, const project& p, int16_t o, const orientation_pass& pass);
+
+ private:
+  bool known_ = false;
+  uint64_t u_ = 0, hc_ = 0;  // the bits of the wall U and HC met last
+  int16_t ins_pos_ = 0;
+  wall_mass mass_{};
+};
+
+// Loads of orientation o (0..7) from the working values prepared for it and
+// its mass corrections:
 // criteria 0 leaves the design loads in heat_load, cool_load and total_load;
 // criteria 1 adds the criteria loads to crit_heat and crit_cool and leaves the
 // design results as they were. Each pass sets the cardinal, climate_group and
@@ -80,7 +97,7 @@ wall_mass wall_mass_of(const climate_terms& terms, const project& p, int16_t o, 
 // one (nullptr: no dump). The NE and NW design passes also recompute its
 // daylight and shading.
 void orientation_loads(project& p, const climate_terms& terms, int16_t criteria, int16_t o, orientation_pass& pass,
-                       std::FILE* dump);
+                       const wall_mass& mass, std::FILE* dump);
 
 // The fourteen components of one pass for the cardinal, climate_group and
 // result_slot of `pass`, with the mass corrections of its orientation;

@@ -85,6 +85,38 @@ TEST(cell_numbers, a_cell_is_a_number_with_blanks_around_it_or_blank) {
   EXPECT_EQ(text_integer("12345678901234567890"), INT16_MAX);
 }
 
+// The same reading tells what the checks and the padding of a cell ask:
+// whether the text is blank, whether a digit follows its first point, and
+// its length, on the quick reading and on the general one alike.
+TEST(cell_numbers, one_reading_tells_blankness_fraction_and_length) {
+  const struct {
+    const char* text;
+    bool blank, fraction;
+    int length;
+  } cases[] = {
+      {"", true, false, 0},
+      {"     ", true, false, 5},
+      {"12   ", false, false, 5},
+      {"  1.5", false, true, 5},
+      {"2.", false, false, 2},
+      {" .5", false, true, 3},
+      {".", false, false, 1},
+      {"1.5e0", false, true, 5},
+      {"1.e5", false, false, 4},
+      {"1 .5", false, true, 4},
+      {"12a", false, false, 3},
+      {"1..5", false, false, 4},
+      {"12345678901234567890", false, false, 20},
+  };
+  for (const auto& c : cases) {
+    const cell_number cell = read_cell(c.text);
+    EXPECT_EQ(cell.blank, c.blank) << '"' << c.text << '"';
+    EXPECT_EQ(cell.blank, is_blank_text(c.text)) << '"' << c.text << '"';
+    EXPECT_EQ(cell.fraction, c.fraction) << '"' << c.text << '"';
+    EXPECT_EQ(cell.length, c.length) << '"' << c.text << '"';
+  }
+}
+
 class checks_test : public project_test {
  protected:
   void SetUp() override {
@@ -299,6 +331,11 @@ TEST_F(checks_test, ins_pos_must_be_a_whole_number) {
   SetUp();
   cell(0, row_ins_pos, "2.");
   EXPECT_EQ(run().code, checks_ok);
+  // The INS POS of an orientation without a wall is checked as well.
+  cell(5, row_ins_pos, ".5");
+  result = run();
+  EXPECT_EQ(result.code, check_ins_pos);
+  EXPECT_EQ(p.cell_flag[5][row_ins_pos], 1);
 }
 
 TEST_F(checks_test, uof_and_wall_uo_cannot_both_be_zero) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "envelope/engine/criteria.h"
 #include "envelope/engine/loads.h"
@@ -26,7 +27,8 @@ constexpr int16_t chicago = 47;
 // The design loads of o, as calculate leaves them.
 void design_loads(envelope::project& p, int16_t o) {
   orientation_pass pass = prepare_design_wall(p, o);
-  orientation_loads(p, climate_terms_of(p), 0, o, pass, nullptr);
+  const climate_terms terms = climate_terms_of(p);
+  orientation_loads(p, terms, 0, o, pass, wall_mass_of(terms, p, o, pass), nullptr);
 }
 
 TEST(MassCorrections, HeatCapacityOneHasNoMassEffect) {
@@ -147,7 +149,8 @@ TEST(OrientationLoads, DiagonalIsTheMeanOfItsPassesAndLeavesCardinalsAlone) {
   for (int16_t o : {0, 1}) {
     orientation_pass pass = prepare_design_wall(p, o);
     criteria_wall(p, criteria_climate_of(p), o, pass);
-    orientation_loads(p, climate_terms_of(p), 1, o, pass, nullptr);
+    const climate_terms terms = climate_terms_of(p);
+    orientation_loads(p, terms, 1, o, pass, wall_mass_of(terms, p, o, pass), nullptr);
   }
   EXPECT_GT(p.results.crit_heat, 0);
   EXPECT_GT(p.results.crit_cool, 0);
@@ -175,6 +178,34 @@ TEST(OrientationLoads, NegativeSumsAreRaisedToZero) {
 // A project of a cardinal (N) and a diagonal (NE) orientation in Chicago,
 // computed independently from the published formulas; the diagnostic dump
 // prints every component of every pass.
+// Walls alike share their mass corrections; a wall that differs from the
+// one before it in U, HC or insulation position alone has its own. E's
+// loads stay what they are when N is made like it or unlike it.
+TEST(MassCorrections, AWallUnlikeTheOneBeforeHasItsOwn) {
+  const struct {
+    const char* differs;
+    void (*change)(wall_inputs&);
+  } cases[] = {
+      {"WALL Uo", [](wall_inputs& w) { w.wall_uo = 0.2; }},
+      {"HC", [](wall_inputs& w) { w.hc = 12; }},
+      {"INS POS", [](wall_inputs& w) { w.ins_pos = 3; }},
+  };
+  auto east_loads = [](const wall_inputs& north) {
+    envelope::project p;
+    start_project(p, chicago);
+    set_wall(p, 0, north);
+    set_wall(p, 2, typical_wall);
+    calculate(p, 0, nullptr);
+    return std::pair{p.results.heat_load[2], p.results.cool_load[2]};
+  };
+  const auto alike = east_loads(typical_wall);
+  for (const auto& c : cases) {
+    wall_inputs north = typical_wall;
+    c.change(north);
+    EXPECT_EQ(east_loads(north), alike) << c.differs;
+  }
+}
+
 class HandCheckedProject : public ::testing::Test {
  protected:
   envelope::project p;

@@ -2,11 +2,16 @@
 // published tables kept as test data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "envelope/engine/load_terms.h"
 #include "envelope/tables/load_coefficients.h"
 #include "tests/envelope/test_data.h"
 
@@ -57,11 +62,29 @@ TEST(LoadTables, MassTableMatchesThePublishedTable) {
   }
 }
 
+// The climate terms are evaluated apart from the pass terms: each of the two
+// writes its own terms and no other.
+TEST(LoadTables, ClimateAndPassTermsAreEvaluatedApart) {
+  const term_inputs in{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+  const double unset = std::numeric_limits<double>::quiet_NaN();
+  double climate_only[term_count], pass_only[term_count];
+  std::fill(std::begin(climate_only), std::end(climate_only), unset);
+  std::fill(std::begin(pass_only), std::end(pass_only), unset);
+  climate_term_values(in, climate_only);
+  pass_term_values(in, pass_only);
+  for (int t = 0; t < term_count; ++t) {
+    const bool climate = is_climate_term(static_cast<load_term>(t));
+    EXPECT_EQ(std::isnan(climate_only[t]), !climate) << term_labels[t];
+    EXPECT_EQ(std::isnan(pass_only[t]), climate) << term_labels[t];
+  }
+}
+
 // Every term evaluates the product its label names.
 TEST(LoadTables, TermsEvaluateTheirLabels) {
   const term_inputs in{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
   double values[term_count];
-  term_values(in, values);
+  climate_term_values(in, values);
+  pass_term_values(in, values);
   const std::pair<const char*, double> names[] = {{"HDD65", in.hdd65},   {"HDD50", in.hdd50},   {"CDD65", in.cdd65},
                                                   {"CDD50", in.cdd50},   {"CDH80", in.cdh80},   {"DR", in.dr},
                                                   {"VS", in.vs},         {"EAh", in.ea_heat},   {"EAc", in.ea_cool},

@@ -40,6 +40,17 @@ ParsedLine parse(std::vector<std::string> args) {
   return {std::move(line), testing::internal::GetCapturedStderr()};
 }
 
+// Parses `args` and checks the exit status and the message it gives; true
+// when the line parsed (no exit status), so that the caller checks the rest.
+bool parses_as_expected(const std::vector<std::string>& args, std::optional<int> exit_status, const std::string& err,
+                        ParsedLine& got) {
+  got = parse(args);
+  const std::string shown = testing::PrintToString(args);
+  EXPECT_EQ(got.line.exit_status, exit_status) << shown;
+  EXPECT_EQ(got.err, err) << shown;
+  return !exit_status;
+}
+
 TEST(ScreenCommandLine, NoMouseLeavesTheMouseToTheTerminal) {
   struct Case {
     std::vector<std::string> args;
@@ -99,11 +110,9 @@ TEST(BatchCommandLine, TheNumberOfJobsStandsBeforeTheMode) {
   };
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
   for (const Case& c : cases) {
-    const ParsedLine got = parse(c.args);
+    ParsedLine got;
+    if (!parses_as_expected(c.args, c.exit_status, c.err, got)) continue;
     const std::string args = testing::PrintToString(c.args);
-    EXPECT_EQ(got.line.exit_status, c.exit_status) << args;
-    EXPECT_EQ(got.err, c.err) << args;
-    if (c.exit_status) continue;
     EXPECT_EQ(got.line.files, c.files) << args;
     if (c.jobs == cores) {
       EXPECT_GE(got.line.jobs, 1u) << args;
@@ -140,11 +149,9 @@ TEST(BatchCommandLine, ThePaperStandsBeforeThePdfMode) {
       {{"--pdf"}, 2, con::Paper::letter, "toy: --pdf needs at least one file (try --help)\n"},
   };
   for (const Case& c : cases) {
-    const ParsedLine got = parse(c.args);
+    ParsedLine got;
+    if (!parses_as_expected(c.args, c.exit_status, c.err, got)) continue;
     const std::string args = testing::PrintToString(c.args);
-    EXPECT_EQ(got.line.exit_status, c.exit_status) << args;
-    EXPECT_EQ(got.err, c.err) << args;
-    if (c.exit_status) continue;
     EXPECT_EQ(got.line.mode, BatchMode::pdf) << args;
     EXPECT_EQ(got.line.paper, c.paper) << args;
     EXPECT_EQ(got.line.files, std::vector<std::string>{"A"}) << args;

@@ -182,6 +182,10 @@ void read_control_line(std::string_view text, staged_project& stage) {
       rec.controls_lacking ? int16_t{-1} : static_cast<int16_t>(file_whole_at(stage, text, 40, 5, field_id::tasks));
   read_control_code(stage, text, 46, 56, field_id::count_1, rec.code1, rec.num_cntrl1, rec.credit1, rec.idnum);
   read_control_code(stage, text, 60, 70, field_id::count_2, rec.code2, rec.num_cntrl2, rec.credit2, rec.idnum);
+  // The points installed, as typing the controls sets them: the calculation
+  // after the load works them out again only for a line whose TASKS is
+  // entered, and a line saved without them must not come back short.
+  rec.totinst = installed_points(rec);
 }
 
 // A wattage row as Save writes it: five blanks, the strategy text in 25

@@ -138,6 +138,19 @@ TEST(ProjectFileReader, HighCeilingKeepsTheMultiplier) {
   EXPECT_EQ(line(the_project(), 1).clght, 120.0);
 }
 
+// TASKS left blank is written blank and read back as not entered, not as
+// 0 tasks: the controls line stays as incomplete as it was when saved.
+TEST(ProjectFileReader, BlankTasksStayNotEntered) {
+  fresh_project(the_project());
+  fill_space(the_project(), 1, "   1", 50, 10, 20, 0.0, 9.5, 2, -1, 'M', 1, '0', -1);
+  line(the_project(), 1).totinst = installed_points(line(the_project(), 1));  // as typing the count sets it
+  Calc_All(the_project());
+  const uint32_t installed = line(the_project(), 1).totinst;
+  expect_round_trip();
+  EXPECT_EQ(line(the_project(), 1).tasks, -1);
+  EXPECT_EQ(line(the_project(), 1).totinst, installed);
+}
+
 TEST(ProjectFileReader, ALabelStartingWithAHyphenIsNoSectionRule) {
   fresh_project(the_project());
   fill_space(the_project(), 1, "-1  ", 50, 0, 0, 1000.0, 9.0, 1, 1, 'M', 1, '0', -1);

@@ -243,9 +243,8 @@ class wattage_blocks {
 
  private:
   // The rows of take_written_rows; false when there was none. A row whose
-  // watts fill all nine columns is left to take(). Kept out of the section
-  // loop, so that its registers hold this loop's values alone.
-  [[gnu::noinline]] bool take_rows(con::LineCursor& lines) {
+  // watts fill all nine columns is left to take().
+  bool take_rows(con::LineCursor& lines) {
     static const auto largest = static_cast<uint64_t>(rule_of(field_id::strategy_watts).file.largest);
     const std::string_view rest = lines.rest();
     const int first = last_row_ + 1;

@@ -99,7 +99,9 @@ inline bool blank_led_digits(uint64_t bytes, uint64_t& value) {
   if (leading == 8) return false;
   const uint64_t lead_mask = (uint64_t{1} << (8 * leading)) - 1;
   const uint64_t digits = bytes ^ (lead_mask & (0x10 * ones));  // ' ' ^ 0x10 == '0'
-  const uint64_t low = digits & (0x0F * ones);
+  // A blank's low half is 0 as a '0''s is: the values are taken from the
+  // bytes themselves, apart from the checks, which they need not wait for.
+  const uint64_t low = bytes & (0x0F * ones);
   if ((digits & (0xF0 * ones)) != 0x30 * ones || ((low + 0x06 * ones) & (0x10 * ones)) != 0) return false;
   // Each multiplication adds to every lane the lane before it (the digits
   // that come first) times ten to the lane's width in digits; the shift and
@@ -158,7 +160,9 @@ inline bool right_aligned_decimal_at(std::string_view line, size_t column, size_
   const size_t whole_end = places == 0 ? end : end - places - 1;
   if (!blank_led_digits_before(line, column, whole_end, whole) || whole >= (uint64_t{1} << 53) / scale)
     return right_aligned_decimal(con::window(line, column, width), value);
-  value = static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
+  // A whole number needs no division: its value is exact as it stands.
+  value =
+      places == 0 ? static_cast<double>(whole) : static_cast<double>(whole * scale + tail) / static_cast<double>(scale);
   return true;
 }
 

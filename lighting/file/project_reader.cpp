@@ -255,6 +255,9 @@ class wattage_blocks {
     // The rows the bytes have room for, each with its line end.
     const auto room = static_cast<int>(std::min<size_t>(rest.size() / (written_row_length + 1), strategy_rows));
     const int last = std::min(orveca_strategy_count, first + room);
+    // Apart from the owner, so that the stores of the watts do not make the
+    // owner be read again for every row.
+    std::array<int32_t, strategy_slots>& watts_of_row = owner_->cntrl_arr;
     int row = first;
     for (size_t at = 0; row < last; ++row, at += written_row_length + 1) {
       if (rest[at + written_row_length] != '\n') break;
@@ -266,7 +269,7 @@ class wattage_blocks {
       if (!blank_led_digits(last_eight, watts) &&
           !right_aligned_whole(rest.substr(at + written_row_lead, written_row_length - written_row_lead), watts))
         break;
-      owner_->cntrl_arr[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
+      watts_of_row[static_cast<size_t>(row)] = static_cast<int32_t>(std::min(watts, largest));
     }
     if (row == first) return false;
     lines.take_lines_of(written_row_length, static_cast<size_t>(row - first));

@@ -76,8 +76,10 @@ inline int64_t file_whole(staged_project& stage, std::string_view text, field_id
 // file_whole of the `width` columns of `line` from `column`.
 inline int64_t file_whole_at(staged_project& stage, std::string_view line, size_t column, size_t width,
                              field_id field) {
+  const size_t end = end_of_field(line, column, width);
+  if (end == column) return rule_of(field).file.empty;  // a blank field
   uint64_t digits = 0;
-  if (right_aligned_whole_at(line, column, width, digits)) return file_digits(digits, field);
+  if (blank_led_digits_before(line, column, end, digits)) return file_digits(digits, field);
   return file_any_whole(stage, con::window(line, column, width), field);
 }
 

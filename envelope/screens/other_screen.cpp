@@ -396,6 +396,15 @@ bool and_stay(workspace& ws) {
 constexpr con::CommandKey esc_key = con::CommandKey::ordinary(con::key::esc);
 constexpr con::CommandKey wall_screen_key = con::CommandKey::extended(con::scan::fn(5));
 
+// A character the screen's character set lacks is refused with a notice,
+// as on the Exterior Wall screen, and the cursor goes back to its field.
+void refuse_character(workspace& ws) {
+  refuse_unavailable_character(ws);
+  place_cursor(ws);
+}
+
+constexpr con::CommandKey unavailable_key = con::CommandKey::extended(con::scan::unavailable_char);
+
 // The command keys of the screen; the other keys are typed into the field.
 constexpr other_command other_commands[] = {
     {esc_key, leave},
@@ -407,6 +416,7 @@ constexpr other_command other_commands[] = {
     {con::CommandKey::extended(con::scan::del), and_stay<delete_entry>},
     {con::CommandKey::ordinary(con::key::enter), and_stay<move_down>},
     {con::CommandKey::ordinary(con::key::backspace), and_stay<take_back_char>},
+    {unavailable_key, and_stay<refuse_character>},
 };
 
 // The extreme-climate form: help keeps the skylight criterion "N/A", and the
@@ -433,6 +443,7 @@ constexpr other_command extreme_commands[] = {
     {con::CommandKey::extended(con::scan::fn(7)), and_stay<extreme_help>},
     {con::CommandKey::extended(con::scan::down), and_stay<extreme_down>},
     {con::CommandKey::extended(con::scan::up), and_stay<extreme_up>},
+    {unavailable_key, and_stay<refuse_character>},
 };
 
 // Where Up and Down take the cursor on the screen, for a click to find its

@@ -19,8 +19,8 @@ namespace lighting {
 
 // The control watts of the lines being read, by line, once a line is given
 // a credit. Until then its record is left unwritten: a staging copy holds
-// one for every line a project may have, and clearing them all would cost a
-// load more than reading a full project's wattage blocks does.
+// one for every line a project may have, and clearing them all would write
+// 50 KB on every load that the lines without a credit never read.
 class staged_watts {
  public:
   bool given(size_t line) const { return given_[line]; }
@@ -37,7 +37,7 @@ class staged_watts {
 
  private:
   union room {
-    room() {}  // NOLINT(modernize-use-equals-default): the record stays unwritten
+    room() {}  // leaves the record unwritten
     control_watts_record record;
   };
   std::array<bool, max_space_lines> given_{};

@@ -175,7 +175,7 @@ void read_control_line(std::string_view text, staged_project& stage) {
   const auto line = static_cast<size_t>(stage.control_lines++);
   space_record& rec = stage.spaces[line];
   const int64_t credit = file_whole_at(stage, text, 31, 9, field_id::credit_watts);
-  if (credit != 0) stage.watts[line].emplace().total_credit = static_cast<float>(credit);
+  if (credit != 0) stage.watts.give(line).total_credit = static_cast<float>(credit);
   const std::string_view tasks = con::window(text, 40, 5);
   rec.controls_lacking = con::trim_blanks(tasks) == "?";
   rec.tasks =
@@ -279,8 +279,8 @@ class wattage_blocks {
 
   control_watts_record* next_owner() {
     while (search_ < max_space_lines) {
-      std::optional<control_watts_record>& watts = stage_.watts[static_cast<size_t>(search_++)];
-      if (watts) return &*watts;
+      const auto line = static_cast<size_t>(search_++);
+      if (stage_.watts.given(line)) return &stage_.watts.record(line);
     }
     return nullptr;  // more blocks than owners: the rest is skipped
   }
@@ -386,22 +386,22 @@ void copy_text(char* dest, const std::string& text) {
 // block with it (they were matched to it already), so that no verdict rests
 // on a line the report leaves out. A wattage block goes into the record the
 // project's line had, if it had one: loading a project again allocates none.
-void commit_line(space_record& line, space_record& read, std::optional<control_watts_record>& watts) {
+void commit_line(space_record& line, space_record& read, staged_watts& watts, size_t n) {
   std::unique_ptr<control_watts_record> kept = std::move(line.control_watts);
   if (read.space == 0) {
     line = space_record{};
     return;
   }
   line = std::move(read);
-  if (!watts) return;
+  if (!watts.given(n)) return;
   if (!kept) kept = std::make_unique<control_watts_record>();
-  *kept = *watts;
+  *kept = watts.record(n);
   line.control_watts = std::move(kept);
 }
 
 void commit(project& prj, staged_project& stage) {
   const int spaces_read = stage.space_lines > stage.control_lines ? stage.space_lines : stage.control_lines;
-  for (size_t n = 0; n < prj.data_record.size(); ++n) commit_line(prj.data_record[n], stage.spaces[n], stage.watts[n]);
+  for (size_t n = 0; n < prj.data_record.size(); ++n) commit_line(prj.data_record[n], stage.spaces[n], stage.watts, n);
   prj.area_record = stage.exteriors;
   prj.record_counter = static_cast<uint16_t>(spaces_read > 1 ? spaces_read : 1);
   prj.area_counter = static_cast<uint16_t>(stage.exterior_lines > 1 ? stage.exterior_lines : 1);

@@ -3,6 +3,7 @@
 // loader takes it over only when the file proved to be a project file.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +17,39 @@
 
 namespace lighting {
 
+// The control watts of the lines being read, by line, once a line is given
+// a credit. Until then its record is left unwritten: a staging copy holds
+// one for every line a project may have, and clearing them all would write
+// 50 KB on every load that the lines without a credit never read.
+class staged_watts {
+ public:
+  bool given(size_t line) const { return given_[line]; }
+  // The line is given a credit: its record, cleared. (Copied from a cleared
+  // one: its few wide stores cost less than the string store a compiler may
+  // make of clearing the record in place.)
+  control_watts_record& give(size_t line) {
+    static constexpr control_watts_record cleared{};
+    given_[line] = true;
+    return *std::construct_at(&rooms_[line].record, cleared);
+  }
+  // The record of a line given a credit.
+  control_watts_record& record(size_t line) { return rooms_[line].record; }
+
+ private:
+  union room {
+    room() {}  // leaves the record unwritten
+    control_watts_record record;
+  };
+  std::array<bool, max_space_lines> given_{};
+  std::array<room, max_space_lines> rooms_;
+};
+
 struct staged_project {
   space_array spaces;  // their control_watts stay empty: see `watts`
-  // The control watts of the lines given a credit, by line. They are kept
-  // apart from the lines so that the commit can fill the records the
-  // project's lines already have rather than make new ones.
-  std::array<std::optional<control_watts_record>, max_space_lines> watts;
+  // The control watts of the lines given a credit. They are kept apart from
+  // the lines so that the commit can fill the records the project's lines
+  // already have rather than make new ones.
+  staged_watts watts;
   exterior_array exteriors;
   int space_lines = 0;    // lines filled from the SPACE section
   int control_lines = 0;  // lines filled from the CONTROL section

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text/utf8.h"
+
 namespace con {
 
 extern const std::array<char32_t, 256> cp437_to_unicode;
@@ -23,9 +25,6 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp);
 // The locale of the environment is set up at the first call; any thread
 // may call it.
 std::string cp437_for_terminal(std::string_view bytes);
-
-// Appends the UTF-8 encoding of `cp`.
-void append_utf8(std::string& out, char32_t cp);
 
 }  // namespace con
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/text/utf8.h"
+
 #undef lines
 #undef columns
 #undef cursor_visible
@@ -31,24 +33,6 @@ std::string filled(const std::string& control, int first, int second = 0) {
 
 std::string without_padding(const std::string& control) {
   return control.find("$<") == std::string::npos ? control : filled(control, 0);
-}
-
-void append_utf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 bool is_blank(const TerminalCell& cell) { return cell.glyph == U' '; }
@@ -306,7 +290,7 @@ void CellOutput::write_cell(const Frame& frame, int row, int col, std::string& o
   move_to(row, col, out);
   set_pen(cell.pen, out);
   if (corner_scrolls) out += controls_.margins_off;
-  append_utf8(cell.glyph, out);
+  append_utf8(out, cell.glyph);
   if (corner_scrolls) out += controls_.margins_on;
   shown_at(row, col) = cell;
   // After the last column the cursor waits to wrap or has wrapped: where it
@@ -327,7 +311,7 @@ void CellOutput::move_to(int row, int col, std::string& out) {
         over = move;
         break;
       }
-      append_utf8(shown.glyph, over);
+      append_utf8(over, shown.glyph);
     }
     if (over.size() < move.size()) move = over;
   }

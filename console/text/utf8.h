@@ -30,4 +30,7 @@ bool is_utf8(std::string_view text);
 // replaced by U+FFFD.
 std::string with_replacements(std::string_view text);
 
+// Appends the UTF-8 encoding of `cp`.
+void append_utf8(std::string& out, char32_t cp);
+
 }  // namespace con

@@ -76,11 +76,11 @@ while IFS= read -r line; do
   case "$line" in
     "<!-- walkthrough: "*" -->")
       printf '%s\n' "$line"
-      spec=${line#<!-- walkthrough: }
-      spec=${spec% -->}
-      program=${spec%% *}
+      section=${line#<!-- walkthrough: }
+      section=${section% -->}
+      program=${section%% *}
       options=""
-      [ "$program" = "$spec" ] || options=${spec#* }
+      [ "$program" = "$section" ] || options=${section#* }
       keys=""
       ;;
     "<!-- keys: "*" -->")

@@ -11,6 +11,7 @@
 #include "envelope/engine/project.h"
 #include "envelope/file/project_file.h"
 #include "tests/harness/files.h"
+#include "tests/harness/rescue_runs.h"
 #include "tests/harness/run_keys.h"
 
 namespace {
@@ -92,25 +93,14 @@ TEST_F(KestroRescue, AFarNorthSiteWhichSaveRefusesIsNotWritten) {
 
 TEST_F(KestroRescue, NothingIsWrittenWhenNothingChanged) {
   testing_support::run_program(envelope::kestro_main, {"-c"}, typed + "<F2>proj<Enter><Esc>yn");
-  const struct {
-    const char* what;
-    const char* keys;
-  } cases[] = {
+  const testing_support::UnchangedRun cases[] = {
       {"nothing typed", ""},
       {"loaded, not changed", "<F1>proj<Enter>"},
       {"loaded and calculated again", "<F1>proj<Enter><F9>"},
       {"typed and saved", "12<Enter><F2>other<Enter>"},
       {"typed and cleared", "12<Enter><F3>n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove("OTHER.KST");
-    const auto left = run_program_until_left(envelope::kestro_main, {"-c"}, c.keys, SIGTERM);
-    ASSERT_TRUE(left.left);
-    EXPECT_EQ(left.kept, "");
-    EXPECT_FALSE(fs::exists("RESCUE.KST"));
-    EXPECT_FALSE(fs::exists("PROJ-RESCUE.KST"));
-  }
+  testing_support::expect_nothing_rescued(envelope::kestro_main, cases, "KST");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "lighting/app/vorlan.h"
 #include "tests/harness/files.h"
 #include "tests/harness/in_locale.h"
+#include "tests/harness/rescue_runs.h"
 #include "tests/harness/run_keys.h"
 
 namespace {
@@ -99,24 +100,13 @@ TEST_F(VorlanRescue, TheEntryBeingTypedIsKeptWithTheRest) {
 
 TEST_F(VorlanRescue, NothingIsWrittenWhenNothingChanged) {
   testing_support::run_program(lighting::vorlan_main, {"-c"}, typed + "<F2>proj<Enter><Esc>y");
-  const struct {
-    const char* what;
-    const char* keys;
-  } cases[] = {
+  const testing_support::UnchangedRun cases[] = {
       {"nothing typed", ""},
       {"loaded, not changed", "<F1>proj<Enter>"},
       {"typed and saved", "c<F2>other<Enter>"},
       {"typed and cleared", "c<F3>n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove("OTHER.VRL");
-    const auto left = run_program_until_left(lighting::vorlan_main, {"-c"}, c.keys, SIGTERM);
-    ASSERT_TRUE(left.left);
-    EXPECT_EQ(left.kept, "");
-    EXPECT_FALSE(fs::exists("RESCUE.VRL"));
-    EXPECT_FALSE(fs::exists("PROJ-RESCUE.VRL"));
-  }
+  testing_support::expect_nothing_rescued(lighting::vorlan_main, cases, "VRL");
 }
 
 }  // namespace
